@@ -90,6 +90,12 @@ extern int SAdvIndex;
 extern int SNIndex;
 extern int SVIndex;
 
+// The start-up sequence before the message loop: Form1 (its creation handler
+// installs the base grammar), then Form3 and Form4, both hidden. The windows
+// are owned by the application object; DestroyStartupWindows releases them.
+void CreateStartupWindows();
+void DestroyStartupWindows();
+
 // Makes `source` the active grammar `destination` (replaced at once) and,
 // once installed, names it in Form1's caption. Throws FileError.
 void InstallGrammar(const std::string& source, const std::string& destination);

@@ -1,0 +1,89 @@
+#include "unit4.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QTimer>
+
+#include "application.h"
+#include "fonts.h"
+#include "tree_painter.h"
+
+using quorvella::platform::BorderIcons;
+using quorvella::platform::BorderStyle;
+using quorvella::platform::Guarded;
+
+TForm4* Form4 = nullptr;
+
+namespace {
+
+constexpr int kOuterWidth = 750;
+constexpr int kOuterHeight = 520;
+constexpr int kBoxMargin = 25;  // the box is the window's outer width less this
+
+quorvella::CharAttributes BoxDefaults() {
+  quorvella::CharAttributes attributes;
+  attributes.typeface = "Times New Roman";
+  attributes.charset = 0;  // ANSI_CHARSET
+  attributes.size = 16;
+  return attributes;
+}
+
+}  // namespace
+
+TForm4::TForm4(QWidget* owner) : Form(owner) {
+  setWindowTitle(QStringLiteral("Diagrama Arbóreo"));
+  SetBorder(BorderStyle::kSizeable, BorderIcons{}, kOuterWidth, kOuterHeight);
+  setFont(quorvella::platform::TimesFont(-16));
+  setAutoFillBackground(true);  // the window colour: button face
+
+  Edit1 = new quorvella::platform::RichEdit(this, BoxDefaults());
+  Edit1->setGeometry(8, 8, 721, 73);
+  Edit1->Model().AddLine("S[teste]");
+  Edit1->Refresh();
+  Edit1->SetEnabled(false);
+}
+
+void TForm4::FormActivate(QObject* /*Sender*/) {
+  Layout();
+  update();
+}
+
+void TForm4::Layout() {
+  Edit1->resize(frameGeometry().width() - kBoxMargin, Edit1->height());
+  commands_ = quorvella::LayoutTree(Edit1->Model().LinesText());
+}
+
+// Qt paints only inside paint events, so FormActivate asks for a repaint and
+// the paint event draws what the layout gave. The paint event lays out again
+// but asks for no further repaint.
+void TForm4::paintEvent(QPaintEvent* /*event*/) {
+  Guarded([this] { Layout(); });
+  QPainter painter(this);
+  quorvella::PaintTree(painter, commands_,
+                       {font(), palette().color(QPalette::WindowText),
+                        palette().color(QPalette::Window)});
+}
+
+bool TForm4::event(QEvent* event) {
+  const bool handled = Form::event(event);
+  if (event->type() == QEvent::WindowActivate) Guarded([this] { FormActivate(this); });
+  return handled;
+}
+
+void TForm4::resizeEvent(QResizeEvent* event) {
+  Form::resizeEvent(event);
+  Guarded([this] { FormActivate(this); });
+}
+
+void TForm4::showEvent(QShowEvent* event) {
+  Form::showEvent(event);
+  if (!outer_size_fitted_) QTimer::singleShot(0, this, [this] { FitOuterSize(); });
+  Guarded([this] { FormActivate(this); });
+}
+
+void TForm4::FitOuterSize() {
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (frame.isEmpty()) return;  // not framed (yet): the client is the outer size
+  outer_size_fitted_ = true;
+  resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
+}

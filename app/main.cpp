@@ -1,0 +1,19 @@
+// Program entry: the application object, the start-up windows, the message loop.
+#include <QApplication>
+#include <QIcon>
+
+#include "application.h"
+#include "unit1.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  quorvella::platform::Application::SetTitle(QStringLiteral("Quorvella v0.8"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvella.png")));
+  quorvella::platform::Application::RegisterFonts();
+
+  CreateStartupWindows();
+  Form1->Show();
+  const int result = QApplication::exec();
+  DestroyStartupWindows();
+  return result;
+}
