@@ -27,6 +27,7 @@ class TextFileReader {
 class TextFileWriter {
  public:
   explicit TextFileWriter(const std::string& path);  // creates or truncates
+  explicit TextFileWriter(std::FILE* adopted);       // takes over an open stream
   ~TextFileWriter();
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;
