@@ -67,6 +67,8 @@ void TForm4::paintEvent(QPaintEvent* /*event*/) {
 bool TForm4::event(QEvent* event) {
   const bool handled = Form::event(event);
   if (event->type() == QEvent::WindowActivate) Guarded([this] { FormActivate(this); });
+  // The frame's size becomes known after the window manager has placed it.
+  if (event->type() == QEvent::Move && !outer_size_fitted_ && isVisible()) FitOuterSize();
   return handled;
 }
 
@@ -83,7 +85,7 @@ void TForm4::showEvent(QShowEvent* event) {
 
 void TForm4::FitOuterSize() {
   const QSize frame = frameGeometry().size() - geometry().size();
-  if (frame.isEmpty()) return;  // not framed (yet): the client is the outer size
+  if (frame.width() <= 0 && frame.height() <= 0) return;  // not framed (yet)
   outer_size_fitted_ = true;
   resize(kOuterWidth - frame.width(), kOuterHeight - frame.height());
 }
