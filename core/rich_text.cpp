@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 
 #include "file_error.h"
 
@@ -57,6 +58,13 @@ void RichText::SetLinesText(std::string_view text) {
   if (ends_with_break) stored.resize(stored.size() - 2);
   text_ = std::move(stored);
   attrs_.assign(text_.size(), defaults_);
+  sel_start_ = sel_length_ = 0;
+}
+
+void RichText::Assign(std::string text, std::vector<CharAttributes> attributes) {
+  if (attributes.size() != text.size()) throw std::invalid_argument("RichText::Assign: sizes differ");
+  text_ = std::move(text);
+  attrs_ = std::move(attributes);
   sel_start_ = sel_length_ = 0;
 }
 
