@@ -1,6 +1,6 @@
 #include "highlight.h"
 
-#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace quorvella {
@@ -17,16 +17,18 @@ const std::array<std::string_view, 17> ConstituentLabels = {
 // across the deleted comma, with the label just marked (or a tail of it) in
 // front. So one pass that copies the text and, at each copied comma, checks
 // whether the copy now ends in the pattern finds exactly the same occurrences
-// in the same order. Each pass is in place (the write position never passes
-// the read position), and records the original position of every survivor
-// so that attributes are touched once, at the end.
+// in the same order. Each pass works in place (the write position never
+// passes the read position) and keeps the original position of every
+// survivor; the view itself is changed once, at the end.
 void HighlightConstituents(RichText& view) {
+  const std::size_t n = view.Length();
   std::string text = view.Text();
-  std::vector<std::size_t> origin(text.size());
-  for (std::size_t i = 0; i < origin.size(); ++i) origin[i] = i;
-  std::vector<bool> marked(text.size(), false);
+  std::vector<std::size_t> origin(n);
+  for (std::size_t i = 0; i < n; ++i) origin[i] = i;
+  std::vector<bool> marked(n, false);
+  std::vector<bool> deleted(n, false);
   bool deleted_any = false;
-  std::size_t last_deletion = 0;
+  std::size_t last_deletion = 0;  // where it stood in the text of its time
 
   for (std::string_view pattern : ConstituentLabels) {
     const std::size_t length = pattern.size();
@@ -39,6 +41,7 @@ void HighlightConstituents(RichText& view) {
           std::string_view(text.data() + w - length, length) == pattern) {
         for (std::size_t k = w - length; k < w - 1; ++k) marked[origin[k]] = true;
         --w;
+        deleted[origin[w]] = true;
         deleted_any = true;
         last_deletion = w;
       }
@@ -50,30 +53,30 @@ void HighlightConstituents(RichText& view) {
   std::size_t w = 0;
   for (std::size_t r = 0; r < text.size(); ++r) {
     if (text[r] == ',') {
+      deleted[origin[r]] = true;
       deleted_any = true;
       last_deletion = w;
-      continue;
+    } else {
+      ++w;
     }
-    text[w] = text[r];
-    origin[w] = origin[r];
-    ++w;
   }
-  text.resize(w);
-  origin.resize(w);
 
   if (!deleted_any) return;  // nothing found: text, attributes and selection stay
 
-  const TextColor red = TextColor::Rgb(255, 0, 0);
-  std::vector<CharAttributes> attributes;
-  attributes.reserve(w);
-  for (std::size_t from : origin) {
-    attributes.push_back(view.AttributesAt(from));
-    if (marked[from]) {
-      attributes.back().color = red;
-      attributes.back().style = kBold;
+  for (std::size_t start = 0; start < n;) {
+    if (!marked[start]) {
+      ++start;
+      continue;
     }
+    std::size_t end = start;
+    while (end < n && marked[end]) ++end;
+    view.SetSelStart(start);
+    view.SetSelLength(end - start);
+    view.SetSelColor(TextColor::Rgb(255, 0, 0));
+    view.SetSelStyle(kBold);
+    start = end;
   }
-  view.Assign(std::move(text), std::move(attributes));
+  view.EraseFlagged(deleted);
   // The last deletion leaves an empty selection where its character stood.
   view.SetSelStart(last_deletion);
 }

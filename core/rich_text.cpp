@@ -61,10 +61,19 @@ void RichText::SetLinesText(std::string_view text) {
   sel_start_ = sel_length_ = 0;
 }
 
-void RichText::Assign(std::string text, std::vector<CharAttributes> attributes) {
-  if (attributes.size() != text.size()) throw std::invalid_argument("RichText::Assign: sizes differ");
-  text_ = std::move(text);
-  attrs_ = std::move(attributes);
+void RichText::EraseFlagged(const std::vector<bool>& flagged) {
+  if (flagged.size() != text_.size()) throw std::invalid_argument("RichText::EraseFlagged: one flag per character");
+  std::size_t w = 0;
+  for (std::size_t r = 0; r < text_.size(); ++r) {
+    if (flagged[r]) continue;
+    if (w != r) {
+      text_[w] = text_[r];
+      attrs_[w] = std::move(attrs_[r]);
+    }
+    ++w;
+  }
+  text_.resize(w);
+  attrs_.resize(w);
   sel_start_ = sel_length_ = 0;
 }
 

@@ -85,10 +85,11 @@ class RichText {
   // and pitch; the size is not copied.
   void AssignSelAttributes(const CharAttributes& from);
 
-  // Replaces the text and its attributes at once (one record per byte); the
-  // selection becomes empty at 0. For edits that would be quadratic one
-  // selection at a time.
-  void Assign(std::string text, std::vector<CharAttributes> attributes);
+  // Deletes, in one pass, every character whose flag is set (one flag per
+  // position); the others keep their attributes. The same as deleting them
+  // one SelText at a time, which would be quadratic. The selection becomes
+  // empty at 0.
+  void EraseFlagged(const std::vector<bool>& flagged);
 
   // Lines.LoadFromFile: reads the whole file and sets it as the text in the
   // default attributes. A file that cannot be opened throws

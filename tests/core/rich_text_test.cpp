@@ -115,6 +115,20 @@ TEST(RichTextTest, SelTextWriteKeepsNeighboursAndInheritsFromTheLeft) {
   EXPECT_EQ(view.AttributesAt(1).color, kRed);
 }
 
+TEST(RichTextTest, EraseFlaggedKeepsTheOthersAttributes) {
+  RichText view;
+  view.SetLinesText("sn,a\r\nb,");
+  view.SetSelStart(0);
+  view.SetSelLength(2);
+  view.SetSelColor(kRed);
+  view.EraseFlagged({false, false, true, false, false, false, false, true});
+  EXPECT_EQ(view.Text(), "sna\r\nb");
+  EXPECT_EQ(view.AttributesAt(1).color, kRed);
+  EXPECT_EQ(view.AttributesAt(2), view.defaults());
+  EXPECT_EQ(view.Attributes().size(), 6u);
+  EXPECT_THROW(view.EraseFlagged({true}), std::invalid_argument);
+}
+
 TEST(RichTextTest, AssignSelAttributesCopiesAllButTheSize) {
   CharAttributes box_defaults;
   box_defaults.typeface = "Times New Roman";
