@@ -1,0 +1,18 @@
+#pragma once
+// Delivers the run's one answer: resultado.pl, and the messages on stderr
+// when there is no parse. Whichever comes first (the run itself, the
+// watchdog giving up, a grammar that halts) delivers; the others find it
+// done.
+#include "answer.h"
+
+namespace quorvella {
+
+// Writes the answer unless one was delivered already. Returns the exit
+// status for it, or -1 when another answer came first.
+int DeliverAnswer(const Answer& answer);
+
+// Delivers `answer` if nothing was delivered yet, and ends the process with
+// its status; returns when an answer was delivered already.
+void DeliverAndExit(const Answer& answer);
+
+}  // namespace quorvella

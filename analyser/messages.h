@@ -1,0 +1,34 @@
+#pragma once
+// The Portuguese message lines of the answer. Words and texts that come from
+// the working files are CP1252 and are converted here; the results are UTF-8.
+// They are written without commas, which the result view removes.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "run_limits.h"
+
+namespace quorvella {
+
+std::string UnreadableFileMessage(const std::string& role, const std::string& file, int error);
+std::string InvalidQueryMessage(const std::string& problem_utf8);
+std::string EngineMessage(const std::string& problem_utf8);
+std::string GrammarProblemMessage(bool is_error, long line, const std::string& text_cp1252);
+std::string MoreGrammarErrorsMessage(std::size_t count);
+std::string GrammarRunErrorMessage(const std::string& text_cp1252);
+std::string NoStartSymbolMessage();
+std::string GrammarHaltedMessage();
+std::string MorphologyMessage(const std::string& problem_utf8);
+
+std::string NoParseMessage(bool empty_sentence);
+std::string FailingWordMessage(const std::string& word_cp1252, std::size_t position,
+                               std::size_t count);
+std::string IncompleteSentenceMessage(const std::string& last_word_cp1252);
+std::string UnknownWordsMessage(const std::vector<std::string>& words_cp1252);
+
+// A limit that stopped the search; `parses_found` tells whether it stopped
+// the count of further parses rather than the search for a first one.
+std::string LimitMessage(Stop stop, const Limits& limits, bool parses_found);
+std::string MoreParsesMessage(std::size_t more, std::size_t shown, bool at_least);
+
+}  // namespace quorvella

@@ -1,0 +1,17 @@
+#include "parse_collector.h"
+
+#include <functional>
+
+namespace quorvella {
+
+void ParseCollector::Add(const std::string& parse) {
+  if (shown_set_.count(parse) != 0) return;
+  if (shown_.size() < shown_at_most_) {
+    shown_.push_back(parse);
+    shown_set_.insert(parse);
+    return;
+  }
+  counted_.insert(std::hash<std::string>{}(parse));
+}
+
+}  // namespace quorvella

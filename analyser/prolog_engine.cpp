@@ -1,0 +1,320 @@
+#include "prolog_engine.h"
+
+#include <SWI-Prolog.h>
+
+#include <atomic>
+#include <cstring>
+#include <string>
+
+#include "parse_collector.h"
+#include "prolog_support.h"
+#include "prolog_text.h"
+
+namespace quorvella {
+namespace {
+
+constexpr const char* kModule = "quorvella_go";
+
+std::atomic<bool> g_interrupted{false};
+std::atomic<int> g_signal{0};
+ParseCollector* g_collector = nullptr;
+void (*g_on_halt)() = nullptr;
+
+void RaiseTimeLimit(int) {
+  term_t ex = PL_new_term_ref();
+  PL_put_atom_chars(ex, "quorvella_tempo_esgotado");
+  PL_raise_exception(ex);
+}
+
+foreign_t CollectTree(term_t tree) {
+  if (!PL_is_acyclic(tree)) {
+    term_t ex = PL_new_term_ref();
+    PL_put_atom_chars(ex, "quorvella_arvore_ciclica");
+    return PL_raise_exception(ex);
+  }
+  if (g_collector != nullptr) g_collector->Add(TreeText(tree));
+  return TRUE;
+}
+
+int OnHalt(int, void*) {
+  if (g_on_halt != nullptr) g_on_halt();
+  return 0;
+}
+
+bool PutUtf8String(term_t t, const char* text) {
+  return PL_unify_chars(t, PL_STRING | REP_UTF8, std::strlen(text), text);
+}
+
+bool PutWord(term_t t, const std::string& cp1252) {
+  return PL_put_atom_nchars(t, cp1252.size(), cp1252.data());
+}
+
+bool IsAtom(term_t t, const char* name) {
+  atom_t a;
+  return PL_get_atom(t, &a) && std::strcmp(PL_atom_chars(a), name) == 0;
+}
+
+}  // namespace
+
+bool GrammarLoad::has_errors() const {
+  for (const GrammarProblem& p : problems)
+    if (p.is_error) return true;
+  return false;
+}
+
+bool PrologEngine::Start(const Limits& limits, void (*on_halt)(), std::string* problem) {
+  limits_ = limits;
+  static std::string stack = "--stack-limit=" + std::to_string(limits.stack_megabytes) + "m";
+  static const char* argv[] = {"go.exe", "-q", "--no-packs", "-f", "none",
+                               "--no-tty", stack.c_str(), nullptr};
+  if (!PL_initialise(7, const_cast<char**>(argv))) {
+    *problem = "não foi possível iniciar o SWI-Prolog";
+    return false;
+  }
+  g_on_halt = on_halt;
+  PL_exit_hook(OnHalt, nullptr);
+
+  pl_sigaction_t action{};
+  action.sa_cfunction = RaiseTimeLimit;
+  action.sa_flags = PLSIG_SYNC;
+  int signal = PL_sigaction(0, &action, nullptr);
+  if (signal <= 0) {
+    *problem = "não foi possível preparar o limite de tempo";
+    return false;
+  }
+  g_signal = signal;
+  PL_register_foreign_in_module(kModule, "arvore", 1, reinterpret_cast<pl_function_t>(CollectTree), 0);
+
+  // The support module, loaded from its text.
+  fid_t frame = PL_open_foreign_frame();
+  term_t open_args = PL_new_term_refs(2);
+  term_t load_args = PL_new_term_refs(2);
+  term_t option = PL_new_term_ref();
+  bool ok = PutUtf8String(open_args, kPrologSupport) &&
+            PL_call_predicate(nullptr, PL_Q_NORMAL, PL_predicate("open_string", 2, "system"), open_args) &&
+            PL_put_atom_chars(load_args, kModule) &&
+            PL_cons_functor(option, PL_new_functor(PL_new_atom("stream"), 1), open_args + 1) &&
+            PL_put_nil(load_args + 1) && PL_cons_list(load_args + 1, option, load_args + 1) &&
+            PL_call_predicate(nullptr, PL_Q_NORMAL, PL_predicate("load_files", 2, "system"), load_args) &&
+            PL_call_predicate(nullptr, PL_Q_NORMAL, PL_predicate("close", 1, "system"), open_args + 1);
+  PL_discard_foreign_frame(frame);
+  if (!ok) *problem = "não foi possível carregar o suporte Prolog do analisador";
+  return ok;
+}
+
+void PrologEngine::Interrupt() {
+  g_interrupted = true;
+  if (int signal = g_signal.load(); signal > 0) PL_thread_raise(1, signal);
+}
+
+StepEnd PrologEngine::Call(const char* predicate, int arity, term_t arguments) {
+  if (g_interrupted) return StepEnd{Stop::kTime, false, {}};
+  term_t exception = PL_new_term_ref();
+  qid_t query = PL_open_query(nullptr, PL_Q_CATCH_EXCEPTION | PL_Q_NODEBUG,
+                              PL_predicate(predicate, arity, kModule), arguments);
+  int succeeded = PL_next_solution(query);
+  term_t raised = succeeded ? 0 : PL_exception(query);
+  bool kept = raised && PL_put_term(exception, raised);
+  PL_cut_query(query);
+  if (!raised) return StepEnd{Stop::kNone, succeeded != 0, {}};
+  if (!kept) {
+    PL_clear_exception();
+    return StepEnd{Stop::kStack, false, {}};
+  }
+  PL_clear_exception();
+  return Classify(exception);
+}
+
+StepEnd PrologEngine::Classify(term_t exception) {
+  if (IsAtom(exception, "quorvella_tempo_esgotado")) return StepEnd{Stop::kTime, false, {}};
+  atom_t name;
+  size_t arity;
+  if (PL_get_name_arity(exception, &name, &arity)) {
+    term_t arg = PL_new_term_ref();
+    if (arity == 1 && std::strcmp(PL_atom_chars(name), "quorvella_limite") == 0) {
+      _PL_get_arg(1, exception, arg);
+      if (IsAtom(arg, "inferencias")) return StepEnd{Stop::kInferences, false, {}};
+      if (IsAtom(arg, "pilha")) return StepEnd{Stop::kStack, false, {}};
+      return StepEnd{Stop::kTime, false, {}};
+    }
+    if (arity == 2 && std::strcmp(PL_atom_chars(name), "error") == 0) {
+      _PL_get_arg(1, exception, arg);
+      atom_t formal;
+      size_t formal_arity;
+      if (PL_get_name_arity(arg, &formal, &formal_arity) &&
+          std::strcmp(PL_atom_chars(formal), "resource_error") == 0)
+        return StepEnd{Stop::kStack, false, {}};
+    }
+  }
+  if (g_interrupted) return StepEnd{Stop::kTime, false, {}};
+  // Described by the support module; that call may itself meet a limit.
+  term_t args = PL_new_term_refs(2);
+  if (!PL_put_term(args, exception)) return StepEnd{Stop::kStack, false, {}};
+  qid_t query = PL_open_query(nullptr, PL_Q_CATCH_EXCEPTION | PL_Q_NODEBUG,
+                              PL_predicate("descreve", 2, kModule), args);
+  bool described = PL_next_solution(query);
+  std::string text = described ? TermText(args + 1) : std::string("erro desconhecido");
+  PL_cut_query(query);
+  PL_clear_exception();
+  if (g_interrupted) return StepEnd{Stop::kTime, false, {}};
+  return StepEnd{Stop::kError, false, text};
+}
+
+GrammarLoad PrologEngine::LoadGrammar(const std::string& path) {
+  GrammarLoad load;
+  fid_t frame = PL_open_foreign_frame();
+  term_t file = PL_new_term_ref();
+  PL_put_atom_nchars(file, path.size(), path.data());
+  load.end = Call("carrega", 1, file);
+  if (load.end.stop == Stop::kNone || load.end.stop == Stop::kError) {
+    term_t args = PL_new_term_refs(3);
+    qid_t query = PL_open_query(nullptr, PL_Q_CATCH_EXCEPTION | PL_Q_NODEBUG,
+                                PL_predicate("problema_registrado", 3, kModule), args);
+    while (PL_next_solution(query)) {
+      GrammarProblem problem;
+      int is_error = 0;
+      problem.is_error = PL_get_integer(args, &is_error) && is_error != 0;
+      if (!PL_get_long(args + 1, &problem.line)) problem.line = 0;
+      problem.text = TermText(args + 2);
+      load.problems.push_back(std::move(problem));
+    }
+    PL_cut_query(query);
+    PL_clear_exception();
+  }
+  PL_discard_foreign_frame(frame);
+  return load;
+}
+
+bool PrologEngine::DefinesStartSymbol() {
+  fid_t frame = PL_open_foreign_frame();
+  StepEnd end = Call("define_inicial", 0, PL_new_term_refs(0));
+  PL_discard_foreign_frame(frame);
+  return end.succeeded;
+}
+
+StepEnd PrologEngine::PrepareFacts() {
+  fid_t frame = PL_open_foreign_frame();
+  StepEnd end = Call("prepara_fatos", 0, PL_new_term_refs(0));
+  PL_discard_foreign_frame(frame);
+  return end;
+}
+
+StepEnd PrologEngine::LexiconKnows(const std::string& word, bool* known) {
+  fid_t frame = PL_open_foreign_frame();
+  term_t arg = PL_new_term_ref();
+  PutWord(arg, word);
+  StepEnd end = Call("conhece", 1, arg);
+  *known = end.succeeded;
+  PL_discard_foreign_frame(frame);
+  return end;
+}
+
+namespace {
+
+// t(Genero, Numero, Pessoa, Tempo), open fields left as fresh variables.
+bool PutTraits(term_t t, const MorfoTraits& traits) {
+  term_t fields = PL_new_term_refs(4);
+  const std::string* values[] = {&traits.genero, &traits.numero, &traits.pessoa, &traits.tempo};
+  for (int i = 0; i < 4; ++i) {
+    const std::string& v = *values[i];
+    if (v.empty()) continue;
+    bool put = i == 2 ? PL_put_integer(fields + i, std::stoi(v))
+                      : PL_put_atom_chars(fields + i, v.c_str());
+    if (!put) return false;
+  }
+  return PL_cons_functor_v(t, PL_new_functor(PL_new_atom("t"), 4), fields);
+}
+
+}  // namespace
+
+StepEnd PrologEngine::AssertReading(const std::string& form, const MorfoReading& reading) {
+  fid_t frame = PL_open_foreign_frame();
+  term_t args = PL_new_term_refs(4);
+  PutWord(args, form);
+  bool ok = true;
+  if (reading.parts.size() == 1) {
+    const MorfoPart& part = reading.parts[0];
+    ok = PutWord(args + 1, part.lema) && PL_put_atom_chars(args + 2, part.categoria.c_str()) &&
+         PutTraits(args + 3, part.tracos);
+  } else {
+    // morfo(do, de+o, contr, [m(de, p, T1), m(o, det, T2)])
+    functor_t plus = PL_new_functor(PL_new_atom("+"), 2);
+    functor_t m = PL_new_functor(PL_new_atom("m"), 3);
+    term_t lemma = args + 1;
+    term_t list = args + 3;
+    PL_put_nil(list);
+    for (size_t i = reading.parts.size(); ok && i-- > 0;) {
+      const MorfoPart& part = reading.parts[i];
+      term_t fields = PL_new_term_refs(3);
+      term_t item = PL_new_term_ref();
+      ok = PutWord(fields, part.lema) && PL_put_atom_chars(fields + 1, part.categoria.c_str()) &&
+           PutTraits(fields + 2, part.tracos) && PL_cons_functor_v(item, m, fields) &&
+           PL_cons_list(list, item, list);
+    }
+    for (size_t i = 0; ok && i < reading.parts.size(); ++i) {
+      term_t word = PL_new_term_ref();
+      ok = PutWord(word, reading.parts[i].lema) &&
+           (i == 0 ? PL_put_term(lemma, word) : PL_cons_functor(lemma, plus, lemma, word));
+    }
+    ok = ok && PL_put_atom_chars(args + 2, "contr");
+  }
+  term_t fact = PL_new_term_ref();
+  StepEnd end;
+  if (ok && PL_cons_functor_v(fact, PL_new_functor(PL_new_atom("morfo"), 4), args))
+    end = Call("afirma", 1, fact);
+  else
+    end = StepEnd{Stop::kStack, false, {}};
+  PL_discard_foreign_frame(frame);
+  return end;
+}
+
+StepEnd PrologEngine::AssertUnknown(const std::string& form) {
+  fid_t frame = PL_open_foreign_frame();
+  term_t word = PL_new_term_ref();
+  term_t fact = PL_new_term_ref();
+  PutWord(word, form);
+  StepEnd end = StepEnd{Stop::kStack, false, {}};
+  if (PL_cons_functor(fact, PL_new_functor(PL_new_atom("desconhecida"), 1), word))
+    end = Call("afirma", 1, fact);
+  PL_discard_foreign_frame(frame);
+  return end;
+}
+
+term_t PrologEngine::WordList(const std::vector<std::string>& words) {
+  term_t list = PL_new_term_ref();
+  term_t word = PL_new_term_ref();
+  PL_put_nil(list);
+  for (size_t i = words.size(); i-- > 0;) {
+    if (!PutWord(word, words[i]) || !PL_cons_list(list, word, list)) return 0;
+  }
+  return list;
+}
+
+StepEnd PrologEngine::CollectParses(const std::vector<std::string>& words,
+                                    ParseCollector* collector) {
+  fid_t frame = PL_open_foreign_frame();
+  term_t args = PL_new_term_refs(2);
+  StepEnd end{Stop::kStack, false, {}};
+  if (term_t list = WordList(words); list && PL_put_term(args, list) &&
+                                     PL_put_int64(args + 1, limits_.inferences)) {
+    g_collector = collector;
+    end = Call("analisa", 2, args);
+    g_collector = nullptr;
+  }
+  PL_discard_foreign_frame(frame);
+  return end;
+}
+
+StepEnd PrologEngine::CanBeginSentence(const std::vector<std::string>& words, bool* can) {
+  fid_t frame = PL_open_foreign_frame();
+  term_t args = PL_new_term_refs(2);
+  StepEnd end{Stop::kStack, false, {}};
+  if (term_t list = WordList(words); list && PL_put_term(args, list) &&
+                                     PL_put_int64(args + 1, limits_.inferences))
+    end = Call("pode_comecar", 2, args);
+  *can = end.succeeded;
+  PL_discard_foreign_frame(frame);
+  return end;
+}
+
+}  // namespace quorvella

@@ -1,0 +1,73 @@
+#pragma once
+// The embedded SWI-Prolog engine of one run: it consults the grammar,
+// receives the words' readings as facts and runs the start symbol, each step
+// within the run's limits.
+#include <SWI-Prolog.h>
+
+#include <string>
+#include <vector>
+
+#include "run_limits.h"
+#include "morfo_readings.h"
+
+namespace quorvella {
+
+class ParseCollector;
+
+// How a step ended: `succeeded` when it ran to its end and succeeded;
+// `text` describes an error (Stop::kError), in Portuguese.
+struct StepEnd {
+  Stop stop = Stop::kNone;
+  bool succeeded = false;
+  std::string text;
+};
+
+struct GrammarProblem {
+  bool is_error = false;  // otherwise a warning
+  long line = 0;          // 0 when unknown
+  std::string text;
+};
+
+struct GrammarLoad {
+  StepEnd end;  // a limit or an error that stopped the loading itself
+  std::vector<GrammarProblem> problems;
+  bool has_errors() const;
+};
+
+class PrologEngine {
+ public:
+  // Starts the engine: no init file, no packs, the stack limit of `limits`.
+  // `on_halt` runs if the grammar ends the process (halt/0 in a directive).
+  bool Start(const Limits& limits, void (*on_halt)(), std::string* problem);
+
+  // From now on a call of Interrupt() from any thread ends the running step
+  // with Stop::kTime, and so does every later step.
+  static void Interrupt();
+
+  GrammarLoad LoadGrammar(const std::string& path);
+  bool DefinesStartSymbol();
+  // Makes morfo/4 and desconhecida/1 dynamic; an error if the grammar
+  // defined them as plain predicates.
+  StepEnd PrepareFacts();
+
+  // Whether the grammar's own lexico/4 knows the word.
+  StepEnd LexiconKnows(const std::string& word, bool* known);
+  StepEnd AssertReading(const std::string& form, const MorfoReading& reading);
+  StepEnd AssertUnknown(const std::string& form);
+
+  // Every parse of s//1 over the words, handed to `collector`.
+  StepEnd CollectParses(const std::vector<std::string>& words, ParseCollector* collector);
+
+  // Whether the words can begin a sentence: some attempt takes them all and
+  // asks for more (or ends the sentence there).
+  StepEnd CanBeginSentence(const std::vector<std::string>& words, bool* can);
+
+ private:
+  StepEnd Call(const char* predicate, int arity, term_t arguments);
+  StepEnd Classify(term_t exception);
+  term_t WordList(const std::vector<std::string>& words);
+
+  Limits limits_;
+};
+
+}  // namespace quorvella

@@ -1,0 +1,10 @@
+#pragma once
+// The Prolog side of go.exe (module quorvella_go): loading the grammar while
+// catching its errors and warnings with their lines, describing them in
+// Portuguese, and the searches that the engine runs.
+namespace quorvella {
+
+// UTF-8 source text of the module.
+extern const char* const kPrologSupport;
+
+}  // namespace quorvella
