@@ -1,0 +1,395 @@
+% =====================================================================
+% LÉXICO PRÓPRIO
+%
+% lexico(Forma, Lema, Categoria, Tracos): as palavras de classe fechada
+% (artigos, demonstrativos, possessivos, quantificadores, numerais,
+% pronomes, preposições, contrações, conjunções), as formas dos verbos
+% de ligação ser e estar e alguns advérbios muito frequentes. Uma
+% palavra que está aqui não é procurada no analisador morfológico: por
+% isso cada forma traz todas as leituras que a gramática usa.
+%
+% Tracos = t(Genero, Numero, Pessoa, Tipo). O quarto campo diz:
+%   nos verbos, o tempo ou a forma (pri, pii, ifi, pmp, fti, cni, prs,
+%       pis, fts, imp, inf, ger, pp);
+%   nos determinantes, a subclasse: art (artigo), dem (demonstrativo),
+%       pos (possessivo), qtf (quantificador), num (numeral);
+%   nos pronomes, o caso: reto (eu, tu: só sujeito ou predicativo),
+%       obliquo (mim, ti, si: só depois de preposição), atono (me, te,
+%       se, o, a, lhe...: clíticos); em aberto nos que servem em todo
+%       lugar (ele, você, nós, isso...).
+% Nas contrações, Tracos é a lista das partes m(Lema, Categoria, Tracos),
+% como nos fatos morfo/4 que o go.exe afirma.
+% =====================================================================
+
+lexico(Forma, Lema, det, t(G, N, _, art)) :- artigo(Forma, Lema, G, N).
+lexico(Forma, Lema, det, t(G, N, _, dem)) :- demonstrativo(Forma, Lema, G, N).
+lexico(Forma, Lema, pro, t(G, N, 3, _))   :- demonstrativo(Forma, Lema, G, N).
+lexico(Forma, Lema, det, t(G, N, _, pos)) :- possessivo(Forma, Lema, G, N).
+lexico(Forma, Lema, det, t(G, N, _, qtf)) :- quantificador(Forma, Lema, G, N).
+lexico(Forma, todo, adj, t(G, N, _, _)) :- quantificador(Forma, todo, G, N).
+lexico(Forma, Lema, det, t(G, pl, _, num)) :- numeral(Forma, Lema, G).
+lexico(Forma, Lema, pro, t(G, N, P, Caso)) :- pronome(Forma, Lema, G, N, P, Caso).
+lexico(Forma, Forma, p, t(_, _, _, _)) :- preposicao(Forma).
+lexico(pra, para, p, t(_, _, _, _)).
+lexico(Forma, Lema, contr, [m(P, p, t(_, _, _, _)), m(L2, C2, T2)]) :-
+    contracao(Forma, P, Segunda),
+    lexico(Segunda, L2, C2, T2),
+    C2 \== p,
+    \+ T2 = t(_, _, _, atono),
+    atomic_list_concat([P, L2], '+', Lema).
+lexico(Forma, Lema, v, t(_, N, P, T)) :- verbo_de_ligacao(Forma, Lema, T, N, P).
+lexico(Forma, Lema, v, t(G, N, _, pp)) :- participio_de_ligacao(Forma, Lema, G, N).
+lexico(Forma, Lema, adj, t(G, N, _, _)) :- participio_de_ligacao(Forma, Lema, G, N).
+lexico(Forma, Forma, Categoria, t(_, _, _, _)) :- adverbio(Forma, Categoria).
+lexico(Forma, Lema, n, t(G, N, _, _)) :- substantivo_homografo(Forma, Lema, G, N).
+lexico(Forma, Forma, Categoria, t(_, _, _, _)) :- conjuncao(Forma, Categoria).
+lexico(Forma, Lema, n, t(G, N, _, _)) :- forma_sem_o_circunflexo(Forma, Lema, G, N).
+
+% ---------------------------------------------------------------------
+% Determinantes
+% ---------------------------------------------------------------------
+
+artigo(o, o, m, sg).     artigo(a, o, f, sg).
+artigo(os, o, m, pl).    artigo(as, o, f, pl).
+artigo(um, um, m, sg).   artigo(uma, um, f, sg).
+artigo(uns, um, m, pl).  artigo(umas, um, f, pl).
+
+demonstrativo(este, este, m, sg).      demonstrativo(esta, este, f, sg).
+demonstrativo(estes, este, m, pl).     demonstrativo(estas, este, f, pl).
+demonstrativo(esse, esse, m, sg).      demonstrativo(essa, esse, f, sg).
+demonstrativo(esses, esse, m, pl).     demonstrativo(essas, esse, f, pl).
+demonstrativo(aquele, aquele, m, sg).  demonstrativo(aquela, aquele, f, sg).
+demonstrativo(aqueles, aquele, m, pl). demonstrativo(aquelas, aquele, f, pl).
+
+possessivo(meu, meu, m, sg).     possessivo(minha, meu, f, sg).
+possessivo(meus, meu, m, pl).    possessivo(minhas, meu, f, pl).
+possessivo(teu, teu, m, sg).     possessivo(tua, teu, f, sg).
+possessivo(teus, teu, m, pl).    possessivo(tuas, teu, f, pl).
+possessivo(seu, seu, m, sg).     possessivo(sua, seu, f, sg).
+possessivo(seus, seu, m, pl).    possessivo(suas, seu, f, pl).
+possessivo(nosso, nosso, m, sg). possessivo(nossa, nosso, f, sg).
+possessivo(nossos, nosso, m, pl). possessivo(nossas, nosso, f, pl).
+possessivo(vosso, vosso, m, sg). possessivo(vossa, vosso, f, sg).
+possessivo(vossos, vosso, m, pl). possessivo(vossas, vosso, f, pl).
+
+quantificador(algum, algum, m, sg).     quantificador(alguma, algum, f, sg).
+quantificador(alguns, algum, m, pl).    quantificador(algumas, algum, f, pl).
+quantificador(nenhum, nenhum, m, sg).   quantificador(nenhuma, nenhum, f, sg).
+quantificador(todo, todo, m, sg).       quantificador(toda, todo, f, sg).
+quantificador(todos, todo, m, pl).      quantificador(todas, todo, f, pl).
+quantificador(muito, muito, m, sg).     quantificador(muita, muito, f, sg).
+quantificador(muitos, muito, m, pl).    quantificador(muitas, muito, f, pl).
+quantificador(pouco, pouco, m, sg).     quantificador(pouca, pouco, f, sg).
+quantificador(poucos, pouco, m, pl).    quantificador(poucas, pouco, f, pl).
+quantificador(outro, outro, m, sg).     quantificador(outra, outro, f, sg).
+quantificador(outros, outro, m, pl).    quantificador(outras, outro, f, pl).
+quantificador(tanto, tanto, m, sg).     quantificador(tanta, tanto, f, sg).
+quantificador(tantos, tanto, m, pl).    quantificador(tantas, tanto, f, pl).
+quantificador(vários, vários, m, pl).   quantificador(várias, vários, f, pl).
+quantificador(ambos, ambos, m, pl).     quantificador(ambas, ambos, f, pl).
+quantificador(cada, cada, _, sg).
+quantificador(qualquer, qualquer, _, sg).
+quantificador(quaisquer, qualquer, _, pl).
+quantificador(mais, mais, _, _).
+quantificador(menos, menos, _, _).
+quantificador(bastante, bastante, _, sg).
+quantificador(bastantes, bastante, _, pl).
+quantificador(meio, meio, m, sg).       quantificador(meia, meio, f, sg).
+
+numeral(dois, dois, m).   numeral(duas, dois, f).   numeral(três, três, _).
+numeral(quatro, quatro, _). numeral(cinco, cinco, _). numeral(seis, seis, _).
+numeral(sete, sete, _).   numeral(oito, oito, _).   numeral(nove, nove, _).
+numeral(dez, dez, _).     numeral(vinte, vinte, _). numeral(cem, cem, _).
+numeral(mil, mil, _).
+
+% ---------------------------------------------------------------------
+% Pronomes: pronome(Forma, Lema, Genero, Numero, Pessoa, Caso)
+% ---------------------------------------------------------------------
+
+pronome(eu, eu, _, sg, 1, reto).        pronome(tu, tu, _, sg, 2, reto).
+pronome(ele, ele, m, sg, 3, _).         pronome(ela, ele, f, sg, 3, _).
+pronome(nós, nós, _, pl, 1, _).         pronome(vós, vós, _, pl, 2, _).
+pronome(eles, ele, m, pl, 3, _).        pronome(elas, ele, f, pl, 3, _).
+pronome(você, você, _, sg, 3, _).       pronome(vocês, você, _, pl, 3, _).
+pronome(mim, eu, _, sg, 1, obliquo).    pronome(ti, tu, _, sg, 2, obliquo).
+pronome(si, si, _, _, 3, obliquo).
+pronome(me, eu, _, sg, 1, atono).       pronome(te, tu, _, sg, 2, atono).
+pronome(se, se, _, _, 3, atono).        pronome(nos, nós, _, pl, 1, atono).
+pronome(vos, vós, _, pl, 2, atono).
+pronome(o, ele, m, sg, 3, atono).       pronome(a, ele, f, sg, 3, atono).
+pronome(os, ele, m, pl, 3, atono).      pronome(as, ele, f, pl, 3, atono).
+pronome(lhe, ele, _, sg, 3, atono).     pronome(lhes, ele, _, pl, 3, atono).
+pronome(isto, isto, m, sg, 3, _).       pronome(isso, isso, m, sg, 3, _).
+pronome(aquilo, aquilo, m, sg, 3, _).   pronome(tudo, tudo, m, sg, 3, _).
+pronome(nada, nada, m, sg, 3, _).       pronome(algo, algo, m, sg, 3, _).
+pronome(alguém, alguém, m, sg, 3, _).   pronome(ninguém, ninguém, m, sg, 3, _).
+pronome(todos, todo, m, pl, 3, _).      pronome(todas, todo, f, pl, 3, _).
+pronome(quem, quem, _, _, 3, _).
+
+% ---------------------------------------------------------------------
+% Preposições e contrações: contracao(Forma, Preposicao, Segunda)
+% ---------------------------------------------------------------------
+
+preposicao(a).     preposicao(ante).   preposicao(após).  preposicao(até).
+preposicao(com).   preposicao(contra). preposicao(de).    preposicao(desde).
+preposicao(durante). preposicao(em).   preposicao(entre). preposicao(para).
+preposicao(perante). preposicao(por).  preposicao(sem).   preposicao(sob).
+preposicao(sobre).
+
+contracao(do, de, o).      contracao(da, de, a).
+contracao(dos, de, os).    contracao(das, de, as).
+contracao(dum, de, um).    contracao(duma, de, uma).
+contracao(duns, de, uns).  contracao(dumas, de, umas).
+contracao(dele, de, ele).  contracao(dela, de, ela).
+contracao(deles, de, eles). contracao(delas, de, elas).
+contracao(deste, de, este). contracao(desta, de, esta).
+contracao(destes, de, estes). contracao(destas, de, estas).
+contracao(desse, de, esse). contracao(dessa, de, essa).
+contracao(desses, de, esses). contracao(dessas, de, essas).
+contracao(daquele, de, aquele). contracao(daquela, de, aquela).
+contracao(daqueles, de, aqueles). contracao(daquelas, de, aquelas).
+contracao(disto, de, isto). contracao(disso, de, isso).
+contracao(daquilo, de, aquilo).
+contracao(no, em, o).      contracao(na, em, a).
+contracao(nos, em, os).    contracao(nas, em, as).
+contracao(num, em, um).    contracao(numa, em, uma).
+contracao(nuns, em, uns).  contracao(numas, em, umas).
+contracao(nele, em, ele).  contracao(nela, em, ela).
+contracao(neles, em, eles). contracao(nelas, em, elas).
+contracao(neste, em, este). contracao(nesta, em, esta).
+contracao(nestes, em, estes). contracao(nestas, em, estas).
+contracao(nesse, em, esse). contracao(nessa, em, essa).
+contracao(nesses, em, esses). contracao(nessas, em, essas).
+contracao(naquele, em, aquele). contracao(naquela, em, aquela).
+contracao(naqueles, em, aqueles). contracao(naquelas, em, aquelas).
+contracao(nisto, em, isto). contracao(nisso, em, isso).
+contracao(naquilo, em, aquilo).
+contracao(ao, a, o).       contracao(à, a, a).
+contracao(aos, a, os).     contracao(às, a, as).
+contracao(àquele, a, aquele). contracao(àquela, a, aquela).
+contracao(àqueles, a, aqueles). contracao(àquelas, a, aquelas).
+contracao(àquilo, a, aquilo).
+contracao(pelo, por, o).   contracao(pela, por, a).
+contracao(pelos, por, os). contracao(pelas, por, as).
+contracao(pro, para, o).   contracao(pros, para, os).
+contracao(comigo, com, mim). contracao(contigo, com, ti).
+contracao(consigo, com, si). contracao(conosco, com, nós).
+
+% ---------------------------------------------------------------------
+% Verbos de ligação ser e estar:
+% verbo_de_ligacao(Forma, Lema, Tempo, Numero, Pessoa)
+% As formas de ser que também são de ir (foi, fomos, fosse...) trazem as
+% duas leituras.
+% ---------------------------------------------------------------------
+
+verbo_de_ligacao(Forma, ser, T, N, P) :- forma_de_ser(Forma, T, N, P).
+verbo_de_ligacao(Forma, ir, T, N, P) :-
+    forma_de_ser(Forma, T, N, P),
+    memberchk(T, [ifi, pmp, pis, fts]).
+verbo_de_ligacao(Forma, estar, T, N, P) :- forma_de_estar(Forma, T, N, P).
+verbo_de_ligacao(Forma, 'tornar-se', T, N, P) :- forma_de_tornar_se(Forma, T, N, P).
+
+forma_de_ser(sou, pri, sg, 1).     forma_de_ser(és, pri, sg, 2).
+forma_de_ser(é, pri, sg, 3).       forma_de_ser(somos, pri, pl, 1).
+forma_de_ser(sois, pri, pl, 2).    forma_de_ser(são, pri, pl, 3).
+forma_de_ser(era, pii, sg, 1).     forma_de_ser(era, pii, sg, 3).
+forma_de_ser(eras, pii, sg, 2).    forma_de_ser(éramos, pii, pl, 1).
+forma_de_ser(éreis, pii, pl, 2).   forma_de_ser(eram, pii, pl, 3).
+forma_de_ser(fui, ifi, sg, 1).     forma_de_ser(foste, ifi, sg, 2).
+forma_de_ser(foi, ifi, sg, 3).     forma_de_ser(fomos, ifi, pl, 1).
+forma_de_ser(fostes, ifi, pl, 2).  forma_de_ser(foram, ifi, pl, 3).
+forma_de_ser(fora, pmp, sg, 1).    forma_de_ser(fora, pmp, sg, 3).
+forma_de_ser(serei, fti, sg, 1).   forma_de_ser(serás, fti, sg, 2).
+forma_de_ser(será, fti, sg, 3).    forma_de_ser(seremos, fti, pl, 1).
+forma_de_ser(sereis, fti, pl, 2).  forma_de_ser(serão, fti, pl, 3).
+forma_de_ser(seria, cni, sg, 1).   forma_de_ser(seria, cni, sg, 3).
+forma_de_ser(serias, cni, sg, 2).  forma_de_ser(seríamos, cni, pl, 1).
+forma_de_ser(seríeis, cni, pl, 2). forma_de_ser(seriam, cni, pl, 3).
+forma_de_ser(seja, prs, sg, 1).    forma_de_ser(seja, prs, sg, 3).
+forma_de_ser(sejas, prs, sg, 2).   forma_de_ser(sejamos, prs, pl, 1).
+forma_de_ser(sejam, prs, pl, 3).
+forma_de_ser(fosse, pis, sg, 1).   forma_de_ser(fosse, pis, sg, 3).
+forma_de_ser(fosses, pis, sg, 2).  forma_de_ser(fossem, pis, pl, 3).
+forma_de_ser(for, fts, sg, 1).     forma_de_ser(for, fts, sg, 3).
+forma_de_ser(fores, fts, sg, 2).   forma_de_ser(formos, fts, pl, 1).
+forma_de_ser(forem, fts, pl, 3).
+forma_de_ser(ser, inf, _, _).      forma_de_ser(sendo, ger, _, _).
+
+forma_de_estar(estou, pri, sg, 1).      forma_de_estar(estás, pri, sg, 2).
+forma_de_estar(está, pri, sg, 3).       forma_de_estar(está, imp, sg, 2).
+forma_de_estar(estamos, pri, pl, 1).    forma_de_estar(estais, pri, pl, 2).
+forma_de_estar(estão, pri, pl, 3).
+forma_de_estar(estava, pii, sg, 1).     forma_de_estar(estava, pii, sg, 3).
+forma_de_estar(estavas, pii, sg, 2).    forma_de_estar(estávamos, pii, pl, 1).
+forma_de_estar(estáveis, pii, pl, 2).   forma_de_estar(estavam, pii, pl, 3).
+forma_de_estar(estive, ifi, sg, 1).     forma_de_estar(estiveste, ifi, sg, 2).
+forma_de_estar(esteve, ifi, sg, 3).     forma_de_estar(estivemos, ifi, pl, 1).
+forma_de_estar(estiveram, ifi, pl, 3).
+forma_de_estar(estivera, pmp, sg, 1).   forma_de_estar(estivera, pmp, sg, 3).
+forma_de_estar(estarei, fti, sg, 1).    forma_de_estar(estarás, fti, sg, 2).
+forma_de_estar(estará, fti, sg, 3).     forma_de_estar(estaremos, fti, pl, 1).
+forma_de_estar(estarão, fti, pl, 3).
+forma_de_estar(estaria, cni, sg, 1).    forma_de_estar(estaria, cni, sg, 3).
+forma_de_estar(estarias, cni, sg, 2).   forma_de_estar(estaríamos, cni, pl, 1).
+forma_de_estar(estariam, cni, pl, 3).
+forma_de_estar(esteja, prs, sg, 1).     forma_de_estar(esteja, prs, sg, 3).
+forma_de_estar(estejas, prs, sg, 2).    forma_de_estar(estejamos, prs, pl, 1).
+forma_de_estar(estejam, prs, pl, 3).
+forma_de_estar(estivesse, pis, sg, 1).  forma_de_estar(estivesse, pis, sg, 3).
+forma_de_estar(estivéssemos, pis, pl, 1). forma_de_estar(estivessem, pis, pl, 3).
+forma_de_estar(estiver, fts, sg, 1).    forma_de_estar(estiver, fts, sg, 3).
+forma_de_estar(estivermos, fts, pl, 1). forma_de_estar(estiverem, fts, pl, 3).
+forma_de_estar(estar, inf, _, _).       forma_de_estar(estando, ger, _, _).
+
+% tornar-se com o pronome depois do verbo: a consulta perde o hífen, e
+% "tornou-se" chega como uma palavra só, "tornouse".
+
+forma_de_tornar_se(tornome, pri, sg, 1).     forma_de_tornar_se(tornase, pri, sg, 3).
+forma_de_tornar_se(tornamonos, pri, pl, 1).  forma_de_tornar_se(tornamse, pri, pl, 3).
+forma_de_tornar_se(torneime, ifi, sg, 1).    forma_de_tornar_se(tornouse, ifi, sg, 3).
+forma_de_tornar_se(tornamonos, ifi, pl, 1).  forma_de_tornar_se(tornaramse, ifi, pl, 3).
+forma_de_tornar_se(tornavase, pii, sg, 3).   forma_de_tornar_se(tornavamse, pii, pl, 3).
+forma_de_tornar_se(tornarse, inf, _, _).
+
+participio_de_ligacao(sido, ser, m, sg).
+participio_de_ligacao(estado, estar, m, sg).
+
+% ---------------------------------------------------------------------
+% Advérbios frequentes: adverbio(Forma, Categoria). preadv é o advérbio
+% de grau, que modifica um adjetivo ou outro advérbio ("muito alto").
+% ---------------------------------------------------------------------
+
+adverbio(não, adv).     adverbio(sim, adv).      adverbio(já, adv).
+adverbio(sempre, adv).  adverbio(nunca, adv).    adverbio(jamais, adv).
+adverbio(também, adv).  adverbio(ainda, adv).    adverbio(só, adv).
+adverbio(somente, adv). adverbio(apenas, adv).   adverbio(hoje, adv).
+adverbio(ontem, adv).   adverbio(amanhã, adv).   adverbio(agora, adv).
+adverbio(aqui, adv).    adverbio(ali, adv).      adverbio(lá, adv).
+adverbio(cá, adv).      adverbio(aí, adv).       adverbio(cedo, adv).
+adverbio(tarde, adv).   adverbio(depois, adv).   adverbio(antes, adv).
+adverbio(logo, adv).    adverbio(quase, adv).    adverbio(talvez, adv).
+adverbio(assim, adv).   adverbio(então, adv).    adverbio(longe, adv).
+adverbio(perto, adv).   adverbio(dentro, adv).   adverbio(fora, adv).
+adverbio(atrás, adv).   adverbio(demais, adv).
+adverbio(bem, adv).     adverbio(bem, preadv).
+adverbio(mal, adv).
+adverbio(muito, adv).   adverbio(muito, preadv).
+adverbio(pouco, adv).   adverbio(pouco, preadv).
+adverbio(mais, adv).    adverbio(mais, preadv).
+adverbio(menos, adv).   adverbio(menos, preadv).
+adverbio(bastante, adv). adverbio(bastante, preadv).
+adverbio(tão, preadv).  adverbio(meio, preadv).
+
+% Formas deste léxico que também são substantivos.
+substantivo_homografo(tarde, tarde, f, sg).
+substantivo_homografo(era, era, f, sg).
+substantivo_homografo(ser, ser, m, sg).
+substantivo_homografo(estado, estado, m, sg).
+substantivo_homografo(meio, meio, m, sg).
+
+% A consulta perde a letra ô (ônibus chega como "nibus"): as palavras
+% comuns que a têm entram aqui na forma que chega.
+forma_sem_o_circunflexo(nibus, ônibus, m, _).
+forma_sem_o_circunflexo(av, avô, m, sg).
+forma_sem_o_circunflexo(metr, metrô, m, sg).
+forma_sem_o_circunflexo(rob, robô, m, sg).
+forma_sem_o_circunflexo(robs, robô, m, pl).
+forma_sem_o_circunflexo(vlei, vôlei, m, sg).
+forma_sem_o_circunflexo(estmago, estômago, m, sg).
+forma_sem_o_circunflexo(cmodo, cômodo, m, sg).
+forma_sem_o_circunflexo(cmodos, cômodo, m, pl).
+
+conjuncao(e, cnjcoo).   conjuncao(ou, cnjcoo).   conjuncao(mas, cnjcoo).
+conjuncao(que, cnjsub). conjuncao(se, cnjsub).   conjuncao(porque, cnjsub).
+conjuncao(quando, cnjsub).
+
+% =====================================================================
+% ACESSO ÀS PALAVRAS
+%
+% palavra(Forma, Lema, Categoria, Tracos): uma leitura da forma. O
+% léxico próprio tem a precedência; uma palavra que o analisador não
+% conhece (desconhecida/1) recebe os palpites desta gramática, e não os
+% do go.exe; as outras, os fatos morfo/4.
+% =====================================================================
+
+palavra(Forma, Lema, Categoria, Tracos) :-
+    (   lexico(Forma, _, _, _)
+    ->  lexico(Forma, Lema, Categoria, Tracos)
+    ;   desconhecida(Forma)
+    ->  palpite(Forma, Lema, Categoria, Tracos)
+    ;   morfo(Forma, Lema, Categoria, Tracos)
+    ).
+
+% palpite(Forma, Lema, Categoria, Tracos): leituras prováveis de uma
+% palavra que nenhum dicionário conhece. Pela terminação, ela pode ser
+% advérbio (-mente), verbo (as terminações regulares das conjugações) e,
+% em qualquer caso, nome ou adjetivo, com o gênero e o número que a
+% terminação sugere; o contexto escolhe entre as leituras.
+palpite(Forma, Forma, adv, t(_, _, _, _)) :-
+    termina(Forma, mente).
+palpite(Forma, Forma, Categoria, t(Genero, Numero, _, _)) :-
+    \+ termina(Forma, mente),
+    member(Categoria, [n, adj]),
+    genero_pela_terminacao(Forma, Genero),
+    numero_pela_terminacao(Forma, Numero).
+palpite(Forma, Forma, v, t(_, Numero, Pessoa, Tempo)) :-
+    verbo_pela_terminacao(Fim, Tempo, Numero, Pessoa),
+    termina(Forma, Fim).
+
+genero_pela_terminacao(Forma, Genero) :-
+    (   ( termina(Forma, o) ; termina(Forma, os) )
+    ->  Genero = m
+    ;   ( termina(Forma, a) ; termina(Forma, as)
+        ; termina(Forma, ção) ; termina(Forma, ções)
+        ; termina(Forma, dade) ; termina(Forma, dades) )
+    ->  Genero = f
+    ;   true
+    ).
+
+numero_pela_terminacao(Forma, Numero) :-
+    (   ( termina(Forma, us) ; termina(Forma, is) ; termina(Forma, ês) )
+    ->  true
+    ;   termina(Forma, s)
+    ->  Numero = pl
+    ;   Numero = sg
+    ).
+
+% verbo_pela_terminacao(Fim, Tempo, Numero, Pessoa)
+verbo_pela_terminacao(o, pri, sg, 1).
+verbo_pela_terminacao(a, pri, sg, 3).
+verbo_pela_terminacao(e, pri, sg, 3).
+verbo_pela_terminacao(amos, pri, pl, 1).
+verbo_pela_terminacao(emos, pri, pl, 1).
+verbo_pela_terminacao(imos, pri, pl, 1).
+verbo_pela_terminacao(am, pri, pl, 3).
+verbo_pela_terminacao(em, pri, pl, 3).
+verbo_pela_terminacao(ei, ifi, sg, 1).
+verbo_pela_terminacao(i, ifi, sg, 1).
+verbo_pela_terminacao(ou, ifi, sg, 3).
+verbo_pela_terminacao(eu, ifi, sg, 3).
+verbo_pela_terminacao(iu, ifi, sg, 3).
+verbo_pela_terminacao(amos, ifi, pl, 1).
+verbo_pela_terminacao(emos, ifi, pl, 1).
+verbo_pela_terminacao(imos, ifi, pl, 1).
+verbo_pela_terminacao(aram, ifi, pl, 3).
+verbo_pela_terminacao(eram, ifi, pl, 3).
+verbo_pela_terminacao(iram, ifi, pl, 3).
+verbo_pela_terminacao(ava, pii, sg, 3).
+verbo_pela_terminacao(ia, pii, sg, 3).
+verbo_pela_terminacao(avam, pii, pl, 3).
+verbo_pela_terminacao(iam, pii, pl, 3).
+verbo_pela_terminacao(ará, fti, sg, 3).
+verbo_pela_terminacao(erá, fti, sg, 3).
+verbo_pela_terminacao(irá, fti, sg, 3).
+verbo_pela_terminacao(ar, inf, _, _).
+verbo_pela_terminacao(er, inf, _, _).
+verbo_pela_terminacao(ir, inf, _, _).
+verbo_pela_terminacao(ando, ger, _, _).
+verbo_pela_terminacao(endo, ger, _, _).
+verbo_pela_terminacao(indo, ger, _, _).
+verbo_pela_terminacao(ado, pp, sg, _).
+verbo_pela_terminacao(ido, pp, sg, _).
+
+termina(Forma, Fim) :-
+    sub_atom(Forma, Antes, _, 0, Fim),
+    Antes >= 2.

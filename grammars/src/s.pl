@@ -1,0 +1,52 @@
+% =====================================================================
+% ORAÇÃO (S)
+%
+% s(Arvore): o símbolo inicial. Uma oração é um sujeito (ou nenhum, nas
+% orações sem sujeito expresso) seguido do sintagma verbal; antes do
+% sujeito pode vir um advérbio ou um SP que situa a oração toda.
+% O sujeito concorda com o verbo em número e pessoa: o SV recebe os
+% traços c(Genero, Numero, Pessoa) do SN sujeito.
+%
+%   s(SN, SV)        s(SV)        s(SADV, SN, SV)        s(SP, SV)
+%
+%   "o menino dorme"  -> s,[sn,[det,[o] n,[menino]] sv,[v,[dorme]]]
+%   "choveu"          -> s,[sv,[v,[choveu]]]
+%   "ontem choveu"    -> s,[sadv,[adv,[ontem]] sv,[v,[choveu]]]
+% =====================================================================
+
+s(S) -->
+    adjunto_inicial(Inicio),
+    sujeito(Sujeito, Concordancia, Presenca),
+    sv(SV, Concordancia, Presenca),
+    { append([Inicio, Sujeito, [SV]], Filhas),
+      S =.. [s|Filhas] }.
+
+% sujeito(Filhas, Concordancia, Presenca): o SN sujeito, ou nada.
+sujeito([SN], Concordancia, com_sujeito) -->
+    sn(SN, Concordancia, sujeito).
+sujeito([], _, sem_sujeito) -->
+    [].
+
+% ---------------------------------------------------------------------
+% Adjunto no começo da oração: um advérbio ou um SP.
+%
+%   "hoje eu trabalho"         -> s,[sadv,[adv,[hoje]] sn,[pro,[eu]] sv,[v,[trabalho]]]
+%   "no domingo eu fui à praia" -> s,[sp,[p,[em] sn,[det,[o] n,[domingo]]] sn,[pro,[eu]] ...]
+%
+% Um quantificador ("muito", "mais") no começo abre o sujeito, não é um
+% advérbio; e a preposição "a" sem artigo não abre a oração ("a maria
+% chegou" é o artigo "a").
+% ---------------------------------------------------------------------
+
+adjunto_inicial([]) -->
+    [].
+adjunto_inicial([SADV]) -->
+    \+ determinante_seguinte,
+    sadv(SADV).
+adjunto_inicial([SP]) -->
+    \+ [a],
+    sp(SP, _).
+
+determinante_seguinte -->
+    [Forma],
+    { palavra(Forma, _, det, _) }.

@@ -1,0 +1,50 @@
+% =====================================================================
+% SINTAGMA ADJETIVAL (SADJ)
+%
+% sadj(Arvore, Genero, Numero): um adjetivo, talvez precedido de um
+% advérbio de grau; concorda em gênero e número com o nome ou com o
+% sujeito de que se predica.
+%
+%   sadj(adj(A))        sadj(adv(Grau), adj(A))
+%
+%   "ela é inteligente"     -> sv,[vl,[é] sadj,[adj,[inteligente]]]
+%   "um menino muito alto"  -> sn,[det,[um] n,[menino] sadj,[adv,[muito] adj,[alto]]]
+% =====================================================================
+
+sadj(SADJ, Genero, Numero) -->
+    modificador_de_grau(Grau),
+    adjetivo(Adjetivo, _, Genero, Numero),
+    { append(Grau, [Adjetivo], Filhas),
+      SADJ =.. [sadj|Filhas] }.
+
+adjetivo(adj(Forma), Lema, Genero, Numero) -->
+    [Forma],
+    { distinct(Lema-Genero-Numero,
+               palavra(Forma, Lema, adj, t(Genero, Numero, _, _))) }.
+
+% ---------------------------------------------------------------------
+% Adjetivos no sintagma nominal. Antes do nome vem, no máximo, um dos
+% adjetivos que a língua costuma antepor (bom, grande, pequeno, velho,
+% novo, belo...), sem SADJ próprio; depois do nome, no máximo um SADJ.
+%
+%   "o pequeno gato preto" -> sn,[det,[o] adj,[pequeno] n,[gato] sadj,[adj,[preto]]]
+%   "as meninas bonitas"   -> sn,[det,[as] n,[meninas] sadj,[adj,[bonitas]]]
+% ---------------------------------------------------------------------
+
+adjetivos_antepostos([], _, _) -->
+    [].
+adjetivos_antepostos([Adjetivo], Genero, Numero) -->
+    adjetivo(Adjetivo, Lema, Genero, Numero),
+    { adjetivo_anteposto(Lema) }.
+
+adjetivos_pospostos([], _, _) -->
+    [].
+adjetivos_pospostos([SADJ], Genero, Numero) -->
+    sadj(SADJ, Genero, Numero).
+
+adjetivo_anteposto(Lema) :-
+    memberchk(Lema, [bom, mau, grande, pequeno, velho, novo, belo, lindo,
+                     antigo, melhor, pior, primeiro, segundo, último,
+                     próximo, único, pobre, querido, longo, verdadeiro,
+                     mesmo, próprio, jovem, enorme, simples, ótimo,
+                     péssimo, bonito, famoso, certo]).

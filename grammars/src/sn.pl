@@ -1,0 +1,206 @@
+% =====================================================================
+% SINTAGMA NOMINAL (SN)
+%
+% sn(Arvore, Concordancia, Funcao)
+%   Concordancia = c(Genero, Numero, Pessoa): os traços do SN, que o
+%       sujeito passa ao verbo.
+%   Funcao: sujeito | objeto | predicativo | termo(Preposicao), o lugar
+%       do SN na oração; decide que pronomes cabem ("eu" é sujeito,
+%       "mim" vem depois de preposição) e onde cabe um nome sem
+%       determinante.
+%
+% Um SN comum é plano: determinantes, um adjetivo anteposto, o nome, um
+% SADJ e um SP com "de", todos filhos do SN; determinantes e adjetivos
+% concordam com o nome em gênero e número.
+%
+%   sn(det(D), adj(A), n(N), sadj(...), sp(...))   sn(pro(P))
+%
+%   "a casa do meu pai"  -> sn,[det,[a] n,[casa] sp,[p,[de] sn,[det,[o] det,[meu] n,[pai]]]]
+%   "ele bebe água"      -> sn,[pro,[ele]] ... sn,[n,[água]]
+% =====================================================================
+
+sn(SN, c(Genero, Numero, 3), Funcao) -->
+    determinantes(Determinantes, Genero, Numero),
+    adjetivos_antepostos(Antes, Genero, Numero),
+    nome(Nome, Genero, Numero),
+    { nucleo_possivel(Determinantes, Antes, Nome, Genero, Numero, Funcao) },
+    adjetivos_pospostos(Depois, Genero, Numero),
+    complemento_nominal(Complemento),
+    { append([Determinantes, Antes, [Nome|Depois], Complemento], Filhas),
+      SN =.. [sn|Filhas] }.
+sn(SN, c(Genero, Numero, 3), Funcao) -->
+    { Funcao \== adjunto },
+    determinantes([Determinante|Determinantes], Genero, Numero),
+    adjetivo_substantivado(Nome, Genero, Numero),
+    adjetivos_pospostos(Depois, Genero, Numero),
+    complemento_nominal(Complemento),
+    { append([[Determinante|Determinantes], [Nome|Depois], Complemento], Filhas),
+      SN =.. [sn|Filhas] }.
+sn(SN, c(Genero, Numero, 3), Funcao) -->
+    { Funcao \== adjunto },
+    artigo_do_nome_proprio(Artigo, Genero, Numero),
+    nome_proprio(Nome, Genero, Numero),
+    { append(Artigo, [Nome], Filhas),
+      SN =.. [sn|Filhas] }.
+sn(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
+    [Forma],
+    { palavra(Forma, _, pro, t(Genero, Numero, Pessoa0, Caso)),
+      caso_permitido(Caso, Funcao),
+      terceira_por_omissao(Pessoa0, Pessoa) }.
+
+nome(n(Forma), Genero, Numero) -->
+    [Forma],
+    { distinct(Genero-Numero, palavra(Forma, _, n, t(Genero, Numero, _, _))) }.
+
+% Um SN adjunto é uma expressão de tempo com determinante ("todos os
+% dias", "esta semana"). Um nome sem determinante nem adjetivo anteposto
+% ("água", "livros"):
+%   - não vem depois da preposição "a" quando pode ser feminino
+%     singular, pois então "a" seria o artigo ("comeu a maçã");
+%   - fora de um SP, não é uma forma que também é advérbio ("começou
+%     tarde"; mas "de tarde", "em cima").
+% Um predicativo cujo nome também é adjetivo é lido como SADJ ("é
+% brasileiro", "é muito paciente"), salvo com artigo ou outro
+% determinante que não seja de grau ("é um brasileiro").
+nucleo_possivel(Determinantes, _, n(Forma), _, _, adjunto) :- !,
+    Determinantes = [_|_],
+    palavra(Forma, Lema, n, _),
+    nome_de_tempo(Lema), !.
+nucleo_possivel(Determinantes, Antes, n(Forma), _, _, predicativo) :-
+    palavra(Forma, _, adj, _),
+    \+ ( Determinantes = [det(D)|_], \+ palavra(D, _, preadv, _) ),
+    \+ Antes = [_|_], !,
+    fail.
+nucleo_possivel([_|_], _, _, _, _, _) :- !.
+nucleo_possivel(_, [_|_], _, _, _, _) :- !.
+nucleo_possivel([], [], n(Forma), Genero, Numero, Funcao) :-
+    (   Funcao == termo(a)
+    ->  \+ (Genero = f, Numero = sg)
+    ;   Funcao = termo(_)
+    ->  true
+    ;   \+ palavra(Forma, _, adv, _)
+    ).
+
+nome_de_tempo(Lema) :-
+    memberchk(Lema, [dia, semana, mês, ano, noite, manhã, tarde, vez, hora,
+                     minuto, momento, domingo, segunda, terça, quarta,
+                     quinta, sexta, sábado, fim, verão, inverno, outono,
+                     primavera, século, época, madrugada]).
+
+% ---------------------------------------------------------------------
+% Adjetivo substantivado: depois de um determinante, um adjetivo que
+% não é também substantivo faz de nome.
+%
+%   "o doce está na geladeira" -> sn,[det,[o] n,[doce]]
+%   "os pobres sofrem"         -> sn,[det,[os] n,[pobres]]
+% ---------------------------------------------------------------------
+
+adjetivo_substantivado(n(Forma), Genero, Numero) -->
+    [Forma],
+    { \+ palavra(Forma, _, n, _),
+      distinct(Genero-Numero, palavra(Forma, _, adj, t(Genero, Numero, _, _))) }.
+
+complemento_nominal([]) -->
+    [].
+complemento_nominal([SP]) -->
+    sp(SP, de).
+
+% ---------------------------------------------------------------------
+% Nomes próprios: o nome sozinho ou com o artigo definido.
+%
+%   "maria chegou"   -> sn,[n,[maria]]
+%   "o joão saiu"    -> sn,[det,[o] n,[joão]]
+%
+% Uma forma que também é substantivo comum já é lida como nome comum.
+% ---------------------------------------------------------------------
+
+nome_proprio(n(Forma), Genero, Numero) -->
+    [Forma],
+    { \+ palavra(Forma, _, n, _),
+      once(( palavra(Forma, _, np, t(Genero0, Numero0, _, _)),
+             Genero0 = Genero, Numero0 = Numero )) }.
+
+artigo_do_nome_proprio([], _, _) -->
+    [].
+artigo_do_nome_proprio([det(Forma)], Genero, Numero) -->
+    [Forma],
+    { artigo(Forma, o, Genero, Numero) }.
+
+% ---------------------------------------------------------------------
+% Pronomes: o caso decide o lugar.
+%   reto (eu, tu): sujeito ou predicativo ("sou eu");
+%   obliquo (mim, ti, si): depois de preposição ("para mim");
+%   atono (me, te, lhe...): nunca como SN;
+%   os outros (ele, você, nós, isso...): em qualquer lugar.
+% ---------------------------------------------------------------------
+
+caso_permitido(_, adjunto) :-
+    !, fail.
+caso_permitido(Caso, _) :-
+    var(Caso), !.
+caso_permitido(reto, Funcao) :-
+    memberchk(Funcao, [sujeito, predicativo]).
+caso_permitido(obliquo, termo(_)).
+
+terceira_por_omissao(Pessoa0, Pessoa) :-
+    (   var(Pessoa0)
+    ->  Pessoa = 3
+    ;   Pessoa = Pessoa0
+    ).
+
+% ---------------------------------------------------------------------
+% Determinantes, todos filhos do SN e na ordem:
+%   predeterminante "todo" (só antes de artigo ou demonstrativo),
+%   artigo, demonstrativo ou quantificador,
+%   possessivo (depois de artigo, demonstrativo ou de nada),
+%   numeral, ou "outro" depois de outro determinante.
+%
+%   "todos os meus dois irmãos" -> sn,[det,[todos] det,[os] det,[meus] det,[dois] n,[irmãos]]
+%   "esses outros livros"       -> sn,[det,[esses] det,[outros] n,[livros]]
+% ---------------------------------------------------------------------
+
+determinantes(Determinantes, Genero, Numero) -->
+    predeterminante(D0, Genero, Numero),
+    determinante_central(D1, Tipo1, Genero, Numero),
+    { D0 == [] -> true ; memberchk(Tipo1, [art, dem]) },
+    determinante_possessivo(D2, Tipo1, Genero, Numero),
+    determinante_final(D3, D1, D2, Genero, Numero),
+    { append([D0, D1, D2, D3], Determinantes) }.
+
+predeterminante([], _, _) -->
+    [].
+predeterminante([det(Forma)], Genero, Numero) -->
+    [Forma],
+    { quantificador(Forma, todo, Genero, Numero) }.
+
+determinante_central([], nenhum, _, _) -->
+    [].
+determinante_central([det(Forma)], Tipo, Genero, Numero) -->
+    [Forma],
+    { palavra(Forma, _, det, t(Genero, Numero, _, Tipo0)),
+      (   var(Tipo0)
+      ->  Tipo = qtf
+      ;   Tipo0 \== pos, Tipo0 \== num, Tipo = Tipo0
+      ) }.
+
+determinante_possessivo([], _, _, _) -->
+    [].
+determinante_possessivo([det(Forma)], Tipo1, Genero, Numero) -->
+    { memberchk(Tipo1, [nenhum, art, dem]) },
+    [Forma],
+    { palavra(Forma, _, det, t(Genero, Numero, _, pos)) }.
+
+determinante_final([], _, _, _, _) -->
+    [].
+determinante_final([det(Forma)], _, _, Genero, Numero) -->
+    [Forma],
+    { once(( palavra(Forma, _, Categoria, t(Genero0, Numero0, _, Tipo)),
+             categoria_de_numeral(Categoria, Tipo),
+             Genero0 = Genero, Numero0 = Numero )) }.
+determinante_final([det(Forma)], D1, D2, Genero, Numero) -->
+    { D1-D2 \== []-[] },
+    [Forma],
+    { quantificador(Forma, outro, Genero, Numero) }.
+
+categoria_de_numeral(det, Tipo) :- Tipo == num.
+categoria_de_numeral(num, _).

@@ -1,0 +1,48 @@
+% =====================================================================
+% SINTAGMA PREPOSICIONAL (SP)
+%
+% sp(Arvore, Preposicao): uma preposição e o seu termo, um SN ou um SV
+% no infinitivo. Preposicao é o lema ("de", "em", "a"...), para que
+% quem usa o SP escolha: o SN só aceita SPs com "de", o SV recebe os
+% outros.
+%
+%   sp(p(P), SN)        sp(p(P), SV)
+%
+%   "o gato está na cozinha" -> sp,[p,[em] sn,[det,[a] n,[cozinha]]]
+%   "eu gosto de ler"        -> sp,[p,[de] sv,[v,[ler]]]
+% =====================================================================
+
+sp(sp(p(P), SN), Lema) -->
+    preposicao_do_sp(P, Lema),
+    sn(SN, _, termo(Lema)).
+sp(sp(p(P), SV), Lema) -->
+    preposicao_do_sp(P, Lema),
+    sv_infinitivo(SV).
+
+% ---------------------------------------------------------------------
+% A preposição, simples ou contraída.
+%
+% Uma contração é desfeita: a preposição fica com o SP e a segunda parte
+% volta para a frente da entrada, onde o SN a lê como uma palavra comum.
+%
+%   "do pai"  -> sp,[p,[de] sn,[det,[o] n,[pai]]]
+%   "dele"    -> sp,[p,[de] sn,[pro,[ele]]]
+%
+% Onde a língua exige a contração, a forma separada não é aceita: "a o
+% menino", "de ele", "em a casa".
+% ---------------------------------------------------------------------
+
+preposicao_do_sp(Preposicao, Preposicao), [Segunda] -->
+    [Forma],
+    { contracao(Forma, Preposicao, Segunda) }.
+preposicao_do_sp(Forma, Lema) -->
+    [Forma],
+    { palavra(Forma, Lema, p, _) },
+    \+ contracao_obrigatoria(Lema).
+
+contracao_obrigatoria(Preposicao) -->
+    [Seguinte],
+    { contracao(_, Preposicao, Seguinte),
+      Preposicao \== para,
+      \+ artigo(Seguinte, um, _, _),
+      Seguinte \== nós }.
