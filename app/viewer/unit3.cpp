@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <string>
 
 #include "application.h"
 #include "cp1252.h"
@@ -17,6 +18,39 @@ using quorvella::platform::OnEvent;
 using quorvella::platform::TahomaFont;
 
 TForm3* Form3 = nullptr;
+
+namespace {
+
+// Lines.Add for the memo, batched into one edit of the document; the edit
+// ends with the object, also when a read error ends FormCreate, so the lines
+// added before the error stay.
+class MemoLines {
+ public:
+  explicit MemoLines(QPlainTextEdit* memo) : cursor_(memo->document()) {
+    cursor_.movePosition(QTextCursor::End);
+    first_ = memo->document()->isEmpty();
+    cursor_.beginEditBlock();
+  }
+  ~MemoLines() { cursor_.endEditBlock(); }
+  MemoLines(const MemoLines&) = delete;
+  MemoLines& operator=(const MemoLines&) = delete;
+
+  // One line of CP1252 text.
+  void Add(const std::string& line) {
+    QString text = QString::fromStdString(quorvella::Cp1252ToUtf8(line));
+    // A lone LF is part of the line, not a line end: the line stays one block.
+    text.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+    if (!first_) cursor_.insertBlock();
+    cursor_.insertText(text);
+    first_ = false;
+  }
+
+ private:
+  QTextCursor cursor_;
+  bool first_;
+};
+
+}  // namespace
 
 TForm3::TForm3(QWidget* owner) : Form(owner) {
   setWindowTitle(QStringLiteral("Gramática"));
@@ -42,23 +76,14 @@ TForm3::TForm3(QWidget* owner) : Form(owner) {
   OnEvent(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
 
   Guarded([this] { FormCreate(this); });
+  Memo1->moveCursor(QTextCursor::Start);  // open at the top of the grammar
 }
 
 void TForm3::FormCreate(QObject* /*Sender*/) {
+  MemoLines lines(Memo1);
   quorvella::TextFileReader file("gram.pl");
-  while (!file.Eof()) AddLine(file.ReadLine());
+  while (!file.Eof()) lines.Add(file.ReadLine());
   file.Close();
-}
-
-void TForm3::AddLine(const std::string& line) {
-  QString text = QString::fromStdString(quorvella::Cp1252ToUtf8(line));
-  // A lone LF is part of the line, not a line end: keep the line one block.
-  text.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
-  QTextCursor cursor(Memo1->document());
-  cursor.movePosition(QTextCursor::End);
-  if (lines_added_ > 0) cursor.insertBlock();
-  cursor.insertText(text);
-  ++lines_added_;
 }
 
 void TForm3::Button1Click(QObject* /*Sender*/) { close(); }

@@ -1,8 +1,6 @@
 #pragma once
 // Unit3: the grammar viewer TForm3, a read-only snapshot of "gram.pl" taken
 // when the window is created.
-#include <string>
-
 #include "form.h"
 
 class QKeyEvent;
@@ -25,12 +23,6 @@ class TForm3 : public quorvella::platform::Form {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  // Lines.Add: one line of the file, CP1252.
-  void AddLine(const std::string& line);
-
-  int lines_added_ = 0;
 };
 
 // The viewer created last.

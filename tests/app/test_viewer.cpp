@@ -172,6 +172,7 @@ class TestViewer : public QObject {
     QCOMPARE(viewer->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(viewer->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(viewer->Button1->geometry(), QRect(264, 416, 57, 25));
+    QCOMPARE(viewer->Memo1->textCursor().position(), 0);  // opens at the top
   }
 };
 
