@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -94,6 +95,11 @@ void TForm1::BuildControls() {
   Edit2->setReadOnly(true);
   Edit2->setEnabled(false);
   Edit2->setFocusPolicy(Qt::NoFocus);
+  {  // disabled, yet the query must stay readable: the system's grey text
+    QPalette pal = Edit2->palette();
+    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(109, 109, 109));
+    Edit2->setPalette(pal);
+  }
 
   quorvella::CharAttributes memo_font;
   memo_font.typeface = "Tahoma";

@@ -50,12 +50,10 @@ void Application::ReportError(const std::string& message) {
 }
 
 void Application::RegisterFonts() {
-  for (const char* path : {"/usr/share/wine/fonts/tahoma.ttf",
-                           "/usr/share/wine/fonts/tahomabd.ttf"}) {
-    if (QFile::exists(QString::fromLatin1(path))) {
-      QFontDatabase::addApplicationFont(QString::fromLatin1(path));
-    }
-  }
+  // Only the regular face: Wine's tahomabd.ttf draws with regular strokes, so
+  // bold text would not stand out. Without it Qt emboldens the regular face.
+  const QString regular = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+  if (QFile::exists(regular)) QFontDatabase::addApplicationFont(regular);
 }
 
 }  // namespace quorvella::platform

@@ -26,8 +26,8 @@ class Application {
   // Reports an error message (UTF-8, before the "." rule).
   static void ReportError(const std::string& message);
 
-  // Registers Wine's Tahoma (regular and bold) when fonts-wine is installed,
-  // so that "Tahoma" is the real face and not a fallback.
+  // Registers Wine's Tahoma when fonts-wine is installed, so that "Tahoma"
+  // is that face and not a fallback.
   static void RegisterFonts();
 };
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTimer>
 #include <QtTest>
 #include <stdexcept>
@@ -96,6 +97,28 @@ class ApplicationTest : public QObject {
       QCOMPARE(info.pixelSize(), 11);
       QCOMPARE(info.bold(), bold);
     }
+  }
+
+  // Bold labels must stand out: bold text carries clearly more ink.
+  void BoldTahomaIsHeavier() {
+    Application::RegisterFonts();
+    const auto ink = [](const QFont& font) {
+      QImage image(200, 30, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      painter.setFont(font);
+      painter.setPen(Qt::black);
+      painter.drawText(2, 20, QStringLiteral("sn menino"));
+      painter.end();
+      long sum = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) sum += 255 - qGray(image.pixel(x, y));
+      }
+      return sum;
+    };
+    const long regular = ink(quorvella::platform::TahomaFont(-13));
+    const long bold = ink(quorvella::platform::TahomaFont(-13, true));
+    QVERIFY2(bold * 10 > regular * 13, qPrintable(QStringLiteral("ink %1 vs %2").arg(bold).arg(regular)));
   }
 };
 
