@@ -1,5 +1,6 @@
 // The About window: opened anew by "&Sobre", closed only by its own "Ok" or
 // its close box, with the fixed layout of its labels.
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -47,9 +48,9 @@ class TestAbout : public QObject {
   // Two "&Sobre" give two windows owned by the main window; "Ok" in the
   // second hides it alone.
   void okHidesOnlyItsOwnWindow() {
-    Form1->SobreClick(Form1->Sobre1);
+    Form1->Sobre1->trigger();
     TForm2* first = Form2;
-    Form1->SobreClick(Form1->Sobre1);
+    Form1->Sobre1->trigger();
     TForm2* second = Form2;
     QVERIFY(first != second);
     QCOMPARE(first->parent(), Form1);
@@ -67,7 +68,7 @@ class TestAbout : public QObject {
   // No default or cancel button: Enter and Esc leave the window open, also
   // when "Ok" has the focus.
   void enterAndEscDoNotClose() {
-    Form1->SobreClick(Form1->Sobre1);
+    Form1->Sobre1->trigger();
     TForm2* about = Form2;
     QVERIFY(QTest::qWaitForWindowExposed(about));
     for (QWidget* target : {static_cast<QWidget*>(about), static_cast<QWidget*>(about->Button1)}) {
@@ -80,7 +81,7 @@ class TestAbout : public QObject {
   }
 
   void fixedToolWindowOfTheDeclaredSize() {
-    Form1->SobreClick(Form1->Sobre1);
+    Form1->Sobre1->trigger();
     TForm2* about = Form2;
     QCOMPARE(about->windowTitle(), QStringLiteral("Sobre"));
     QCOMPARE(about->size(), QSize(336, 173));
@@ -96,7 +97,7 @@ class TestAbout : public QObject {
   }
 
   void labelsTextsFontsAndColours() {
-    Form1->SobreClick(Form1->Sobre1);
+    Form1->Sobre1->trigger();
     TForm2* about = Form2;
     const QColor text = about->palette().color(QPalette::WindowText);
     const QColor red(255, 0, 0), blue(0, 0, 255);

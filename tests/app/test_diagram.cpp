@@ -1,6 +1,7 @@
 // The tree diagram window: Diagrama1Click copies the result view into the
 // box with its attributes and shows the window; FormActivate fits the box to
 // the window and lays the tree out; the paint event draws it.
+#include <QAction>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -105,7 +106,7 @@ class TestDiagram : public QObject {
     view.SetSelStyle(odd.style);
     view.AssignSelAttributes(odd);
 
-    Form1->Diagrama1Click(Form1->Diagrama1);
+    Form1->Diagrama1->trigger();
 
     const RichText& box = Form4->Edit1->Model();
     QCOMPARE(box.Text(), std::string("s[sn[eu] sv[corro]]"));
@@ -130,6 +131,7 @@ class TestDiagram : public QObject {
     QCOMPARE(box.AttributesAt(4).pitch, 1);
 
     QVERIFY(Form4->isVisible());
+    QTRY_VERIFY(Form4->isActiveWindow());
     QCOMPARE(Form4->LastCommands(), kExample);
   }
 
@@ -137,11 +139,11 @@ class TestDiagram : public QObject {
   // still comes up.
   void emptyViewEmptiesBox() {
     ShowAnswer("s[sn,[eu]]");
-    Form1->Diagrama1Click(Form1->Diagrama1);
+    Form1->Diagrama1->trigger();
     QVERIFY(!Form4->LastCommands().empty());
     ShowAnswer("");
     Form4->hide();
-    Form1->Diagrama1Click(Form1->Diagrama1);
+    Form1->Diagrama1->trigger();
     QCOMPARE(Form4->Edit1->Model().Text(), std::string());
     QVERIFY(Form4->LastCommands().empty());
     QVERIFY(Form4->isVisible());
@@ -151,7 +153,7 @@ class TestDiagram : public QObject {
   // every resize.
   void boxFollowsWindowWidth() {
     ShowAnswer("s[sn,[eu]]");
-    Form1->Diagrama1Click(Form1->Diagrama1);
+    Form1->Diagrama1->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(Form4));
     QCOMPARE(Form4->frameGeometry().width(), 750);  // no frame offscreen
     QCOMPARE(Form4->Edit1->width(), 725);
@@ -169,7 +171,7 @@ class TestDiagram : public QObject {
     ShowAnswer("s[sn,[eu] sv,[corro]]");
     PaintCounter counter;
     Form4->installEventFilter(&counter);
-    Form1->Diagrama1Click(Form1->Diagrama1);
+    Form1->Diagrama1->trigger();
     QVERIFY(QTest::qWaitForWindowExposed(Form4));
     QTest::qWait(50);
     const int settled = counter.paints;

@@ -1,6 +1,7 @@
 // The grammar viewer: a snapshot of "gram.pl" read with the runtime's line
 // rules, file errors reported by the default report, one new viewer per
 // "Ver &Gramática", Esc and "Ok" hiding it.
+#include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -94,7 +95,7 @@ class TestViewer : public QObject {
       reports << text;
     });
     TForm3* startup_viewer = Form3;
-    Form1->VerGramtica1Click(Form1->VerGramtica1);
+    Form1->VerGramtica1->trigger();
     QCOMPARE(reports, QStringList{QStringLiteral("File not found.")});
     QVERIFY(!viewer_shown_during_report);
     QVERIFY(Form3 != startup_viewer);
@@ -107,13 +108,13 @@ class TestViewer : public QObject {
   void snapshotsSideBySide() {
     Program program;
     TForm3* startup_viewer = Form3;
-    Form1->VerGramtica1Click(Form1->VerGramtica1);
+    Form1->VerGramtica1->trigger();
     TForm3* first = Form3;
     program.dir.Write("gram.pl", "second.\r\n");
-    Form1->VerGramtica1Click(Form1->VerGramtica1);
+    Form1->VerGramtica1->trigger();
     TForm3* second = Form3;
     program.dir.Write("gram.pl", "third.\r\n");
-    Form1->VerGramtica1Click(Form1->VerGramtica1);
+    Form1->VerGramtica1->trigger();
     TForm3* third = Form3;
 
     QCOMPARE(MemoLines(startup_viewer), kBaseGrammar);
@@ -142,7 +143,7 @@ class TestViewer : public QObject {
   // other keys neither close it nor change its text.
   void escCloses() {
     Program program;
-    Form1->VerGramtica1Click(Form1->VerGramtica1);
+    Form1->VerGramtica1->trigger();
     TForm3* viewer = Form3;
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
     viewer->Memo1->setFocus();
@@ -157,7 +158,7 @@ class TestViewer : public QObject {
 
   void fixedWindowAndMemo() {
     Program program;
-    Form1->VerGramtica1Click(Form1->VerGramtica1);
+    Form1->VerGramtica1->trigger();
     TForm3* viewer = Form3;
     QCOMPARE(viewer->windowTitle(), QString::fromUtf8("Gramática"));
     QCOMPARE(viewer->minimumSize(), QSize(522, 444));
