@@ -323,28 +323,23 @@ palavra(Forma, Lema, Categoria, Tracos) :-
 % palpite(Forma, Lema, Categoria, Tracos): leituras prováveis de uma
 % palavra que nenhum dicionário conhece. Pela terminação, ela pode ser
 % advérbio (-mente), verbo (as terminações regulares das conjugações) e,
-% em qualquer caso, nome ou adjetivo, com o gênero e o número que a
-% terminação sugere; o contexto escolhe entre as leituras.
+% salvo nas terminações que só um verbo tem (-ando, -ou...), nome ou
+% adjetivo, com o número que a terminação sugere e qualquer gênero
+% ("o guarda-chuva"); o contexto escolhe entre as leituras.
 palpite(Forma, Forma, adv, t(_, _, _, _)) :-
     termina(Forma, mente).
-palpite(Forma, Forma, Categoria, t(Genero, Numero, _, _)) :-
+palpite(Forma, Forma, Categoria, t(_, Numero, _, _)) :-
     \+ termina(Forma, mente),
+    \+ ( terminacao_so_de_verbo(Fim), termina(Forma, Fim) ),
     member(Categoria, [n, adj]),
-    genero_pela_terminacao(Forma, Genero),
     numero_pela_terminacao(Forma, Numero).
 palpite(Forma, Forma, v, t(_, Numero, Pessoa, Tempo)) :-
     verbo_pela_terminacao(Fim, Tempo, Numero, Pessoa),
     termina(Forma, Fim).
 
-genero_pela_terminacao(Forma, Genero) :-
-    (   ( termina(Forma, o) ; termina(Forma, os) )
-    ->  Genero = m
-    ;   ( termina(Forma, a) ; termina(Forma, as)
-        ; termina(Forma, ção) ; termina(Forma, ções)
-        ; termina(Forma, dade) ; termina(Forma, dades) )
-    ->  Genero = f
-    ;   true
-    ).
+terminacao_so_de_verbo(Fim) :-
+    member(Fim, [ando, endo, indo, ou, iu, aram, eram, iram, avam, iam,
+                    ávamos, íamos]).
 
 numero_pela_terminacao(Forma, Numero) :-
     (   ( termina(Forma, us) ; termina(Forma, is) ; termina(Forma, ês) )

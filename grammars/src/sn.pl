@@ -25,12 +25,14 @@ sn(SN, c(Genero, Numero, 3), Funcao) -->
     nome(Nome, Genero, Numero),
     { nucleo_possivel(Determinantes, Antes, Nome, Genero, Numero, Funcao) },
     adjetivos_pospostos(Depois, Genero, Numero),
+    { \+ adjetivo_lido_como_nome(Antes, Nome, Depois) },
     complemento_nominal(Complemento),
     { append([Determinantes, Antes, [Nome|Depois], Complemento], Filhas),
       SN =.. [sn|Filhas] }.
 sn(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     determinantes([Determinante|Determinantes], Genero, Numero),
+    { Determinante = det(Primeiro), \+ palavra(Primeiro, _, preadv, _) },
     adjetivo_substantivado(Nome, Genero, Numero),
     adjetivos_pospostos(Depois, Genero, Numero),
     complemento_nominal(Complemento),
@@ -81,6 +83,14 @@ nucleo_possivel([], [], n(Forma), Genero, Numero, Funcao) :-
     ;   \+ palavra(Forma, _, adv, _)
     ).
 
+% "o velho pescador": um adjetivo que costuma vir antes do nome, seguido
+% de um nome, é lido como adjetivo anteposto, não como nome com o
+% adjetivo depois.
+adjetivo_lido_como_nome([], n(Forma), [sadj(adj(Seguinte))]) :-
+    palavra(Forma, Lema, adj, _),
+    adjetivo_anteposto(Lema),
+    palavra(Seguinte, _, n, _).
+
 nome_de_tempo(Lema) :-
     memberchk(Lema, [dia, semana, mês, ano, noite, manhã, tarde, vez, hora,
                      minuto, momento, domingo, segunda, terça, quarta,
@@ -89,7 +99,8 @@ nome_de_tempo(Lema) :-
 
 % ---------------------------------------------------------------------
 % Adjetivo substantivado: depois de um determinante, um adjetivo que
-% não é também substantivo faz de nome.
+% não é também substantivo faz de nome. O determinante não é uma palavra
+% de grau: "muito alto" é um SADJ.
 %
 %   "o doce está na geladeira" -> sn,[det,[o] n,[doce]]
 %   "os pobres sofrem"         -> sn,[det,[os] n,[pobres]]
@@ -111,12 +122,14 @@ complemento_nominal([SP]) -->
 %   "maria chegou"   -> sn,[n,[maria]]
 %   "o joão saiu"    -> sn,[det,[o] n,[joão]]
 %
-% Uma forma que também é substantivo comum já é lida como nome comum.
+% Uma forma que também é substantivo comum já é lida como nome comum; uma
+% que também é adjetivo ("grande") não é lida como nome próprio.
 % ---------------------------------------------------------------------
 
 nome_proprio(n(Forma), Genero, Numero) -->
     [Forma],
     { \+ palavra(Forma, _, n, _),
+      \+ palavra(Forma, _, adj, _),
       once(( palavra(Forma, _, np, t(Genero0, Numero0, _, _)),
              Genero0 = Genero, Numero0 = Numero )) }.
 

@@ -159,6 +159,9 @@ nucleo_do_sintagma(Sintagma, Nucleo) :-
 %   "eles estavam cansados" -> sv,[vl,[estavam] sadj,[adj,[cansados]]]
 %   "o gato está na cozinha" -> sv,[vl,[está] sp,[p,[em] sn,[det,[a] n,[cozinha]]]]
 %
+% Depois de ser, o possessivo sozinho é pronome e concorda com o sujeito:
+% "o livro é meu" -> sv,[vl,[é] sn,[pro,[meu]]].
+%
 % As formas de ser que também são de ir (foi, fosse, for...) não levam
 % SP nem SADV como predicativo: "foi à escola" é o verbo ir. Um advérbio
 % que também é adjetivo ("é alto") é lido como adjetivo.
@@ -169,6 +172,9 @@ predicativo(_, _, Genero, Numero, SADJ, sadj) -->
 predicativo(Lema, _, _, _, SN, sn) -->
     { memberchk(Lema, [ser, parecer, continuar, permanecer, 'tornar-se']) },
     sn(SN, _, predicativo).
+predicativo(ser, _, Genero, Numero, sn(pro(Forma)), sn) -->
+    [Forma],
+    { possessivo(Forma, _, Genero, Numero) }.
 predicativo(Lema, Tempo, _, _, SP, sp) -->
     { predicativo_preposicional(Lema, Tempo) },
     sp(SP, Preposicao),
