@@ -61,11 +61,21 @@ void RichEdit::Refresh() {
   QTextCursor cursor(doc);
   cursor.beginEditBlock();
 
+  // An answer has few distinct attributes but many runs: make each format once.
+  std::vector<std::pair<const CharAttributes*, QTextCharFormat>> formats;
+  auto format_of = [&](const CharAttributes& a) -> const QTextCharFormat& {
+    for (const auto& [known, format] : formats) {
+      if (*known == a) return format;
+    }
+    formats.emplace_back(&a, FormatOf(a));
+    return formats.back().second;
+  };
+
   std::string run;  // CP1252 bytes of the current run, line breaks as LF
   std::size_t run_start = 0;
   auto flush = [&](std::size_t start) {
     if (!run.empty()) {
-      cursor.insertText(QString::fromStdString(Cp1252ToUtf8(run)), FormatOf(attrs[start]));
+      cursor.insertText(QString::fromStdString(Cp1252ToUtf8(run)), format_of(attrs[start]));
       run.clear();
     }
   };
