@@ -83,6 +83,21 @@ class StartupTest : public QObject {
     QCOMPARE(errors.Reports(), QStringList({QStringLiteral("File not found.")}));
     QCOMPARE(dir.Read("gram.pl"), std::string("kept\r\n"));
   }
+
+  void ClosingTheMainWindowEndsTheRun() {
+    WorkDir dir;
+    dir.Write("gram_prim.pl", SampleGrammar("prim"));
+    ErrorRecorder errors;
+    StartedProgram program;
+    Form1->Show();
+    Form1->SobreClick(Form1);  // another window stays open meanwhile
+    QTimer::singleShot(100, Form1, [] { Form1->close(); });
+    QTimer still_running;
+    still_running.setSingleShot(true);
+    connect(&still_running, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    still_running.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+  }
 };
 
 QTEST_MAIN(StartupTest)
