@@ -2,16 +2,16 @@
 #   -DSAIDA=arquivo .pl a escrever
 #   -DPARTES=partes separadas por "|", na ordem
 #   -DICONV=caminho do iconv
-# As partes são texto UTF-8 com fins de linha LF; a saída é CP1252 com
-# CR LF. O arquivo aparece inteiro ou não aparece: escreve-se num
-# temporário, que só no fim toma o nome da saída.
+# As partes são texto UTF-8 com fins de linha LF (um CR LF é lido como LF);
+# a saída é CP1252 com CR LF. O arquivo aparece inteiro ou não aparece:
+# escreve-se num temporário, que só no fim toma o nome da saída.
 
 string(REPLACE "|" ";" PARTES "${PARTES}")
 set(texto "")
 foreach(parte IN LISTS PARTES)
   file(READ "${parte}" conteudo)
   if(conteudo MATCHES "\r")
-    message(FATAL_ERROR "${parte}: as partes usam fins de linha LF, sem CR")
+    message(FATAL_ERROR "${parte}: CR fora de um fim de linha")
   endif()
   if(NOT conteudo MATCHES "\n$")
     string(APPEND conteudo "\n")
