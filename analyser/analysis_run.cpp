@@ -81,7 +81,7 @@ class Run {
   bool LoadGrammar(Answer* answer);
   bool AssertWords(Answer* answer);
   void Diagnose(Answer* answer);
-  Answer Stopped(const StepEnd& end, bool parses_found = false);
+  Answer EndedEarly(const StepEnd& end, Stopped what = Stopped::kSearch);
   void AddWarnings(Answer* answer) const;
 
   const RunSettings& settings_;
@@ -93,9 +93,12 @@ class Run {
   std::string morphology_problem_;
 };
 
-Answer Run::Stopped(const StepEnd& end, bool parses_found) {
+Answer Run::EndedEarly(const StepEnd& end, Stopped what) {
   if (end.stop == Stop::kError) return WithMessage(GrammarRunErrorMessage(end.text), kExitBadInput);
-  return WithMessage(LimitMessage(end.stop, settings_.limits, parses_found), kExitLimit);
+  Answer answer = WithMessage(LimitMessage(end.stop, settings_.limits, what), kExitLimit);
+  if (what == Stopped::kSearch)
+    answer.messages.insert(answer.messages.begin(), NoParseMessage(words_.empty()));
+  return answer;
 }
 
 void Run::AddWarnings(Answer* answer) const {
@@ -148,15 +151,10 @@ Answer Run::Go() {
     if (end.stop == Stop::kError)
       answer.messages.push_back(GrammarRunErrorMessage(end.text));
     else if (cut_short)
-      answer.messages.push_back(LimitMessage(end.stop, settings_.limits, true));
+      answer.messages.push_back(LimitMessage(end.stop, settings_.limits, Stopped::kCounting));
     return answer;
   }
-  if (end.stop != Stop::kNone) {
-    Answer stopped = Stopped(end);
-    if (end.stop != Stop::kError)
-      stopped.messages.insert(stopped.messages.begin(), NoParseMessage(words_.empty()));
-    return stopped;
-  }
+  if (end.stop != Stop::kNone) return EndedEarly(end);
 
   answer.exit_code = kExitNoParse;
   answer.messages.push_back(NoParseMessage(words_.empty()));
@@ -172,7 +170,7 @@ Answer Run::Go() {
 bool Run::LoadGrammar(Answer* answer) {
   GrammarLoad load = engine_.LoadGrammar("gram.pl");
   if (load.end.stop != Stop::kNone && load.end.stop != Stop::kError) {
-    *answer = Stopped(load.end);
+    *answer = EndedEarly(load.end, Stopped::kLoading);
     return false;
   }
   std::vector<GrammarProblem> errors;
@@ -193,7 +191,7 @@ bool Run::LoadGrammar(Answer* answer) {
     return false;
   }
   if (StepEnd end = engine_.PrepareFacts(); end.stop != Stop::kNone) {
-    *answer = Stopped(end);
+    *answer = EndedEarly(end, Stopped::kLoading);
     return false;
   }
   return true;
@@ -207,7 +205,7 @@ bool Run::AssertWords(Answer* answer) {
     if (!done.insert(word).second) continue;
     bool in_lexicon = false;
     if (StepEnd end = engine_.LexiconKnows(word, &in_lexicon); end.stop != Stop::kNone) {
-      *answer = Stopped(end);
+      *answer = EndedEarly(end);
       return false;
     }
     if (in_lexicon) continue;
@@ -218,14 +216,14 @@ bool Run::AssertWords(Answer* answer) {
     if (facts.empty()) {
       unknown_.push_back(word);
       if (StepEnd end = engine_.AssertUnknown(word); end.stop != Stop::kNone) {
-        *answer = Stopped(end);
+        *answer = EndedEarly(end);
         return false;
       }
       facts = GuessByEnding(word);
     }
     for (const MorfoReading& reading : facts)
       if (StepEnd end = engine_.AssertReading(word, reading); end.stop != Stop::kNone) {
-        *answer = Stopped(end);
+        *answer = EndedEarly(end);
         return false;
       }
   }

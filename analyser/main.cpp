@@ -42,7 +42,7 @@ void GrammarHalted() {
 void GiveUp() {
   Answer answer;
   answer.messages.push_back(NoParseMessage(false));
-  answer.messages.push_back(LimitMessage(Stop::kTime, g_limits, false));
+  answer.messages.push_back(LimitMessage(Stop::kTime, g_limits, Stopped::kSearch));
   answer.exit_code = kExitLimit;
   DeliverAndExit(answer);
 }

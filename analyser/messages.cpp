@@ -94,7 +94,7 @@ std::string UnknownWordsMessage(const std::vector<std::string>& words_cp1252) {
          Enumeration(words_cp1252) + ".";
 }
 
-std::string LimitMessage(Stop stop, const Limits& limits, bool parses_found) {
+std::string LimitMessage(Stop stop, const Limits& limits, Stopped what) {
   std::string limit;
   switch (stop) {
     case Stop::kTime:
@@ -111,9 +111,10 @@ std::string LimitMessage(Stop stop, const Limits& limits, bool parses_found) {
     default:
       limit = "antes do fim";
   }
-  if (parses_found) return "A busca de mais análises parou " + limit + ".";
+  if (what == Stopped::kCounting) return "A busca de mais análises parou " + limit + ".";
   std::string hint = stop == Stop::kStack ? ": a gramática pode ter uma recursão sem fim"
                                           : ": a gramática pode estar em laço";
+  if (what == Stopped::kLoading) return "A carga da gramática gram.pl parou " + limit + hint + ".";
   return "A análise parou " + limit + hint + ".";
 }
 

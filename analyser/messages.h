@@ -26,9 +26,10 @@ std::string FailingWordMessage(const std::string& word_cp1252, std::size_t posit
 std::string IncompleteSentenceMessage(const std::string& last_word_cp1252);
 std::string UnknownWordsMessage(const std::vector<std::string>& words_cp1252);
 
-// A limit that stopped the search; `parses_found` tells whether it stopped
-// the count of further parses rather than the search for a first one.
-std::string LimitMessage(Stop stop, const Limits& limits, bool parses_found);
+// What a limit stopped: loading the grammar, the search for a first parse,
+// or the count of further parses.
+enum class Stopped { kLoading, kSearch, kCounting };
+std::string LimitMessage(Stop stop, const Limits& limits, Stopped what);
 std::string MoreParsesMessage(std::size_t more, std::size_t shown, bool at_least);
 
 }  // namespace quorvella

@@ -3,6 +3,7 @@
 #include <SWI-Prolog.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <string>
 
@@ -73,6 +74,9 @@ bool PrologEngine::Start(const Limits& limits, void (*on_halt)(), std::string* p
   }
   g_on_halt = on_halt;
   PL_exit_hook(OnHalt, nullptr);
+  // The engine takes over these signals and acts on them only between
+  // steps, never while it loads a file: let them end the process at once.
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) std::signal(sig, SIG_DFL);
 
   pl_sigaction_t action{};
   action.sa_cfunction = RaiseTimeLimit;
@@ -163,19 +167,24 @@ StepEnd PrologEngine::Classify(term_t exception) {
 GrammarLoad PrologEngine::LoadGrammar(const std::string& path) {
   GrammarLoad load;
   fid_t frame = PL_open_foreign_frame();
-  term_t file = PL_new_term_ref();
-  PL_put_atom_nchars(file, path.size(), path.data());
-  load.end = Call("carrega", 1, file);
+  term_t args = PL_new_term_refs(2);
+  if (!PL_put_atom_nchars(args, path.size(), path.data()) ||
+      !PL_put_int64(args + 1, limits_.inferences)) {
+    PL_discard_foreign_frame(frame);
+    load.end = StepEnd{Stop::kStack, false, {}};
+    return load;
+  }
+  load.end = Call("carrega", 2, args);
   if (load.end.stop == Stop::kNone || load.end.stop == Stop::kError) {
-    term_t args = PL_new_term_refs(3);
+    term_t fields = PL_new_term_refs(3);
     qid_t query = PL_open_query(nullptr, PL_Q_CATCH_EXCEPTION | PL_Q_NODEBUG,
-                                PL_predicate("problema_registrado", 3, kModule), args);
+                                PL_predicate("problema_registrado", 3, kModule), fields);
     while (PL_next_solution(query)) {
       GrammarProblem problem;
       int is_error = 0;
-      problem.is_error = PL_get_integer(args, &is_error) && is_error != 0;
-      if (!PL_get_long(args + 1, &problem.line)) problem.line = 0;
-      problem.text = TermText(args + 2);
+      problem.is_error = PL_get_integer(fields, &is_error) && is_error != 0;
+      if (!PL_get_long(fields + 1, &problem.line)) problem.line = 0;
+      problem.text = TermText(fields + 2);
       load.problems.push_back(std::move(problem));
     }
     PL_cut_query(query);

@@ -14,14 +14,16 @@ user:message_hook(Termo, Tipo, Linhas) :-
     ( Tipo == error ; Tipo == warning ), !,
     quorvella_go:registra(Termo, Tipo, Linhas).
 
-carrega(Arquivo) :-
+carrega(Arquivo, Limite) :-
     retractall(problema(_, _, _)),
     retractall(limite(_)),
     setup_call_cleanup(
         assertz(carregando),
-        catch(load_files(user:Arquivo, [encoding(iso_latin_1)]), E,
-              registra(E, error, [])),
+        catch(call_with_inference_limit(
+                  load_files(user:Arquivo, [encoding(iso_latin_1)]), Limite, R),
+              E, registra(E, error, [])),
         retractall(carregando)),
+    (   R == inference_limit_exceeded -> throw(quorvella_limite(inferencias)) ; true ),
     (   limite(L) -> throw(quorvella_limite(L)) ; true ).
 
 % A limit met inside a directive reaches us as a message: keep it as such.

@@ -44,9 +44,10 @@ ParsedQuery ParseQuery(std::string_view text) {
     ++i;
   }
   if (!list_closed) return Refuse("a lista de palavras não termina");
-  if (text.substr(i - 1, kClosing.size()) != kClosing)
-    return Refuse("a consulta não termina com ). depois da lista" + AtPosition(i));
-  for (std::size_t j = i - 1 + kClosing.size(); j < text.size(); ++j)
+  for (std::size_t k = 1; k < kClosing.size(); ++k, ++i)
+    if (i >= text.size() || text[i] != kClosing[k])
+      return Refuse("esperava ). depois da lista" + AtPosition(i));
+  for (std::size_t j = i; j < text.size(); ++j)
     if (!IsTrailingBlank(text[j])) return Refuse("há texto depois da consulta" + AtPosition(j));
   query.ok = true;
   return query;

@@ -6,9 +6,13 @@
 namespace quorvella {
 
 struct Limits {
-  int seconds = 5;                         // wall time of the whole run
-  int grace_seconds = 2;                   // then the answer is written regardless
-  std::int64_t inferences = 100'000'000;   // per search (parse, diagnosis)
+  // Wall time of the whole run. Loading a file blocks interrupts in
+  // SWI-Prolog, so a directive that loops is only ended by the grace
+  // period, after which the answer is written regardless: every answer is
+  // down within seconds + grace_seconds.
+  int seconds = 4;
+  int grace_seconds = 1;
+  std::int64_t inferences = 100'000'000;   // per step (loading, parse, diagnosis)
   int stack_megabytes = 128;               // Prolog stacks together
 };
 
