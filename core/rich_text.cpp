@@ -11,11 +11,47 @@
 
 namespace quorvella {
 
-RichText::RichText(CharAttributes defaults) : defaults_(std::move(defaults)) {}
+RichText::RichText(CharAttributes defaults) : defaults_(std::move(defaults)), palette_{defaults_} {}
+
+RichText::AttrId RichText::Intern(const CharAttributes& attributes) {
+  for (std::size_t i = 0; i < palette_.size(); ++i) {
+    if (palette_[i] == attributes) return static_cast<AttrId>(i);
+  }
+  palette_.push_back(attributes);
+  return static_cast<AttrId>(palette_.size() - 1);
+}
+
+// Applies `change` to the attributes of every selected character, interning
+// each distinct result once.
+template <class Change>
+void RichText::ChangeSelAttributes(Change change) {
+  std::vector<std::pair<AttrId, AttrId>> done;
+  for (std::size_t i = sel_start_; i < sel_start_ + sel_length_; ++i) {
+    AttrId& id = attrs_[i];
+    auto known = std::find_if(done.begin(), done.end(), [&](const auto& d) { return d.first == id; });
+    if (known != done.end()) {
+      id = known->second;
+      continue;
+    }
+    CharAttributes changed = palette_[id];
+    change(changed);
+    AttrId to = Intern(changed);
+    done.emplace_back(id, to);
+    id = to;
+  }
+}
+
+std::vector<CharAttributes> RichText::Attributes() const {
+  std::vector<CharAttributes> all;
+  all.reserve(attrs_.size());
+  for (AttrId id : attrs_) all.push_back(palette_[id]);
+  return all;
+}
 
 void RichText::Clear() {
   text_.clear();
   attrs_.clear();
+  palette_.assign(1, defaults_);
   sel_start_ = sel_length_ = 0;
 }
 
@@ -23,10 +59,10 @@ void RichText::Clear() {
 void RichText::AddLine(std::string_view line) {
   if (!text_.empty()) {
     text_ += "\r\n";
-    attrs_.insert(attrs_.end(), 2, defaults_);
+    attrs_.insert(attrs_.end(), 2, AttrId{0});
   }
   text_ += line;
-  attrs_.insert(attrs_.end(), line.size(), defaults_);
+  attrs_.insert(attrs_.end(), line.size(), AttrId{0});
   sel_start_ = std::min(sel_start_, text_.size());
   sel_length_ = std::min(sel_length_, text_.size() - sel_start_);
 }
@@ -57,7 +93,8 @@ void RichText::SetLinesText(std::string_view text) {
   }
   if (ends_with_break) stored.resize(stored.size() - 2);
   text_ = std::move(stored);
-  attrs_.assign(text_.size(), defaults_);
+  palette_.assign(1, defaults_);
+  attrs_.assign(text_.size(), AttrId{0});
   sel_start_ = sel_length_ = 0;
 }
 
@@ -68,7 +105,7 @@ void RichText::EraseFlagged(const std::vector<bool>& flagged) {
     if (flagged[r]) continue;
     if (w != r) {
       text_[w] = text_[r];
-      attrs_[w] = std::move(attrs_[r]);
+      attrs_[w] = attrs_[r];
     }
     ++w;
   }
@@ -94,7 +131,7 @@ void RichText::SelectAll() {
 std::string RichText::SelText() const { return text_.substr(sel_start_, sel_length_); }
 
 void RichText::SetSelText(std::string_view text) {
-  CharAttributes inserted = sel_start_ > 0 ? attrs_[sel_start_ - 1] : defaults_;
+  const AttrId inserted = sel_start_ > 0 ? attrs_[sel_start_ - 1] : Intern(defaults_);
   text_.replace(sel_start_, sel_length_, text);
   auto first = attrs_.begin() + static_cast<std::ptrdiff_t>(sel_start_);
   attrs_.erase(first, first + static_cast<std::ptrdiff_t>(sel_length_));
@@ -104,28 +141,27 @@ void RichText::SetSelText(std::string_view text) {
 }
 
 CharAttributes RichText::SelAttributes() const {
-  if (sel_length_ > 0) return attrs_[sel_start_];
-  if (sel_start_ > 0) return attrs_[sel_start_ - 1];
+  if (sel_length_ > 0) return palette_[attrs_[sel_start_]];
+  if (sel_start_ > 0) return palette_[attrs_[sel_start_ - 1]];
   return defaults_;
 }
 
 void RichText::SetSelColor(TextColor color) {
-  for (std::size_t i = sel_start_; i < sel_start_ + sel_length_; ++i) attrs_[i].color = color;
+  ChangeSelAttributes([&](CharAttributes& a) { a.color = color; });
 }
 
 void RichText::SetSelStyle(std::uint8_t style) {
-  for (std::size_t i = sel_start_; i < sel_start_ + sel_length_; ++i) attrs_[i].style = style;
+  ChangeSelAttributes([&](CharAttributes& a) { a.style = style; });
 }
 
 void RichText::AssignSelAttributes(const CharAttributes& from) {
-  for (std::size_t i = sel_start_; i < sel_start_ + sel_length_; ++i) {
-    CharAttributes& a = attrs_[i];
+  ChangeSelAttributes([&](CharAttributes& a) {
     a.color = from.color;
     a.style = from.style;
     a.typeface = from.typeface;
     a.charset = from.charset;
     a.pitch = from.pitch;
-  }
+  });
 }
 
 void RichText::LoadFromFile(const std::string& path) {

@@ -58,8 +58,9 @@ class RichText {
   // Text: the whole text, line breaks as CR LF, nothing added at the end.
   const std::string& Text() const { return text_; }
   std::size_t Length() const { return text_.size(); }
-  const CharAttributes& AttributesAt(std::size_t pos) const { return attrs_[pos]; }
-  const std::vector<CharAttributes>& Attributes() const { return attrs_; }
+  // The reference stays valid until the attributes next change.
+  const CharAttributes& AttributesAt(std::size_t pos) const { return palette_[attrs_[pos]]; }
+  std::vector<CharAttributes> Attributes() const;
 
   // The selection. SelStart sets an empty range at the position (clamped to
   // the text's end); SelLength keeps the start and extends over that many
@@ -94,14 +95,23 @@ class RichText {
   // Lines.LoadFromFile: reads the whole file and sets it as the text in the
   // default attributes. A file that cannot be opened throws
   // ReportedError("Cannot open file " + path) and leaves the text unchanged;
-  // content over kMaxLoadBytes throws ReportedError("Failed to Load Stream").
+  // content over kMaxLoadBytes (4 MiB, far above any real answer; the
+  // view must stay responsive) throws ReportedError("Failed to Load Stream").
   void LoadFromFile(const std::string& path);
-  static constexpr std::size_t kMaxLoadBytes = 64u << 20;
+  static constexpr std::size_t kMaxLoadBytes = 4u << 20;
 
  private:
   CharAttributes defaults_;
   std::string text_;
-  std::vector<CharAttributes> attrs_;
+  // Each character holds an index into a palette of the distinct attribute
+  // records: an answer has a handful of them but may run to megabytes.
+  using AttrId = std::uint32_t;
+  AttrId Intern(const CharAttributes& attributes);
+  template <class Change>
+  void ChangeSelAttributes(Change change);
+
+  std::vector<CharAttributes> palette_;
+  std::vector<AttrId> attrs_;
   std::size_t sel_start_ = 0;
   std::size_t sel_length_ = 0;
 };

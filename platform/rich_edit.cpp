@@ -54,7 +54,7 @@ void RichEdit::SetEnabled(bool enabled) { setEnabled(enabled); }
 
 void RichEdit::Refresh() {
   const std::string& text = model_.Text();
-  const std::vector<CharAttributes>& attrs = model_.Attributes();
+  auto attrs = [this](std::size_t pos) -> const CharAttributes& { return model_.AttributesAt(pos); };
 
   QTextDocument* doc = document();
   doc->clear();
@@ -75,12 +75,12 @@ void RichEdit::Refresh() {
   std::size_t run_start = 0;
   auto flush = [&](std::size_t start) {
     if (!run.empty()) {
-      cursor.insertText(QString::fromStdString(Cp1252ToUtf8(run)), format_of(attrs[start]));
+      cursor.insertText(QString::fromStdString(Cp1252ToUtf8(run)), format_of(attrs(start)));
       run.clear();
     }
   };
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!run.empty() && !(attrs[i] == attrs[run_start])) flush(run_start);
+    if (!run.empty() && !(attrs(i) == attrs(run_start))) flush(run_start);
     if (run.empty()) run_start = i;
     const char c = text[i];
     if (c == '\r') {
