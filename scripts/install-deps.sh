@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev
   swi-prolog-nox
-  lttoolbox lttoolbox-dev apertium-por-cat libxml2-dev libicu-dev
+  lttoolbox lttoolbox-dev apertium-por-cat libxml2-dev libicu-dev wbrazilian
   googletest libgtest-dev libbenchmark-dev
   fonts-wine fonts-liberation
   xvfb xauth x11-utils imagemagick hyperfine
