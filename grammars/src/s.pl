@@ -1,9 +1,10 @@
 % =====================================================================
 % ORAÇÃO (S)
 %
-% s(Arvore): o símbolo inicial. Uma oração é um sujeito (ou nenhum, nas
-% orações sem sujeito expresso) seguido do sintagma verbal; antes do
-% sujeito pode vir um advérbio ou um SP que situa a oração toda.
+% s(Arvore): o símbolo inicial, uma oração ou duas coordenadas. Uma
+% oração é um sujeito (ou nenhum, nas orações sem sujeito expresso)
+% seguido do sintagma verbal; antes do sujeito pode vir um advérbio ou um
+% SP que situa a oração toda.
 % O sujeito concorda com o verbo em número e pessoa: o SV recebe os
 % traços c(Genero, Numero, Pessoa) do SN sujeito.
 %
@@ -15,11 +16,31 @@
 % =====================================================================
 
 s(S) -->
+    oracao(Primeira, _),
+    oracoes_coordenadas(Primeira, S).
+
+oracao(S, Presenca) -->
     adjunto_inicial(Inicio),
     sujeito(Sujeito, Concordancia, Presenca),
     sv(SV, Concordancia, Presenca),
     { append([Inicio, Sujeito, [SV]], Filhas),
       S =.. [s|Filhas] }.
+
+% ---------------------------------------------------------------------
+% Orações coordenadas: a segunda tem sujeito próprio (sem ele, é o SV
+% que se coordena: "ele chegou e dormiu").
+%
+%   "ele cozinha e ela lava a louça"
+%       -> s,[s,[sn,[pro,[ele]] sv,[v,[cozinha]]] conj,[e] s,[sn,[pro,[ela]] ...]]
+%   "choveu mas nós saímos"
+%       -> s,[s,[sv,[v,[choveu]]] conj,[mas] s,[sn,[pro,[nós]] sv,[v,[saímos]]]]
+% ---------------------------------------------------------------------
+
+oracoes_coordenadas(S, S) -->
+    [].
+oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), Segunda)) -->
+    conjuncao(Conjuncao, [e, ou, mas]),
+    oracao(Segunda, com_sujeito).
 
 % sujeito(Filhas, Concordancia, Presenca): o SN sujeito, ou nada.
 sujeito([SN], Concordancia, com_sujeito) -->

@@ -1,9 +1,9 @@
 % =====================================================================
 % SINTAGMA ADJETIVAL (SADJ)
 %
-% sadj(Arvore, Genero, Numero): um adjetivo, talvez precedido de um
-% advérbio de grau; concorda em gênero e número com o nome ou com o
-% sujeito de que se predica.
+% sadj_simples(Arvore, Genero, Numero): um adjetivo, talvez precedido de
+% um advérbio de grau; concorda em gênero e número com o nome ou com o
+% sujeito de que se predica. (sadj//3, com coordenação, está no fim.)
 %
 %   sadj(adj(A))        sadj(adv(Grau), adj(A))
 %
@@ -11,7 +11,7 @@
 %   "um menino muito alto"  -> sn,[det,[um] n,[menino] sadj,[adv,[muito] adj,[alto]]]
 % =====================================================================
 
-sadj(SADJ, Genero, Numero) -->
+sadj_simples(SADJ, Genero, Numero) -->
     modificador_de_grau(Grau),
     adjetivo(Adjetivo, _, Genero, Numero),
     { append(Grau, [Adjetivo], Filhas),

@@ -1,7 +1,8 @@
 % =====================================================================
 % SINTAGMA NOMINAL (SN)
 %
-% sn(Arvore, Concordancia, Funcao)
+% sn_simples(Arvore, Concordancia, Funcao): um SN sem coordenação (a
+% coordenação, sn//3, está com as outras no fim do arquivo).
 %   Concordancia = c(Genero, Numero, Pessoa): os traços do SN, que o
 %       sujeito passa ao verbo.
 %   Funcao: sujeito | objeto | predicativo | termo(Preposicao), o lugar
@@ -19,7 +20,7 @@
 %   "ele bebe água"      -> sn,[pro,[ele]] ... sn,[n,[água]]
 % =====================================================================
 
-sn(SN, c(Genero, Numero, 3), Funcao) -->
+sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     determinantes(Determinantes, Genero, Numero),
     adjetivos_antepostos(Antes, Genero, Numero),
     nome(Nome, Genero, Numero),
@@ -29,7 +30,7 @@ sn(SN, c(Genero, Numero, 3), Funcao) -->
     complemento_nominal(Complemento),
     { append([Determinantes, Antes, [Nome|Depois], Complemento], Filhas),
       SN =.. [sn|Filhas] }.
-sn(SN, c(Genero, Numero, 3), Funcao) -->
+sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     determinantes([Determinante|Determinantes], Genero, Numero),
     { Determinante = det(Primeiro), \+ palavra(Primeiro, _, preadv, _) },
@@ -38,13 +39,13 @@ sn(SN, c(Genero, Numero, 3), Funcao) -->
     complemento_nominal(Complemento),
     { append([[Determinante|Determinantes], [Nome|Depois], Complemento], Filhas),
       SN =.. [sn|Filhas] }.
-sn(SN, c(Genero, Numero, 3), Funcao) -->
+sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     artigo_do_nome_proprio(Artigo, Genero, Numero),
     nome_proprio(Nome, Genero, Numero),
     { append(Artigo, [Nome], Filhas),
       SN =.. [sn|Filhas] }.
-sn(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
+sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
     [Forma],
     { palavra(Forma, _, pro, t(Genero, Numero, Pessoa0, Caso)),
       caso_permitido(Caso, Funcao),
@@ -114,7 +115,7 @@ adjetivo_substantivado(n(Forma), Genero, Numero) -->
 complemento_nominal([]) -->
     [].
 complemento_nominal([SP]) -->
-    sp(SP, de).
+    sp_do_nome(SP).
 
 % ---------------------------------------------------------------------
 % Nomes próprios: o nome sozinho ou com o artigo definido.

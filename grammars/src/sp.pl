@@ -19,6 +19,15 @@ sp(sp(p(P), SV), Lema) -->
     preposicao_do_sp(P, Lema),
     sv_infinitivo(SV).
 
+% O SP dentro do SN ("a casa do pai") tem "de" e um termo sem
+% coordenação: em "o pai da menina e o menino" coordenam-se os dois SNs.
+sp_do_nome(sp(p(P), SN)) -->
+    preposicao_do_sp(P, de),
+    sn_simples(SN, _, termo(de)).
+sp_do_nome(sp(p(P), SV)) -->
+    preposicao_do_sp(P, de),
+    sv_infinitivo(SV).
+
 % ---------------------------------------------------------------------
 % A preposição, simples ou contraída.
 %

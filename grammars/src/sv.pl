@@ -1,7 +1,8 @@
 % =====================================================================
 % SINTAGMA VERBAL (SV)
 %
-% sv(Arvore, Concordancia, Presenca)
+% sv_simples(Arvore, Concordancia, Presenca): um SV sem coordenação
+% (sv//3, com coordenação, está no fim do arquivo).
 %   Concordancia = c(Genero, Numero, Pessoa) do sujeito: o verbo
 %       concorda em número e pessoa; o predicativo, em gênero e número.
 %   Presenca: com_sujeito | sem_sujeito.
@@ -17,7 +18,7 @@
 %       -> sv,[adv,[não] v,[gosto] sp,[p,[de] sn,[n,[café]]]]
 % =====================================================================
 
-sv(SV, c(Genero, Numero, Pessoa), Presenca) -->
+sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
     antes_do_verbo(Presenca, Antes),
     grupo_verbal(Verbos, Papel, Numero, Pessoa, Presenca),
     depois_do_verbo(Papel, Genero, Numero, Depois),
@@ -148,9 +149,15 @@ predicativo_do_sujeito([], Lema, Genero, Numero, [SADJ], _, sadj) -->
 predicativo_do_sujeito(_, _, _, _, [], Anterior, Anterior) -->
     [].
 
+% O núcleo é a última filha, ou o núcleo dela quando é um sintagma (o
+% último de uma coordenação).
 nucleo_do_sintagma(Sintagma, Nucleo) :-
     Sintagma =.. [_|Filhas],
-    last(Filhas, Nucleo).
+    last(Filhas, Ultima),
+    (   Ultima =.. [_, Palavra], atom(Palavra)
+    ->  Nucleo = Ultima
+    ;   nucleo_do_sintagma(Ultima, Nucleo)
+    ).
 
 % ---------------------------------------------------------------------
 % Predicativo do sujeito, depois do verbo de ligação: um SADJ que
