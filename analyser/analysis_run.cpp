@@ -21,6 +21,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kParsesShown = 20;
+constexpr std::size_t kParsesCounted = 100'000;  // beyond those shown
 constexpr std::size_t kProblemsListed = 5;
 constexpr std::size_t kLargestQuery = 16 * 1024 * 1024;
 
@@ -138,7 +139,7 @@ Answer Run::Go() {
   if (!asserted) return answer;
 
   started = Clock::now();
-  ParseCollector collector(kParsesShown);
+  ParseCollector collector(kParsesShown, kParsesCounted);
   StepEnd end = engine_.CollectParses(words_, &collector);
   times_->parse = Clock::now() - started;
 
@@ -147,7 +148,8 @@ Answer Run::Go() {
     answer.exit_code = kExitParsed;
     bool cut_short = end.stop != Stop::kNone;
     if (collector.more() > 0)
-      answer.messages.push_back(MoreParsesMessage(collector.more(), kParsesShown, cut_short));
+      answer.messages.push_back(
+          MoreParsesMessage(collector.more(), kParsesShown, cut_short || collector.full()));
     if (end.stop == Stop::kError)
       answer.messages.push_back(GrammarRunErrorMessage(end.text));
     else if (cut_short)

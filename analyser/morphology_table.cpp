@@ -129,6 +129,11 @@ std::string_view MorphologyTable::KeyAt(std::size_t index, std::string_view* val
   return std::string_view(begin, key_end - begin);
 }
 
+std::string MorphologyTable::Key(std::size_t index) const {
+  std::string_view value;
+  return index < count_ ? std::string(KeyAt(index, &value)) : std::string();
+}
+
 std::optional<std::vector<std::string>> MorphologyTable::Find(std::string_view cp1252_word) const {
   if (data_ == nullptr) return std::nullopt;
   std::size_t low = 0;

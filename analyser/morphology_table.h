@@ -43,6 +43,8 @@ class MorphologyTable {
   std::optional<std::vector<std::string>> Find(std::string_view cp1252_word) const;
 
   std::size_t size() const { return count_; }
+  // The word of the index-th entry, in byte order.
+  std::string Key(std::size_t index) const;
 
  private:
   std::string_view KeyAt(std::size_t index, std::string_view* value) const;

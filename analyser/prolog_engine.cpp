@@ -33,7 +33,11 @@ foreign_t CollectTree(term_t tree) {
     PL_put_atom_chars(ex, "quorvella_arvore_ciclica");
     return PL_raise_exception(ex);
   }
-  if (g_collector != nullptr) g_collector->Add(TreeText(tree));
+  if (g_collector != nullptr && !g_collector->Add(TreeText(tree))) {
+    term_t ex = PL_new_term_ref();
+    PL_put_atom_chars(ex, "quorvella_basta");
+    return PL_raise_exception(ex);
+  }
   return TRUE;
 }
 

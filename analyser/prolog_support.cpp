@@ -90,6 +90,7 @@ sintaxe(end_of_clause_expected, "esperava o fim da cláusula") :- !.
 sintaxe(end_of_file, "o arquivo termina dentro de uma cláusula") :- !.
 sintaxe(end_of_file_in_quoted(_), "o arquivo termina dentro de aspas") :- !.
 sintaxe(illegal_number, "número inválido") :- !.
+sintaxe(illegal_character, "caractere inválido") :- !.
 sintaxe(undefined_char_escape(C), D) :- !,
     format(string(D), "sequência de escape desconhecida ~w", [C]).
 sintaxe(E, D) :-
@@ -119,7 +120,8 @@ afirma(Fato) :-
 
 analisa(Palavras, Limite) :-
     call_with_inference_limit(
-        forall(user:s(Arvore, Palavras, []), arvore(Arvore)), Limite, R),
+        catch(forall(user:s(Arvore, Palavras, []), arvore(Arvore)), quorvella_basta, true),
+        Limite, R),
     (   R == inference_limit_exceeded -> throw(quorvella_limite(inferencias)) ; true ).
 
 % The words can begin a sentence when some attempt consumes them all and then

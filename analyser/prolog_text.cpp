@@ -31,9 +31,10 @@ namespace {
 
 // One open constituent or list while printing.
 struct Open {
-  term_t term;
-  size_t arity;  // 0 for a list
-  size_t next;   // next argument (compound) - unused for a list
+  term_t term;   // a list: the rest still to print
+  bool list;
+  size_t arity;
+  size_t next;   // next argument of a compound
 };
 
 }  // namespace
@@ -47,7 +48,7 @@ std::string TreeText(term_t tree) {
   // Prints a leaf, or opens a constituent or list and pushes it.
   auto start = [&](term_t t) {
     if (PL_is_pair(t)) {
-      open.push_back(Open{PL_copy_term_ref(t), 0, 0});
+      open.push_back(Open{PL_copy_term_ref(t), true, 0, 0});
       return;
     }
     if (PL_get_nil(t)) return;
@@ -58,7 +59,7 @@ std::string TreeText(term_t tree) {
       out += AtomText(name);
       out += ",[";
       blank_due = false;
-      open.push_back(Open{PL_copy_term_ref(t), arity, 1});
+      open.push_back(Open{PL_copy_term_ref(t), false, arity, 1});
       return;
     }
     if (blank_due) out += ' ';
@@ -70,7 +71,7 @@ std::string TreeText(term_t tree) {
   term_t item = PL_new_term_ref();
   while (!open.empty()) {
     Open& top = open.back();
-    if (top.arity == 0) {  // a list: its head, then go on with its tail
+    if (top.list) {  // its head, then go on with its tail
       term_t tail = PL_new_term_ref();
       if (PL_get_list(top.term, item, tail)) {
         top.term = tail;

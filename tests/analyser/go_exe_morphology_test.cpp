@@ -1,0 +1,83 @@
+// go.exe end to end: the morfo/4 and desconhecida/1 facts a grammar sees.
+#include <gtest/gtest.h>
+
+#include "go_run.h"
+
+namespace quorvella::testing {
+namespace {
+
+// The tree is one word: the facts about the query's one word, written
+// with their variables as A, B, ...
+const std::vector<std::string> kFactsGrammar = {
+    ":- dynamic morfo/4, desconhecida/1.",
+    "s(fatos(Texto)) --> [W], {",
+    "    findall(morfo(W, L, C, T), morfo(W, L, C, T), Fs),",
+    "    ( desconhecida(W) -> D = desconhecida ; D = conhecida ),",
+    "    numbervars(D-Fs, 0, _),",
+    "    format(atom(Texto), '~W', [D-Fs, [quoted(true), numbervars(true)]]) }.",
+};
+
+std::string FactsAbout(const std::string& word, std::vector<std::string> grammar = kFactsGrammar) {
+  GoWorkDir dir;
+  dir.WriteGrammar(grammar);
+  dir.WriteQuery({word});
+  GoResult r = dir.Run();
+  EXPECT_EQ(r.exit_code, 0) << r.errors;
+  const std::string prefix = "fatos,[";
+  const std::string suffix = "]\r\n";
+  if (r.answer.rfind(prefix, 0) != 0 || !r.answer.ends_with(suffix)) {
+    ADD_FAILURE() << r.answer;
+    return {};
+  }
+  return r.answer.substr(prefix.size(), r.answer.size() - prefix.size() - suffix.size());
+}
+
+TEST(GoExeMorphology, ReadingsOfWordsOnlyTheAnalyserKnows) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"menino", "conhecida-[morfo(menino,menino,n,t(m,sg,A,B))]"},
+      {"comeu", "conhecida-[morfo(comeu,comer,v,t(A,sg,3,ifi))]"},
+      {"ma\xE7\xE3", "conhecida-[morfo(ma\xE7\xE3,ma\xE7\xE3,n,t(f,sg,A,B))]"},
+      // A participle of a full verb is also an adjective.
+      {"comidos", "conhecida-[morfo(comidos,comer,v,t(m,pl,A,pp)),morfo(comidos,comer,adj,t(m,pl,B,C))]"},
+      // The person of a pronoun; the common gender left open.
+      {"me", "conhecida-[morfo(me,me,pro,t(A,sg,1,B))]"},
+  };
+  for (const auto& [word, facts] : cases) {
+    SCOPED_TRACE(word);
+    EXPECT_EQ(FactsAbout(word), facts);
+  }
+}
+
+TEST(GoExeMorphology, ContractionListsItsParts) {
+  // The neuter article "o" of "o que" agrees with no noun.
+  EXPECT_EQ(FactsAbout("do"),
+            "conhecida-[morfo(do,de+o,contr,[m(de,p,t(A,B,C,D)),m(o,det,t(nt,E,F,G))]),"
+            "morfo(do,de+o,contr,[m(de,p,t(H,I,J,K)),m(o,det,t(m,sg,L,M))])]");
+  EXPECT_EQ(FactsAbout("\xE0"),
+            "conhecida-[morfo(\xE0,a+o,contr,[m(a,p,t(A,B,C,D)),m(o,det,t(f,sg,E,F))])]");
+}
+
+TEST(GoExeMorphology, ProperNounsAreFoundInSmallLetters) {
+  std::string maria = FactsAbout("maria");
+  EXPECT_NE(maria.find("morfo(maria,maria,np,"), std::string::npos) << maria;
+  EXPECT_NE(maria.find("morfo(maria,maria,n,t(f,sg,"), std::string::npos) << maria;
+  std::string paulo = FactsAbout("paulo");
+  EXPECT_NE(paulo.find("morfo(paulo,paulo,np,"), std::string::npos) << paulo;
+}
+
+TEST(GoExeMorphology, UnknownWordsAreMarkedAndGuessedByEnding) {
+  EXPECT_EQ(FactsAbout("xyzzyq"), "desconhecida-[]");
+  EXPECT_EQ(FactsAbout("zorbificamente"),
+            "desconhecida-[morfo(zorbificamente,zorbificamente,adv,t(A,B,C,D))]");
+  EXPECT_EQ(FactsAbout("zorbou"), "desconhecida-[morfo(zorbou,zorbar,v,t(A,sg,3,ifi))]");
+}
+
+TEST(GoExeMorphology, TheGrammarsOwnLexiconComesFirst) {
+  std::vector<std::string> grammar = kFactsGrammar;
+  grammar.push_back("lexico(menino, menino, n, t(m, sg, 3, _)).");
+  EXPECT_EQ(FactsAbout("menino", grammar), "conhecida-[]");
+  EXPECT_EQ(FactsAbout("comeu", grammar), "conhecida-[morfo(comeu,comer,v,t(A,sg,3,ifi))]");
+}
+
+}  // namespace
+}  // namespace quorvella::testing

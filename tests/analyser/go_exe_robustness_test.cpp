@@ -1,0 +1,269 @@
+// go.exe end to end: broken, hostile or missing inputs, looping grammars,
+// huge sentences and concurrent runs all get an answer, and leave nothing
+// behind.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
+#include "go_run.h"
+
+namespace quorvella::testing {
+namespace {
+
+const std::vector<std::string> kWorkFiles = {"gram.pl", "consulta.pl", "resultado.pl"};
+const std::vector<std::string> kAcceptsA = {"s(s(a)) --> [a]."};
+
+std::vector<std::string> Lines(const GoResult& r) {
+  std::vector<std::string> lines;
+  EXPECT_TRUE(SplitAnswer(r.answer, &lines)) << r.answer;
+  return lines;
+}
+
+void ExpectOnlyMessage(const GoResult& r, int exit_code, const std::vector<std::string>& lines) {
+  EXPECT_EQ(r.exit_code, exit_code) << r.errors;
+  EXPECT_EQ(Lines(r), lines);
+  EXPECT_FALSE(r.errors.empty());
+}
+
+TEST(GoExeRobustness, GrammarErrorsNameTheirLines) {
+  GoWorkDir dir;
+  dir.WriteQuery({"a"});
+  dir.WriteGrammar({"% uma gram\xE1tica com erros", "s(s(a)) --> [a].",
+                    "s(s(b)) --> [b] [c].", "p(\x01\x81\xFF)."});
+  ExpectOnlyMessage(dir.Run(), 2,
+                    {"Erro na gram\xE1tica gram.pl na linha 3: erro de sintaxe: operador esperado.",
+                     "Erro na gram\xE1tica gram.pl na linha 4: erro de sintaxe: caractere inv\xE1lido."});
+  EXPECT_EQ(dir.OtherFiles(kWorkFiles), std::vector<std::string>{});
+}
+
+TEST(GoExeRobustness, GrammarOfRandomBytesIsAnError) {
+  GoWorkDir dir;
+  dir.WriteQuery({"a"});
+  std::string noise;
+  for (int i = 0; i < 4000; ++i) noise += static_cast<char>((i * 7919 + 13) % 256);
+  dir.Write("gram.pl", noise);
+  GoResult r = dir.Run();
+  EXPECT_EQ(r.exit_code, 2);
+  std::vector<std::string> lines = Lines(r);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].rfind("Erro na gram\xE1tica gram.pl na linha ", 0), 0u) << lines[0];
+}
+
+TEST(GoExeRobustness, MissingOrUnreadableFilesAreReported) {
+  struct Case {
+    const char* name;
+    bool grammar, grammar_is_dir, query, query_is_dir;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"sem gram.pl", false, false, true, false,
+       "N\xE3o foi poss\xEDvel ler a gram\xE1tica gram.pl: o arquivo n\xE3o existe."},
+      {"gram.pl diret\xF3rio", false, true, true, false,
+       "N\xE3o foi poss\xEDvel ler a gram\xE1tica gram.pl: \xE9 um diret\xF3rio e n\xE3o um arquivo."},
+      {"sem consulta.pl", true, false, false, false,
+       "N\xE3o foi poss\xEDvel ler a consulta consulta.pl: o arquivo n\xE3o existe."},
+      {"consulta.pl diret\xF3rio", true, false, false, true,
+       "N\xE3o foi poss\xEDvel ler a consulta consulta.pl: \xE9 um diret\xF3rio e n\xE3o um arquivo."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GoWorkDir dir;
+    if (c.grammar) dir.WriteGrammar(kAcceptsA);
+    if (c.grammar_is_dir) std::filesystem::create_directory(dir.path() / "gram.pl");
+    if (c.query) dir.WriteQuery({"a"});
+    if (c.query_is_dir) std::filesystem::create_directory(dir.path() / "consulta.pl");
+    ExpectOnlyMessage(dir.Run(), 2, {c.message});
+  }
+}
+
+// Queries that are not "?- s([words])." are refused and nothing of them runs.
+TEST(GoExeRobustness, RefusesAnyOtherQueryAndRunsNothing) {
+  const std::vector<std::string> queries = {
+      "?- halt.",
+      ":- shell('touch marcador').",
+      "?- shell('touch marcador').",
+      "?- s([a]), shell('touch marcador').",
+      "?- s([a]).\n?- shell('touch marcador').",
+      "?- s([a]).\n:- initialization(shell('touch marcador')).",
+      "?- s([a|X]).",
+      "?- s([A]).",
+      "?- s(['a']).",
+      "?- s([a,]).",
+      "?- s([a, b]).",
+      "?- s([a])",
+      " ?- s([a]).",
+      "?- s([ma\xC3\xA7\xC3\xA3]).",  // UTF-8 instead of CP1252
+      std::string("?- s([a\0b]).", 13),
+      "",
+  };
+  for (const std::string& query : queries) {
+    SCOPED_TRACE(query);
+    GoWorkDir dir;
+    dir.WriteGrammar({"s(s(a)) --> [a], {shell('touch marcador')}.", ":- dynamic x/1."});
+    dir.Write("consulta.pl", query);
+    GoResult r = dir.Run();
+    EXPECT_EQ(r.exit_code, 2);
+    std::vector<std::string> lines = Lines(r);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("A consulta em consulta.pl n\xE3o foi executada: ", 0), 0u) << lines[0];
+    EXPECT_FALSE(dir.Exists("marcador"));
+    EXPECT_EQ(dir.OtherFiles(kWorkFiles), std::vector<std::string>{});
+  }
+}
+
+TEST(GoExeRobustness, AcceptsTrailingBlanksAfterTheQuery) {
+  GoWorkDir dir;
+  dir.WriteGrammar(kAcceptsA);
+  dir.Write("consulta.pl", "?- s([a]).\r\n \t\n");
+  EXPECT_EQ(dir.Run().answer, "s,[a]\r\n");
+}
+
+struct LimitCase {
+  const char* name;
+  std::vector<std::string> grammar;
+  std::string message;
+  bool no_parse_line;
+};
+
+// Each case is stopped by a different bound; none may go unanswered.
+TEST(GoExeRobustness, LoopingGrammarsMeetABound) {
+  const std::string none = "Nenhuma an\xE1lise encontrada para a frase.";
+  const std::string time =
+      "A an\xE1lise parou no limite de tempo de 4 segundos: a gram\xE1tica pode estar em la\xE7o.";
+  const std::vector<LimitCase> cases = {
+      {"recurs\xE3o \xE0 esquerda", {"s(s(X, a)) --> s(X), [a].", "s(a) --> [a]."},
+       "A an\xE1lise parou no limite de mem\xF3ria de 128 MB da pilha do Prolog: "
+       "a gram\xE1tica pode ter uma recurs\xE3o sem fim.", true},
+      {"la\xE7o", {"s(x) --> {repeat, fail}."},
+       "A an\xE1lise parou no limite de 100 milh\xF5" "es de infer\xEAncias: "
+       "a gram\xE1tica pode estar em la\xE7o.", true},
+      {"espera", {"s(x) --> {sleep(60)}."}, time, true},
+      {"captura tudo", {"l :- catch((repeat, fail), _, l).", "s(x) --> {l}."}, time, true},
+      {"diretiva em la\xE7o", {":- repeat, fail.", "s(x) --> [a]."},
+       "A carga da gram\xE1tica gram.pl parou no limite de 100 milh\xF5" "es de infer\xEAncias: "
+       "a gram\xE1tica pode estar em la\xE7o.", false},
+      // Loading blocks interrupts: the answer comes from the grace period.
+      {"diretiva que espera", {":- sleep(60).", "s(x) --> [a]."}, time, true},
+  };
+  for (const LimitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GoWorkDir dir;
+    dir.WriteGrammar(c.grammar);
+    dir.WriteQuery({"a", "a"});
+    GoResult r = dir.Run();
+    std::vector<std::string> expected;
+    if (c.no_parse_line) expected.push_back(none);
+    expected.push_back(c.message);
+    ExpectOnlyMessage(r, 3, expected);
+    EXPECT_EQ(dir.OtherFiles(kWorkFiles), std::vector<std::string>{});
+  }
+}
+
+TEST(GoExeRobustness, LimitAfterParsesKeepsThem) {
+  GoWorkDir dir;
+  dir.WriteGrammar({"s(s(N)) --> [a], {between(1, 25, N)}.", "s(x) --> [a], {repeat, fail}."});
+  dir.WriteQuery({"a"});
+  GoResult r = dir.Run();
+  EXPECT_EQ(r.exit_code, 0);
+  std::vector<std::string> lines = Lines(r);
+  ASSERT_EQ(lines.size(), 22u);
+  EXPECT_EQ(lines[0], "s,[1]");
+  EXPECT_EQ(lines[19], "s,[20]");
+  EXPECT_EQ(lines[20], "H\xE1 pelo menos mais 5 an\xE1lises al\xE9m destas 20.");
+  EXPECT_EQ(lines[21],
+            "A busca de mais an\xE1lises parou no limite de 100 milh\xF5" "es de infer\xEAncias.");
+}
+
+TEST(GoExeRobustness, EndlesslyAmbiguousGrammarIsCountedUpToACap) {
+  GoWorkDir dir;
+  dir.WriteGrammar({"s(s(N)) --> [a], {between(1, inf, N)}."});
+  dir.WriteQuery({"a"});
+  GoResult r = dir.Run();
+  EXPECT_EQ(r.exit_code, 0);
+  std::vector<std::string> lines = Lines(r);
+  ASSERT_EQ(lines.size(), 21u);
+  EXPECT_EQ(lines[20], "H\xE1 pelo menos mais 100000 an\xE1lises al\xE9m destas 20.");
+}
+
+TEST(GoExeRobustness, GrammarThatHaltsStillGetsAnAnswer) {
+  GoWorkDir dir;
+  dir.WriteGrammar({":- halt.", "s(s(a)) --> [a]."});
+  dir.WriteQuery({"a"});
+  ExpectOnlyMessage(dir.Run(), 2,
+                    {"A gram\xE1tica gram.pl encerrou o analisador antes de uma resposta."});
+}
+
+TEST(GoExeRobustness, GrammarErrorDuringTheSearchIsReported) {
+  GoWorkDir dir;
+  dir.WriteGrammar({"s(s(a)) --> [a], sintagma."});
+  dir.WriteQuery({"a"});
+  ExpectOnlyMessage(dir.Run(), 2,
+                    {"Erro na gram\xE1tica gram.pl durante a an\xE1lise: "
+                     "o predicado sintagma/2 n\xE3o est\xE1 definido."});
+}
+
+TEST(GoExeRobustness, TenThousandWords) {
+  std::vector<std::string> words(10000, "menino");
+  {
+    GoWorkDir dir;
+    dir.WriteGrammar({"s(s(Ws)) --> palavras(Ws).", "palavras([W|Ws]) --> [W], palavras(Ws).",
+                      "palavras([]) --> []."});
+    dir.WriteQuery(words);
+    GoResult r = dir.Run();
+    EXPECT_EQ(r.exit_code, 0) << r.errors;
+    std::string expected = "s,[menino";
+    for (int i = 1; i < 10000; ++i) expected += " menino";
+    EXPECT_EQ(r.answer, expected + "]\r\n");
+  }
+  {
+    GoWorkDir dir;
+    dir.WriteGrammar({"s(s(n(menino), v(V))) --> [menino], [V], {member(V, [dorme, corre])}."});
+    dir.WriteQuery(words);
+    GoResult r = dir.Run();
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(Lines(r), (std::vector<std::string>{
+                            "Nenhuma an\xE1lise encontrada para a frase.",
+                            "Todas as tentativas falham na palavra \"menino\" (palavra 2 de 10000)."}));
+  }
+}
+
+// Two analysers in one directory, the older one slower: whenever the file
+// is read it holds one whole answer, never a mix or a part.
+TEST(GoExeRobustness, ConcurrentRunsNeverCorruptTheAnswer) {
+  GoWorkDir dir;
+  std::string long_word(2000, 'x');
+  dir.WriteGrammar({":- open(carregou, write, S), close(S).",
+                    "s(s(W, N)) --> [W], {sleep(1), between(1, 20, N)}."});
+  dir.WriteQuery({long_word});
+  std::string slow_answer;
+  for (int n = 1; n <= 20; ++n) slow_answer += "s,[" + long_word + " " + std::to_string(n) + "]\r\n";
+  int older = dir.Start();
+  for (int i = 0; i < 2000 && !dir.Exists("carregou"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(dir.Exists("carregou"));
+  dir.WriteGrammar({"s(s(W)) --> [W]."});
+  dir.WriteQuery({"b"});
+  int newer = dir.Start();
+
+  std::vector<std::string> seen;
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  int status = 0;
+  while (waitpid(older, &status, WNOHANG) != older && std::chrono::steady_clock::now() < give_up) {
+    std::string now = dir.Read("resultado.pl");
+    if (!now.empty() && (seen.empty() || seen.back() != now)) seen.push_back(now);
+  }
+  GoResult newer_result = dir.Wait(newer);
+  EXPECT_EQ(newer_result.exit_code, 0) << newer_result.errors;
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_FALSE(seen.empty());
+  for (const std::string& answer : seen)
+    EXPECT_TRUE(answer == "s,[b]\r\n" || answer == slow_answer) << answer.substr(0, 80);
+  EXPECT_EQ(dir.Read("resultado.pl"), slow_answer);  // the older one finished last
+  EXPECT_EQ(dir.OtherFiles({"gram.pl", "consulta.pl", "resultado.pl", "carregou"}),
+            std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace quorvella::testing
