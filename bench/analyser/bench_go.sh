@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Wall time of one go.exe run against the two-process baseline: lt-proc
+# (the morphology) and swipl (the same grammar, the same readings, the same
+# query) started one after the other. Median of hyperfine runs, for a short
+# and a ten-word sentence; then where go.exe's own time goes (--tempos),
+# with the readings table and without it (--sem-tabela).
+#
+#   bench_go.sh GO_EXE GRAMMAR [RUNS]
+set -euo pipefail
+GO_EXE="$(realpath "$1")"
+GRAMMAR="$(realpath "$2")"
+RUNS="${3:-30}"
+FST=/usr/share/apertium/apertium-por-cat/por-cat.automorf.bin
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+command -v hyperfine >/dev/null || { echo "hyperfine não instalado" >&2; exit 1; }
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+
+# Sentences as the front end writes them (CP1252 in the files).
+declare -A SENTENCES=(
+  [curta]="o menino dorme"
+  [dez_palavras]="o menino não comeu a maçã na cozinha da casa"
+)
+
+median_ms() {  # hyperfine JSON -> median in ms
+  python3 -c 'import json,sys; print("%.1f" % (json.load(open(sys.argv[1]))["results"][0]["median"]*1000))' "$1"
+}
+
+printf '%-14s %10s %12s %8s\n' "frase" "go.exe ms" "baseline ms" "razão"
+for name in curta dez_palavras; do
+  dir="$WORK/$name"
+  mkdir -p "$dir"
+  words="${SENTENCES[$name]}"
+  list="$(echo "$words" | tr ' ' ',')"
+  printf '?- s([%s]).' "$list" | iconv -f utf-8 -t cp1252 > "$dir/consulta.pl"
+  cp "$GRAMMAR" "$dir/gram.pl"
+  echo "$words" | iconv -f utf-8 -t cp1252 > "$dir/frase.txt"
+  echo "$words" > "$dir/frase_utf8.txt"
+
+  # The baseline's readings: the very facts go.exe asserts, dumped once by a
+  # grammar that lists them.
+  dump="$dir/dump"
+  mkdir -p "$dump"
+  cp "$dir/consulta.pl" "$dump/"
+  printf '%s\r\n' \
+    ':- dynamic morfo/4, desconhecida/1.' \
+    "s(x, _, []) :- open('fatos.pl', write, S, [encoding(iso_latin_1)]), with_output_to(S, (listing(morfo/4), listing(desconhecida/1))), close(S)." \
+    > "$dump/gram.pl"
+  (cd "$dump" && "$GO_EXE" >/dev/null 2>&1) || true
+  cp "$dump/fatos.pl" "$dir/fatos.pl"
+  baseline="lt-proc $FST < frase_utf8.txt > /dev/null && swipl --no-packs -f none $HERE/baseline.pl < /dev/null > /dev/null"
+
+  (cd "$dir" && hyperfine -N --warmup 3 --runs "$RUNS" --export-json go.json "$GO_EXE" >/dev/null 2>&1)
+  (cd "$dir" && hyperfine --warmup 3 --runs "$RUNS" --export-json base.json "$baseline" >/dev/null 2>&1)
+  g="$(median_ms "$dir/go.json")"
+  b="$(median_ms "$dir/base.json")"
+  printf '%-14s %10s %12s %8s\n' "$name" "$g" "$b" "$(python3 -c "print('%.2f' % ($g / $b))")"
+done
+
+echo
+echo "Onde vai o tempo do go.exe (mediana de $RUNS execuções, ms):"
+for name in curta dez_palavras; do
+  for mode in "" --sem-tabela; do
+    (cd "$WORK/$name" && for _ in $(seq "$RUNS"); do "$GO_EXE" --tempos $mode 2>&1 >/dev/null | grep 'tempos'; done) |
+      python3 -c '
+import re, statistics, sys
+rows = [dict(re.findall(r"(\w+) ([\d.]+)", l.split("(ms):")[1])) for l in sys.stdin if "(ms):" in l]
+keys = ["motor", "gramática", "morfologia", "análise", "diagnóstico", "total"]
+med = {k: statistics.median(float(r[k]) for r in rows) for k in keys if all(k in r for r in rows)}
+print("  %-13s %-12s " % (sys.argv[1], sys.argv[2] or "com tabela") + " ".join("%s %.1f" % (k, v) for k, v in med.items()))
+' "$name" "$mode"
+  done
+done
