@@ -12,8 +12,8 @@ struct Limits {
   // down within seconds + grace_seconds.
   int seconds = 4;
   int grace_seconds = 1;
-  std::int64_t inferences = 100'000'000;   // per step (loading, parse, diagnosis)
-  int stack_megabytes = 128;               // Prolog stacks together
+  std::int64_t inferences = 30'000'000;    // per step (loading, parse, diagnosis): about 1 s
+  int stack_megabytes = 64;                // Prolog stacks together: about 1 s of runaway recursion
 };
 
 // What ended a step early, if anything.
