@@ -14,8 +14,40 @@
 sadj_simples(SADJ, Genero, Numero) -->
     modificador_de_grau(Grau),
     adjetivo(Adjetivo, _, Genero, Numero),
-    { append(Grau, [Adjetivo], Filhas),
+    segundo_termo(Grau, Adjetivo, Comparacao),
+    { append([Grau, [Adjetivo], Comparacao], Filhas),
       SADJ =.. [sadj|Filhas] }.
+
+% ---------------------------------------------------------------------
+% Segundo termo da comparação, depois de "mais", "menos" ou "tão" e do
+% adjetivo, ou de um comparativo (maior, menor, melhor, pior). Depois de
+% "tão", só "quanto": "como o pai" é um SP ("tão forte como o pai").
+%
+%   "ela é mais alta que a irmã"
+%       -> sadj,[adv,[mais] adj,[alta] conj,[que] sn,[det,[a] n,[irmã]]]
+%   "este livro é melhor do que aquele"
+%       -> sadj,[adj,[melhor] conj,[do que] sn,[pro,[aquele]]]
+% ---------------------------------------------------------------------
+
+segundo_termo(_, _, []) -->
+    [].
+segundo_termo(Grau, Adjetivo, [conj(que), SN]) -->
+    { comparativo(Grau, Adjetivo) },
+    [que],
+    sn_simples(SN, _, sujeito).
+segundo_termo(Grau, Adjetivo, [conj(do, que), SN]) -->
+    { comparativo(Grau, Adjetivo) },
+    [do, que],
+    sn_simples(SN, _, sujeito).
+segundo_termo([adv(tão)], _, [conj(quanto), SN]) -->
+    [quanto],
+    sn_simples(SN, _, sujeito).
+
+comparativo([adv(Grau)], _) :-
+    memberchk(Grau, [mais, menos]).
+comparativo([], adj(Forma)) :-
+    memberchk(Forma, [maior, maiores, menor, menores, melhor, melhores,
+                      pior, piores]).
 
 adjetivo(adj(Forma), Lema, Genero, Numero) -->
     [Forma],

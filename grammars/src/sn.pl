@@ -120,13 +120,18 @@ complemento_nominal([SP]) -->
 % ---------------------------------------------------------------------
 % Nomes próprios: o nome sozinho ou com o artigo definido.
 %
-%   "maria chegou"   -> sn,[n,[maria]]
-%   "o joão saiu"    -> sn,[det,[o] n,[joão]]
+%   "maria chegou"        -> sn,[n,[maria]]
+%   "o joão saiu"         -> sn,[det,[o] n,[joão]]
+%   "nasci em são paulo"  -> sn,[n,[são paulo]]
 %
 % Uma forma que também é substantivo comum já é lida como nome comum; uma
 % que também é adjetivo ("grande") não é lida como nome próprio.
 % ---------------------------------------------------------------------
 
+nome_proprio(n(Santo, Forma), Genero, Numero) -->
+    [Santo],
+    { memberchk(Santo, [são, santo, santa]) },
+    nome_proprio(n(Forma), Genero, Numero).
 nome_proprio(n(Forma), Genero, Numero) -->
     [Forma],
     { \+ palavra(Forma, _, n, _),

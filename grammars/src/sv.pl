@@ -47,6 +47,7 @@ sv_infinitivo(SV) -->
 % predicativo; um verbo pleno (v) aceita um objeto.
 %
 %   "o menino vai comer a maçã" -> sv,[v,[vai] v,[comer] sn,[det,[a] n,[maçã]]]
+%   "eu tenho que trabalhar"    -> sv,[v,[tenho] p,[que] v,[trabalhar]]
 %   "ela está cansada"          -> sv,[vl,[está] sadj,[adj,[cansada]]]
 %   "ela se tornou famosa"      -> sv,[vl,[se tornou] sadj,[adj,[famosa]]]
 % ---------------------------------------------------------------------
@@ -76,6 +77,10 @@ resto_do_grupo(Forma, Lema, _, [v(Forma)|Verbos], Papel) -->
     verbo(Forma2, Lema2, t(_, _, _, Tempo2)),
     { auxiliar(Lema, Tempo2) },
     resto_do_grupo(Forma2, Lema2, Tempo2, Verbos, Papel).
+resto_do_grupo(Forma, ter, _, [v(Forma), p(que)|Verbos], Papel) -->
+    [que],
+    verbo(Forma2, Lema2, t(_, _, _, inf)),
+    resto_do_grupo(Forma2, Lema2, inf, Verbos, Papel).
 resto_do_grupo(Forma, Lema, Tempo, [vl(Forma)], copula(Lema, Tempo)) -->
     { copula(Lema) }.
 resto_do_grupo(Forma, Lema, _, [v(Forma)], pleno(Lema)) -->
@@ -109,6 +114,12 @@ so_copula(Lema) :-
 %   "nós almoçamos juntos"   -> sv,[v,[almoçamos] sadj,[adj,[juntos]]]
 % ---------------------------------------------------------------------
 
+depois_do_verbo(pleno(Lema), _, _, [conj(que), Oracao|Adjuntos]) -->
+    oracao_completiva(Lema, Oracao),
+    adjuntos(sp, Adjuntos).
+depois_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao]) -->
+    [que],
+    oracao(Oracao, _).
 depois_do_verbo(pleno(Lema), Genero, Numero, Filhas) -->
     objeto_direto(Lema, Objeto, Anterior0),
     predicativo_do_sujeito(Objeto, Lema, Genero, Numero, Predicativo,
@@ -125,6 +136,28 @@ objeto_direto(Lema, [SN], sn) -->
     { Lema \== ir },
     sn(SN, _, objeto),
     { \+ nome_mal_lido(Lema, SN) }.
+
+% ---------------------------------------------------------------------
+% Oração completiva com "que", depois de um verbo de dizer, pensar ou
+% saber (e de "parece"): a oração inteira é filha do SV.
+%
+%   "eu acho que vai chover"
+%       -> sv,[v,[acho] conj,[que] s,[sv,[v,[vai] v,[chover]]]]
+%   "ela disse que o filme é bom"
+%       -> sv,[v,[disse] conj,[que] s,[sn,[det,[o] n,[filme]] sv,[...]]]
+% ---------------------------------------------------------------------
+
+oracao_completiva(Lema, Oracao) -->
+    { verbo_de_completiva(Lema) },
+    [que],
+    oracao(Oracao, _).
+
+verbo_de_completiva(Lema) :-
+    memberchk(Lema, [achar, pensar, dizer, saber, acreditar, esperar, falar,
+                     ver, sentir, perceber, lembrar, esquecer, imaginar,
+                     sonhar, contar, prometer, garantir, afirmar, responder,
+                     ouvir, descobrir, notar, explicar, avisar, mostrar,
+                     entender, compreender, jurar, confessar]).
 
 % Um nome sozinho como objeto não é:
 %   - uma forma que também é infinitivo, depois de um verbo que rege
