@@ -233,12 +233,15 @@ TEST(GoExeRobustness, TenThousandWords) {
 // is read it holds one whole answer, never a mix or a part.
 TEST(GoExeRobustness, ConcurrentRunsNeverCorruptTheAnswer) {
   GoWorkDir dir;
-  std::string long_word(2000, 'x');
+  // Twenty lines of some 1400 bytes each.
   dir.WriteGrammar({":- open(carregou, write, S), close(S).",
-                    "s(s(W, N)) --> [W], {sleep(1), between(1, 20, N)}."});
-  dir.WriteQuery({long_word});
+                    "s(s(N, Ws)) --> [W], {sleep(1), between(1, 20, N), length(Ws, 200),",
+                    "                      maplist(=(W), Ws)}."});
+  dir.WriteQuery({"menino"});
+  std::string words;
+  for (int i = 0; i < 200; ++i) words += " menino";
   std::string slow_answer;
-  for (int n = 1; n <= 20; ++n) slow_answer += "s,[" + long_word + " " + std::to_string(n) + "]\r\n";
+  for (int n = 1; n <= 20; ++n) slow_answer += "s,[" + std::to_string(n) + words + "]\r\n";
   int older = dir.Start();
   for (int i = 0; i < 2000 && !dir.Exists("carregou"); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
