@@ -43,7 +43,7 @@ lexico(Forma, Lema, adj, t(G, N, _, _)) :- participio_de_ligacao(Forma, Lema, G,
 lexico(Forma, Forma, Categoria, t(_, _, _, _)) :- adverbio(Forma, Categoria).
 lexico(Forma, Lema, n, t(G, N, _, _)) :- substantivo_homografo(Forma, Lema, G, N).
 lexico(Forma, Forma, Categoria, t(_, _, _, _)) :- conjuncao(Forma, Categoria).
-lexico(Forma, Lema, n, t(G, N, _, _)) :- forma_sem_o_circunflexo(Forma, Lema, G, N).
+lexico(Forma, Lema, n, t(G, N, _, _)) :- nome_do_lexico(Forma, Lema, G, N).
 
 % ---------------------------------------------------------------------
 % Determinantes
@@ -287,17 +287,9 @@ substantivo_homografo(ser, ser, m, sg).
 substantivo_homografo(estado, estado, m, sg).
 substantivo_homografo(meio, meio, m, sg).
 
-% A consulta perde a letra ô (ônibus chega como "nibus"): as palavras
-% comuns que a têm entram aqui na forma que chega.
-forma_sem_o_circunflexo(nibus, ônibus, m, _).
-forma_sem_o_circunflexo(av, avô, m, sg).
-forma_sem_o_circunflexo(metr, metrô, m, sg).
-forma_sem_o_circunflexo(rob, robô, m, sg).
-forma_sem_o_circunflexo(robs, robô, m, pl).
-forma_sem_o_circunflexo(vlei, vôlei, m, sg).
-forma_sem_o_circunflexo(estmago, estômago, m, sg).
-forma_sem_o_circunflexo(cmodo, cômodo, m, sg).
-forma_sem_o_circunflexo(cmodos, cômodo, m, pl).
+% Cômodo (o aposento) falta ao analisador, que só conhece o adjetivo.
+nome_do_lexico(cômodo, cômodo, m, sg).
+nome_do_lexico(cômodos, cômodo, m, pl).
 
 conjuncao(e, cnjcoo).   conjuncao(ou, cnjcoo).   conjuncao(mas, cnjcoo).
 conjuncao(que, cnjsub). conjuncao(se, cnjsub).   conjuncao(porque, cnjsub).

@@ -16,8 +16,13 @@ go=$1 grammar=$2 sentence=$3 expected=$4
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cp "$grammar" "$dir/gram.pl" || exit 2
-words=$(printf '%s' "$sentence" | tr 'A-Z' 'a-z' | tr -d -- '-.,;:!?' | sed 's/ô//g' | tr -s ' ' | sed 's/^ //; s/ $//; s/ /,/g')
-printf '?- s([%s]).' "$words" | iconv -f UTF-8 -t CP1252 > "$dir/consulta.pl" || exit 2
+# In CP1252 bytes: capitals (accented ones too) lowered, then everything but
+# word characters and blanks dropped.
+words=$(printf '%s' "$sentence" | iconv -f UTF-8 -t CP1252 |
+  LC_ALL=C tr 'A-Z\300-\326\330-\336' 'a-z\340-\366\370-\376' |
+  LC_ALL=C tr -cd '_ a-z\340\341\342\343\347\351\352\355\363\364\365\372\374' |
+  LC_ALL=C tr -s ' ' | LC_ALL=C sed 's/^ //; s/ $//; s/ /,/g') || exit 2
+printf '?- s([%s]).' "$words" > "$dir/consulta.pl" || exit 2
 
 (cd "$dir" && timeout 60 "$go" 2>/dev/null)
 status=$?
