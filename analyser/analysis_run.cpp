@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <set>
 
@@ -24,6 +25,8 @@ constexpr std::size_t kParsesShown = 20;
 constexpr std::size_t kParsesCounted = 100'000;  // beyond those shown
 constexpr std::size_t kProblemsListed = 5;
 constexpr std::size_t kLargestQuery = 16 * 1024 * 1024;
+
+std::atomic<bool> g_loading_grammar{false};
 
 Answer WithMessage(std::string message, int exit_code) {
   Answer answer;
@@ -129,7 +132,9 @@ Answer Run::Go() {
 
   Answer answer;
   started = Clock::now();
+  g_loading_grammar = true;
   bool loaded = LoadGrammar(&answer);
+  g_loading_grammar = false;
   times_->grammar = Clock::now() - started;
   if (!loaded) return answer;
 
@@ -254,6 +259,8 @@ void Run::Diagnose(Answer* answer) {
 }
 
 }  // namespace
+
+bool LoadingGrammarNow() { return g_loading_grammar; }
 
 Answer RunAnalysis(const RunSettings& settings, PrologEngine& engine, PhaseTimes* times) {
   return Run(settings, engine, times).Go();

@@ -28,4 +28,8 @@ struct PhaseTimes {
 
 Answer RunAnalysis(const RunSettings& settings, PrologEngine& engine, PhaseTimes* times);
 
+// Whether the run is still loading the grammar: the answer written when the
+// run is given up says what it was doing. Safe from any thread.
+bool LoadingGrammarNow();
+
 }  // namespace quorvella

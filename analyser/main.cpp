@@ -41,8 +41,12 @@ void GrammarHalted() {
 
 void GiveUp() {
   Answer answer;
-  answer.messages.push_back(NoParseMessage(false));
-  answer.messages.push_back(LimitMessage(Stop::kTime, g_limits, Stopped::kSearch));
+  if (LoadingGrammarNow()) {
+    answer.messages.push_back(LimitMessage(Stop::kTime, g_limits, Stopped::kLoading));
+  } else {
+    answer.messages.push_back(NoParseMessage(false));
+    answer.messages.push_back(LimitMessage(Stop::kTime, g_limits, Stopped::kSearch));
+  }
   answer.exit_code = kExitLimit;
   DeliverAndExit(answer);
 }

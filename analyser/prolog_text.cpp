@@ -29,6 +29,13 @@ std::string TermText(term_t term) {
 
 namespace {
 
+// A line break inside a name would split the parse's line.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+  return text;
+}
+
 // One open constituent or list while printing.
 struct Open {
   term_t term;   // a list: the rest still to print
@@ -56,14 +63,14 @@ std::string TreeText(term_t tree) {
     size_t arity;
     if (PL_is_compound(t) && PL_get_compound_name_arity(t, &name, &arity)) {
       if (blank_due) out += ' ';
-      out += AtomText(name);
+      out += OneLine(AtomText(name));
       out += ",[";
       blank_due = false;
       open.push_back(Open{PL_copy_term_ref(t), false, arity, 1});
       return;
     }
     if (blank_due) out += ' ';
-    out += PL_is_variable(t) ? std::string("_") : TermText(t);
+    out += PL_is_variable(t) ? std::string("_") : OneLine(TermText(t));
     blank_due = true;
   };
 

@@ -41,10 +41,10 @@ TEST(GoExeAnswer, WritesNestedTreeInCp1252WithCrLf) {
 TEST(GoExeAnswer, PrintsAnyTreeTerm) {
   GoWorkDir dir;
   GoResult r = RunWith(dir,
-                       {"s(frase(a, 'x y', 42, _, [p, q(r)], vazio())) --> [a]."},
+                       {"s(frase(a, 'x y', 42, _, [p, q(r)], vazio(), 'linha\\nquebrada')) --> [a]."},
                        {"a"});
   EXPECT_EQ(r.exit_code, 0) << r.errors;
-  EXPECT_EQ(r.answer, "frase,[a x y 42 _ p q,[r] vazio,[]]\r\n");
+  EXPECT_EQ(r.answer, "frase,[a x y 42 _ p q,[r] vazio,[] linha quebrada]\r\n");
 }
 
 TEST(GoExeAnswer, ShowsTwentyParsesAndCountsTheOthersOnce) {

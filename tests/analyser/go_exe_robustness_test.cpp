@@ -145,7 +145,9 @@ TEST(GoExeRobustness, LoopingGrammarsMeetABound) {
        "A carga da gram\xE1tica gram.pl parou no limite de 30 milh\xF5" "es de infer\xEAncias: "
        "a gram\xE1tica pode estar em la\xE7o.", false},
       // Loading blocks interrupts: the answer comes from the grace period.
-      {"diretiva que espera", {":- sleep(60).", "s(x) --> [a]."}, time, true},
+      {"diretiva que espera", {":- sleep(60).", "s(x) --> [a]."},
+       "A carga da gram\xE1tica gram.pl parou no limite de tempo de 4 segundos: "
+       "a gram\xE1tica pode estar em la\xE7o.", false},
   };
   for (const LimitCase& c : cases) {
     SCOPED_TRACE(c.name);
