@@ -12,7 +12,7 @@ struct Limits {
   // down within seconds + grace_seconds.
   int seconds = 4;
   int grace_seconds = 1;
-  std::int64_t inferences = 30'000'000;    // per step (loading, parse, diagnosis): about 1 s
+  std::int64_t inferences = 10'000'000;    // per step (loading, parse, diagnosis): about 0.3 s
   int stack_megabytes = 64;                // Prolog stacks together: about 1 s of runaway recursion
 };
 

@@ -137,12 +137,12 @@ TEST(GoExeRobustness, LoopingGrammarsMeetABound) {
        "A an\xE1lise parou no limite de mem\xF3ria de 64 MB da pilha do Prolog: "
        "a gram\xE1tica pode ter uma recurs\xE3o sem fim.", true},
       {"la\xE7o", {"s(x) --> {repeat, fail}."},
-       "A an\xE1lise parou no limite de 30 milh\xF5" "es de infer\xEAncias: "
+       "A an\xE1lise parou no limite de 10 milh\xF5" "es de infer\xEAncias: "
        "a gram\xE1tica pode estar em la\xE7o.", true},
       {"espera", {"s(x) --> {sleep(60)}."}, time, true},
       {"captura tudo", {"l :- catch((repeat, fail), _, l).", "s(x) --> {l}."}, time, true},
       {"diretiva em la\xE7o", {":- repeat, fail.", "s(x) --> [a]."},
-       "A carga da gram\xE1tica gram.pl parou no limite de 30 milh\xF5" "es de infer\xEAncias: "
+       "A carga da gram\xE1tica gram.pl parou no limite de 10 milh\xF5" "es de infer\xEAncias: "
        "a gram\xE1tica pode estar em la\xE7o.", false},
       // Loading blocks interrupts: the answer comes from the grace period.
       {"diretiva que espera", {":- sleep(60).", "s(x) --> [a]."},
@@ -175,7 +175,7 @@ TEST(GoExeRobustness, LimitAfterParsesKeepsThem) {
   EXPECT_EQ(lines[19], "s,[20]");
   EXPECT_EQ(lines[20], "H\xE1 pelo menos mais 5 an\xE1lises al\xE9m destas 20.");
   EXPECT_EQ(lines[21],
-            "A busca de mais an\xE1lises parou no limite de 30 milh\xF5" "es de infer\xEAncias.");
+            "A busca de mais an\xE1lises parou no limite de 10 milh\xF5" "es de infer\xEAncias.");
 }
 
 TEST(GoExeRobustness, EndlesslyAmbiguousGrammarIsCountedUpToACap) {
