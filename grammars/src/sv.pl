@@ -164,12 +164,24 @@ verbo_de_completiva(Lema) :-
 %     infinitivo ("quero jantar");
 %   - uma forma que também é adjetivo, depois de um verbo que pode ser de
 %     ligação ("ficou doente": o predicativo).
-nome_mal_lido(Lema, sn(n(Forma))) :-
+nome_mal_lido(Lema, SN) :-
+    nome_sozinho(SN, Forma),
     auxiliar(Lema, inf),
     palavra(Forma, _, v, t(_, _, _, inf)).
-nome_mal_lido(Lema, sn(n(Forma))) :-
+nome_mal_lido(Lema, SN) :-
+    nome_sozinho(SN, Forma),
     copula(Lema),
     palavra(Forma, _, adj, _).
+
+% Um SN que é só um nome: sn(n(água)), ou sn(n_bar(n(água))) numa
+% variante com níveis intermediários.
+nome_sozinho(Sintagma, Forma) :-
+    Sintagma =.. [_, Filha],
+    (   Filha = n(Forma), atom(Forma)
+    ->  true
+    ;   compound(Filha),
+        nome_sozinho(Filha, Forma)
+    ).
 
 % Um adjetivo que também é nome ("inglês", "doente") ou advérbio
 % ("rápido") não é lido aqui como predicativo: "eu estudo inglês".
@@ -183,14 +195,18 @@ predicativo_do_sujeito(_, _, _, _, [], Anterior, Anterior) -->
     [].
 
 % O núcleo é a última filha, ou o núcleo dela quando é um sintagma (o
-% último de uma coordenação).
+% último de uma coordenação). Um SP não conta: é o complemento que vem
+% depois do núcleo numa variante em X-barra ("cheio de água").
 nucleo_do_sintagma(Sintagma, Nucleo) :-
     Sintagma =.. [_|Filhas],
-    last(Filhas, Ultima),
+    exclude(sintagma_preposicional, Filhas, Candidatas),
+    last(Candidatas, Ultima),
     (   Ultima =.. [_, Palavra], atom(Palavra)
     ->  Nucleo = Ultima
     ;   nucleo_do_sintagma(Ultima, Nucleo)
     ).
+
+sintagma_preposicional(sp(_, _)).
 
 % ---------------------------------------------------------------------
 % Predicativo do sujeito, depois do verbo de ligação: um SADJ que
