@@ -1,0 +1,116 @@
+% =====================================================================
+% SINTAGMA ADJETIVAL (SADJ), VÁRIOS ADJETIVOS NO SINTAGMA NOMINAL
+%
+% sadj_simples(Arvore, Genero, Numero): um adjetivo, talvez precedido de
+% um advérbio de grau, como na base; concorda em gênero e número com o
+% nome ou com o sujeito de que se predica. (sadj//3, com coordenação,
+% está no fim.)
+%
+% O que esta parte muda está nos adjetivos do sintagma nominal, mais
+% abaixo: vários antes e vários depois do nome, cada um com o seu SADJ.
+%
+%   sadj(adj(A))        sadj(adv(Grau), adj(A))
+%
+%   "ela é inteligente"     -> sv,[vl,[é] sadj,[adj,[inteligente]]]
+%   "um menino muito alto"  -> sn,[det,[um] n,[menino] sadj,[adv,[muito] adj,[alto]]]
+% =====================================================================
+
+sadj_simples(SADJ, Genero, Numero) -->
+    modificador_de_grau(Grau),
+    adjetivo(Adjetivo, _, Genero, Numero),
+    segundo_termo(Grau, Adjetivo, Comparacao),
+    { append([Grau, [Adjetivo], Comparacao], Filhas),
+      SADJ =.. [sadj|Filhas] }.
+
+% ---------------------------------------------------------------------
+% Segundo termo da comparação, depois de "mais", "menos" ou "tão" e do
+% adjetivo, ou de um comparativo (maior, menor, melhor, pior).
+%
+%   "ela é mais alta que a irmã"
+%       -> sadj,[adv,[mais] adj,[alta] conj,[que] sn,[det,[a] n,[irmã]]]
+%   "este livro é melhor do que aquele"
+%       -> sadj,[adj,[melhor] conj,[do que] sn,[pro,[aquele]]]
+% ---------------------------------------------------------------------
+
+segundo_termo(_, _, []) -->
+    [].
+segundo_termo(Grau, Adjetivo, [conj(que), SN]) -->
+    { comparativo(Grau, Adjetivo) },
+    [que],
+    sn_simples(SN, _, sujeito).
+segundo_termo(Grau, Adjetivo, [conj(do, que), SN]) -->
+    { comparativo(Grau, Adjetivo) },
+    [do, que],
+    sn_simples(SN, _, sujeito).
+segundo_termo([adv(tão)], _, [conj(Conjuncao), SN]) -->
+    [Conjuncao],
+    { memberchk(Conjuncao, [quanto, como]) },
+    sn_simples(SN, _, sujeito).
+
+comparativo([adv(Grau)], _) :-
+    memberchk(Grau, [mais, menos]).
+comparativo([], adj(Forma)) :-
+    memberchk(Forma, [maior, maiores, menor, menores, melhor, melhores,
+                      pior, piores]).
+
+adjetivo(adj(Forma), Lema, Genero, Numero) -->
+    [Forma],
+    { distinct(Lema-Genero-Numero,
+               palavra(Forma, Lema, adj, t(Genero, Numero, _, _))) }.
+
+% ---------------------------------------------------------------------
+% Adjetivos no sintagma nominal: antes do nome, um ou mais dos adjetivos
+% que a língua costuma antepor (bom, grande, pequeno, velho, novo,
+% belo...), dois deles também coordenados; depois do nome, um ou mais
+% SADJs. Cada adjetivo é um SADJ, dos dois lados do nome, e todos
+% concordam com ele.
+%
+%   "o pequeno gato preto"
+%       -> sn,[det,[o] sadj,[adj,[pequeno]] n,[gato] sadj,[adj,[preto]]]
+%   "uma bela casa antiga amarela"
+%       -> sn,[det,[uma] sadj,[adj,[bela]] n,[casa] sadj,[adj,[antiga]] sadj,[adj,[amarela]]]
+%   "o bom e velho amigo"
+%       -> sn,[det,[o] sadj,[sadj,[adj,[bom]] conj,[e] sadj,[adj,[velho]]] n,[amigo]]
+%
+% A posição muda o sentido de alguns: "um grande amigo" (um amigo
+% de verdade) e "um amigo grande" (de tamanho).
+%
+% Um adjetivo anteposto seguido de um nome é lido como adjetivo, não
+% como nome ("o velho pescador", "um bom velho amigo").
+% ---------------------------------------------------------------------
+
+adjetivos_antepostos([SADJ|Outros], Genero, Numero) -->
+    sadj_anteposto(SADJ, Genero, Numero),
+    adjetivos_antepostos(Outros, Genero, Numero).
+adjetivos_antepostos([], Genero, Numero) -->
+    \+ adjetivo_seguido_de_nome(Genero, Numero).
+
+sadj_anteposto(SADJ, Genero, Numero) -->
+    adjetivo_que_se_antepoe(Primeiro, Genero, Numero),
+    (   { SADJ = sadj(Primeiro) }
+    ;   conjuncao(e, [e]),
+        adjetivo_que_se_antepoe(Segundo, Genero, Numero),
+        { SADJ = sadj(sadj(Primeiro), conj(e), sadj(Segundo)) }
+    ).
+
+adjetivo_que_se_antepoe(Adjetivo, Genero, Numero) -->
+    adjetivo(Adjetivo, Lema, Genero, Numero),
+    { adjetivo_anteposto(Lema) }.
+
+adjetivo_seguido_de_nome(Genero, Numero) -->
+    adjetivo_que_se_antepoe(_, Genero, Numero),
+    [Nome],
+    { palavra(Nome, _, n, t(Genero, Numero, _, _)) }.
+
+adjetivos_pospostos([SADJ|Outros], Genero, Numero) -->
+    sadj(SADJ, Genero, Numero),
+    adjetivos_pospostos(Outros, Genero, Numero).
+adjetivos_pospostos([], _, _) -->
+    [].
+
+adjetivo_anteposto(Lema) :-
+    memberchk(Lema, [bom, mau, grande, pequeno, velho, novo, belo, lindo,
+                     antigo, melhor, pior, primeiro, segundo, último,
+                     próximo, único, pobre, querido, longo, verdadeiro,
+                     mesmo, próprio, jovem, enorme, simples, ótimo,
+                     péssimo, bonito, famoso, certo]).
