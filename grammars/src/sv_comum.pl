@@ -1,0 +1,202 @@
+% =====================================================================
+% PEÇAS COMUNS DO SINTAGMA VERBAL
+%
+% O que o SV usa e que não depende da sua estrutura: a leitura de um
+% verbo, os auxiliares e os verbos de ligação, o objeto direto, a
+% oração completiva, os predicativos e os adjuntos. A base (sv.pl) e as
+% variantes do SV, que trocam só sv.pl, partilham estas regras.
+% =====================================================================
+
+% ---------------------------------------------------------------------
+% Um verbo, numa forma que a oração permite, e os verbos que regem
+% outro (auxiliar/2) ou pedem um predicativo (copula/1).
+% ---------------------------------------------------------------------
+
+verbo(Forma, Lema, t(Genero, Numero, Pessoa, Tempo)) -->
+    [Forma],
+    { distinct(Lema-Numero-Pessoa-Tempo,
+               palavra(Forma, Lema, v, t(Genero, Numero, Pessoa, Tempo))) }.
+
+% Com sujeito expresso, o verbo está no indicativo; sem ele, também no
+% imperativo e no subjuntivo de ordem ("coma a sopa").
+finito_permitido(Tempo, com_sujeito) :-
+    memberchk(Tempo, [pri, pii, ifi, pmp, fti, cni]).
+finito_permitido(Tempo, sem_sujeito) :-
+    memberchk(Tempo, [pri, pii, ifi, pmp, fti, cni, imp, prs]).
+
+% auxiliar(Lema, Forma): o verbo Lema rege um verbo nessa forma.
+auxiliar(Lema, inf) :-
+    memberchk(Lema, [ir, vir, poder, dever, querer, precisar, conseguir,
+                     saber, costumar, tentar, pretender, deixar, desejar,
+                     preferir, adorar, odiar, esperar, parecer, voltar]).
+auxiliar(Lema, ger) :-
+    memberchk(Lema, [estar, andar, continuar, ficar, ir, vir, seguir, viver]).
+auxiliar(Lema, pp) :-
+    memberchk(Lema, [ter, haver]).
+
+copula(Lema) :-
+    memberchk(Lema, [ser, estar, parecer, ficar, permanecer, continuar,
+                     andar, 'tornar-se']).
+
+% Os que nunca são verbos plenos.
+so_copula(Lema) :-
+    memberchk(Lema, [ser, estar, parecer, 'tornar-se']).
+
+% ---------------------------------------------------------------------
+% O objeto direto (SN), talvez nenhum. "ir" não tem objeto direto: "foi
+% um sucesso" é o verbo ser.
+% ---------------------------------------------------------------------
+
+objeto_direto(_, [], verbo) -->
+    [].
+objeto_direto(Lema, [SN], sn) -->
+    { Lema \== ir },
+    sn(SN, _, objeto),
+    { \+ nome_mal_lido(Lema, SN) }.
+
+% ---------------------------------------------------------------------
+% Oração completiva com "que", depois de um verbo de dizer, pensar ou
+% saber (e de "parece"): a oração inteira é filha do SV.
+%
+%   "eu acho que vai chover"
+%       -> sv,[v,[acho] conj,[que] s,[sv,[v,[vai] v,[chover]]]]
+%   "ela disse que o filme é bom"
+%       -> sv,[v,[disse] conj,[que] s,[sn,[det,[o] n,[filme]] sv,[...]]]
+% ---------------------------------------------------------------------
+
+oracao_completiva(Lema, Oracao) -->
+    { verbo_de_completiva(Lema) },
+    [que],
+    oracao(Oracao, _).
+
+verbo_de_completiva(Lema) :-
+    memberchk(Lema, [achar, pensar, dizer, saber, acreditar, esperar, falar,
+                     ver, sentir, perceber, lembrar, esquecer, imaginar,
+                     sonhar, contar, prometer, garantir, afirmar, responder,
+                     ouvir, descobrir, notar, explicar, avisar, mostrar,
+                     entender, compreender, jurar, confessar]).
+
+% Um nome sozinho como objeto não é:
+%   - uma forma que também é infinitivo, depois de um verbo que rege
+%     infinitivo ("quero jantar");
+%   - uma forma que também é adjetivo, depois de um verbo que pode ser de
+%     ligação ("ficou doente": o predicativo).
+nome_mal_lido(Lema, SN) :-
+    nome_sozinho(SN, Forma),
+    auxiliar(Lema, inf),
+    palavra(Forma, _, v, t(_, _, _, inf)).
+nome_mal_lido(Lema, SN) :-
+    nome_sozinho(SN, Forma),
+    copula(Lema),
+    palavra(Forma, _, adj, _).
+
+% Um SN que é só um nome: sn(n(água)), ou sn(n_bar(n(água))) numa
+% variante com níveis intermediários.
+nome_sozinho(Sintagma, Forma) :-
+    Sintagma =.. [_, Filha],
+    (   Filha = n(Forma), atom(Forma)
+    ->  true
+    ;   compound(Filha),
+        nome_sozinho(Filha, Forma)
+    ).
+
+% Um adjetivo que também é nome ("inglês", "doente") ou advérbio
+% ("rápido") não é lido aqui como predicativo: "eu estudo inglês".
+predicativo_do_sujeito([], Lema, Genero, Numero, [SADJ], _, sadj) -->
+    { \+ copula(Lema), Lema \== ir },
+    sadj(SADJ, Genero, Numero),
+    { nucleo_do_sintagma(SADJ, adj(Forma)),
+      \+ palavra(Forma, _, n, _),
+      \+ adjetivo_adverbial(Forma) }.
+predicativo_do_sujeito(_, _, _, _, [], Anterior, Anterior) -->
+    [].
+
+% O núcleo é a última filha, ou o núcleo dela quando é um sintagma (o
+% último de uma coordenação). Um SP não conta: é o complemento que vem
+% depois do núcleo numa variante em X-barra ("cheio de água").
+nucleo_do_sintagma(Sintagma, Nucleo) :-
+    Sintagma =.. [_|Filhas],
+    exclude(sintagma_preposicional, Filhas, Candidatas),
+    last(Candidatas, Ultima),
+    (   Ultima =.. [_, Palavra], atom(Palavra)
+    ->  Nucleo = Ultima
+    ;   nucleo_do_sintagma(Ultima, Nucleo)
+    ).
+
+sintagma_preposicional(sp(_, _)).
+
+% ---------------------------------------------------------------------
+% Predicativo do sujeito, depois do verbo de ligação: um SADJ que
+% concorda com o sujeito, um SN, um SP ou um SADV, conforme o verbo.
+%
+%   "eles estavam cansados" -> sv,[vl,[estavam] sadj,[adj,[cansados]]]
+%   "o gato está na cozinha" -> sv,[vl,[está] sp,[p,[em] sn,[det,[a] n,[cozinha]]]]
+%
+% Depois de ser, o possessivo sozinho é pronome e concorda com o sujeito:
+% "o livro é meu" -> sv,[vl,[é] sn,[pro,[meu]]].
+%
+% As formas de ser que também são de ir (foi, fosse, for...) não levam
+% SP nem SADV como predicativo: "foi à escola" é o verbo ir. Um advérbio
+% que também é adjetivo ("é alto") é lido como adjetivo.
+% ---------------------------------------------------------------------
+
+predicativo(_, _, Genero, Numero, SADJ, sadj) -->
+    sadj(SADJ, Genero, Numero).
+predicativo(Lema, _, _, _, SN, sn) -->
+    { memberchk(Lema, [ser, parecer, continuar, permanecer, 'tornar-se']) },
+    sn(SN, _, predicativo).
+predicativo(ser, _, Genero, Numero, sn(pro(Forma)), sn) -->
+    [Forma],
+    { possessivo(Forma, _, Genero, Numero) }.
+predicativo(Lema, Tempo, _, _, SP, sp) -->
+    { predicativo_preposicional(Lema, Tempo) },
+    sp(SP, Preposicao),
+    { (   Lema == estar
+      ->  true
+      ;   memberchk(Preposicao, [de, para, com, sem, contra])
+      ) }.
+predicativo(Lema, Tempo, _, _, SADV, Tipo) -->
+    { predicativo_preposicional(Lema, Tempo) },
+    sadv(SADV),
+    { nucleo_do_sintagma(SADV, adv(Forma)),
+      \+ palavra(Forma, _, adj, _),
+      tipo_do_sadv(SADV, Tipo) }.
+
+predicativo_preposicional(estar, _).
+predicativo_preposicional(ser, Tempo) :-
+    \+ memberchk(Tempo, [ifi, pmp, pis, fts]).
+
+% ---------------------------------------------------------------------
+% Adjuntos depois do verbo, do objeto ou do predicativo: SPs, SADVs e
+% SNs de tempo ("todos os dias", "esta semana").
+% Um SP com "de" logo depois de um SN (ou de um SP, que acaba num SN)
+% pertence a esse SN ("comeu o bolo de chocolate"). Um advérbio de grau
+% sozinho não é seguido de outro SADV: "muito bem" é um SADV só.
+%
+%   "comeu a maçã na cozinha ontem"
+%       -> sv,[v,[comeu] sn,[...] sp,[p,[em] ...] sadv,[adv,[ontem]]]
+%   "ele lê o jornal todos os dias"
+%       -> sv,[v,[lê] sn,[det,[o] n,[jornal]] sn,[det,[todos] det,[os] n,[dias]]]
+% ---------------------------------------------------------------------
+
+adjuntos(_, []) -->
+    [].
+adjuntos(Anterior, [SP|Adjuntos]) -->
+    sp(SP, Preposicao),
+    { (   Preposicao == de
+      ->  \+ memberchk(Anterior, [sn, sp])
+      ;   true
+      ) },
+    adjuntos(sp, Adjuntos).
+adjuntos(Anterior, [SADV|Adjuntos]) -->
+    { Anterior \== sadv_de_grau },
+    sadv(SADV),
+    { tipo_do_sadv(SADV, Tipo) },
+    adjuntos(Tipo, Adjuntos).
+adjuntos(_, [SN|Adjuntos]) -->
+    sn(SN, _, adjunto),
+    adjuntos(sn, Adjuntos).
+
+tipo_do_sadv(sadv(adv(Forma)), sadv_de_grau) :-
+    palavra(Forma, _, preadv, _), !.
+tipo_do_sadv(_, sadv).
