@@ -1,13 +1,10 @@
 #include "analysis_run.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <set>
 
+#include "answer_delivery.h"
 #include "ending_guesser.h"
 #include "messages.h"
 #include "morfo_readings.h"
@@ -15,6 +12,7 @@
 #include "parse_collector.h"
 #include "prolog_engine.h"
 #include "query_file.h"
+#include "whole_file.h"
 
 namespace quorvella {
 namespace {
@@ -25,6 +23,7 @@ constexpr std::size_t kParsesShown = 20;
 constexpr std::size_t kParsesCounted = 100'000;  // beyond those shown
 constexpr std::size_t kProblemsListed = 5;
 constexpr std::size_t kLargestQuery = 16 * 1024 * 1024;
+constexpr std::size_t kLargestGrammar = 64 * 1024 * 1024;
 
 std::atomic<bool> g_loading_grammar{false};
 
@@ -33,45 +32,6 @@ Answer WithMessage(std::string message, int exit_code) {
   answer.messages.push_back(std::move(message));
   answer.exit_code = exit_code;
   return answer;
-}
-
-// The whole file, or the errno of the failure.
-int ReadWholeFile(const char* path, std::string* text) {
-  int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    return EISDIR;
-  }
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int error = errno;
-      ::close(fd);
-      return error;
-    }
-    if (n == 0) break;
-    text->append(buffer, static_cast<std::size_t>(n));
-    if (text->size() > kLargestQuery) {
-      ::close(fd);
-      return EFBIG;
-    }
-  }
-  ::close(fd);
-  return 0;
-}
-
-// Whether gram.pl can be read, as the errno of the failure.
-int CheckReadable(const char* path) {
-  int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  struct stat info {};
-  int error = ::fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
-  ::close(fd);
-  return error;
 }
 
 class Run {
@@ -113,7 +73,7 @@ void Run::AddWarnings(Answer* answer) const {
 
 Answer Run::Go() {
   std::string query_text;
-  if (int error = ReadWholeFile("consulta.pl", &query_text))
+  if (int error = ReadWholeFile("consulta.pl", kLargestQuery, &query_text))
     return WithMessage(error == EFBIG ? InvalidQueryMessage("o arquivo é grande demais")
                                       : UnreadableFileMessage("a consulta", "consulta.pl", error),
                        kExitBadInput);
@@ -121,8 +81,10 @@ Answer Run::Go() {
   if (!query.ok) return WithMessage(InvalidQueryMessage(query.problem), kExitBadInput);
   words_ = std::move(query.words);
 
-  if (int error = CheckReadable("gram.pl"))
+  std::string grammar_text;
+  if (int error = ReadWholeFile("gram.pl", kLargestGrammar, &grammar_text))
     return WithMessage(UnreadableFileMessage("a gramática", "gram.pl", error), kExitBadInput);
+  RememberRequest(std::move(query_text), std::move(grammar_text));
 
   auto started = Clock::now();
   std::string problem;

@@ -11,6 +11,7 @@ enum ExitCode {
   kExitBadInput = 2,     // missing or invalid consulta.pl or gram.pl, grammar error
   kExitLimit = 3,        // a limit stopped the search before any parse
   kExitNotWritten = 4,   // resultado.pl could not be written
+  kExitSuperseded = 5,   // a newer request came meanwhile: no answer written
 };
 
 struct Answer {

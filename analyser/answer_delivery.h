@@ -3,9 +3,19 @@
 // when there is no parse. Whichever comes first (the run itself, the
 // watchdog giving up, a grammar that halts) delivers; the others find it
 // done.
+//
+// An answer is for the request it was asked: when consulta.pl or gram.pl
+// no longer hold what the run read, a newer request has been made and its
+// own analyser answers it, so this answer is dropped rather than shown in
+// its place.
+#include <string>
+
 #include "answer.h"
 
 namespace quorvella {
+
+// The request as read at the start of the run.
+void RememberRequest(std::string query, std::string grammar);
 
 // Writes the answer unless one was delivered already. Returns the exit
 // status for it, or -1 when another answer came first.

@@ -231,41 +231,73 @@ TEST(GoExeRobustness, TenThousandWords) {
   }
 }
 
-// Two analysers in one directory, the older one slower: whenever the file
-// is read it holds one whole answer, never a mix or a part.
-TEST(GoExeRobustness, ConcurrentRunsNeverCorruptTheAnswer) {
-  GoWorkDir dir;
-  // Twenty lines of some 1400 bytes each.
-  dir.WriteGrammar({":- open(carregou, write, S), close(S).",
-                    "s(s(N, Ws)) --> [W], {sleep(1), between(1, 20, N), length(Ws, 200),",
-                    "                      maplist(=(W), Ws)}."});
-  dir.WriteQuery({"menino"});
+// Reads resultado.pl over and over until `pid` ends; the distinct
+// non-empty contents seen, in order.
+std::vector<std::string> WatchAnswer(const GoWorkDir& dir, int pid, int* status) {
+  std::vector<std::string> seen;
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (waitpid(pid, status, WNOHANG) != pid && std::chrono::steady_clock::now() < give_up) {
+    std::string now = dir.Read("resultado.pl");
+    if (!now.empty() && (seen.empty() || seen.back() != now)) seen.push_back(now);
+  }
+  return seen;
+}
+
+// Twenty lines of some 1400 bytes each, after a second; the directive
+// marks the moment the grammar has been read.
+const std::vector<std::string> kSlowLongGrammar = {
+    ":- open(carregou, write, S), close(S).",
+    "s(s(N, Ws)) --> [W], {sleep(1), between(1, 20, N), length(Ws, 200),",
+    "                      maplist(=(W), Ws)}."};
+
+std::string SlowLongAnswer() {
   std::string words;
   for (int i = 0; i < 200; ++i) words += " menino";
-  std::string slow_answer;
-  for (int n = 1; n <= 20; ++n) slow_answer += "s,[" + std::to_string(n) + words + "]\r\n";
+  std::string answer;
+  for (int n = 1; n <= 20; ++n) answer += "s,[" + std::to_string(n) + words + "]\r\n";
+  return answer;
+}
+
+// Three analysers of one request write at about the same moment: whenever
+// the file is read it holds the whole answer, never a part or a mix.
+TEST(GoExeRobustness, ConcurrentRunsNeverCorruptTheAnswer) {
+  GoWorkDir dir;
+  dir.WriteGrammar(kSlowLongGrammar);
+  dir.WriteQuery({"menino"});
+  int first = dir.Start();
+  int second = dir.Start();
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  int third = dir.Start();
+  int status = 0;
+  std::vector<std::string> seen = WatchAnswer(dir, third, &status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(dir.Wait(first).exit_code, 0);
+  EXPECT_EQ(dir.Wait(second).exit_code, 0);
+  ASSERT_FALSE(seen.empty());
+  for (const std::string& answer : seen) EXPECT_EQ(answer, SlowLongAnswer());
+  EXPECT_EQ(dir.Read("resultado.pl"), SlowLongAnswer());
+  EXPECT_EQ(dir.OtherFiles({"gram.pl", "consulta.pl", "resultado.pl", "carregou"}),
+            std::vector<std::string>{});
+}
+
+// A request made while an older analyser still works: the older one's
+// answer would stand for a sentence no longer asked, so it is dropped.
+TEST(GoExeRobustness, OlderAnalyserLeavesTheNewerRequestsAnswer) {
+  GoWorkDir dir;
+  dir.WriteGrammar(kSlowLongGrammar);
+  dir.WriteQuery({"menino"});
   int older = dir.Start();
   for (int i = 0; i < 2000 && !dir.Exists("carregou"); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   ASSERT_TRUE(dir.Exists("carregou"));
-  dir.WriteGrammar({"s(s(W)) --> [W]."});
   dir.WriteQuery({"b"});
-  int newer = dir.Start();
-
-  std::vector<std::string> seen;
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  dir.WriteGrammar({"s(s(W)) --> [W]."});
+  GoResult newer = dir.Wait(dir.Start());
+  EXPECT_EQ(newer.exit_code, 0) << newer.errors;
   int status = 0;
-  while (waitpid(older, &status, WNOHANG) != older && std::chrono::steady_clock::now() < give_up) {
-    std::string now = dir.Read("resultado.pl");
-    if (!now.empty() && (seen.empty() || seen.back() != now)) seen.push_back(now);
-  }
-  GoResult newer_result = dir.Wait(newer);
-  EXPECT_EQ(newer_result.exit_code, 0) << newer_result.errors;
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  ASSERT_FALSE(seen.empty());
-  for (const std::string& answer : seen)
-    EXPECT_TRUE(answer == "s,[b]\r\n" || answer == slow_answer) << answer.substr(0, 80);
-  EXPECT_EQ(dir.Read("resultado.pl"), slow_answer);  // the older one finished last
+  std::vector<std::string> seen = WatchAnswer(dir, older, &status);
+  EXPECT_EQ(WEXITSTATUS(status), 5);
+  EXPECT_EQ(seen, std::vector<std::string>{"s,[b]\r\n"});
   EXPECT_EQ(dir.OtherFiles({"gram.pl", "consulta.pl", "resultado.pl", "carregou"}),
             std::vector<std::string>{});
 }
