@@ -1,0 +1,136 @@
+% =====================================================================
+% SINTAGMA ADVERBIAL (SADV) EM X-BARRA
+%
+% sadv(Arvore): o advérbio projeta um nível intermediário, adv_bar, que
+% reúne o advérbio e o seu complemento; o advérbio de grau fica fora
+% dele, como especificador do SADV.
+%
+%   sadv -> (advérbio de grau) adv_bar
+%   adv_bar -> adv (sp)
+%
+%   "ele chegou cedo"
+%       -> sv,[v,[chegou] sadv,[adv_bar,[adv,[cedo]]]]
+%   "ela canta muito bem"
+%       -> sv,[v,[canta] sadv,[adv,[muito] adv_bar,[adv,[bem]]]]
+%   "ela mora perto da escola"
+%       -> sv,[v,[mora] sadv,[adv_bar,[adv,[perto] sp,[p,[de] sn,[det,[a] n,[escola]]]]]]
+% =====================================================================
+
+sadv(SADV) -->
+    modificador_de_grau(Grau),
+    adv_bar(Grau, Barra),
+    { append(Grau, [Barra], Filhas),
+      SADV =.. [sadv|Filhas] }.
+
+adv_bar(Grau, Barra) -->
+    adverbio_nucleo(Adverbio),
+    complemento_do_adverbio(Grau, Adverbio, Complemento),
+    { Barra =.. [adv_bar, Adverbio|Complemento] }.
+
+adverbio_nucleo(adv(Forma)) -->
+    [Forma],
+    { Forma \== não,
+      (   palavra(Forma, _, adv, _)
+      ->  true
+      ;   adjetivo_adverbial(Forma)
+      ) }.
+
+% Adjetivos que também servem de advérbio: "os pássaros voam alto".
+adjetivo_adverbial(Forma) :-
+    memberchk(Forma, [alto, baixo, rápido, direto, claro, sério, fundo,
+                      forte, firme, junto]).
+
+% ---------------------------------------------------------------------
+% Complemento do advérbio: os advérbios de lugar e de tempo que regem
+% "de" levam o SP dentro do adv_bar, como o verbo leva o objeto. Um SP
+% com "de" logo depois de um deles é sempre o seu complemento.
+%
+%   "ele chegou antes de mim"
+%       -> sadv,[adv_bar,[adv,[antes] sp,[p,[de] sn,[pro,[mim]]]]]
+%   "o gato está muito perto da porta"
+%       -> sadv,[adv,[muito] adv_bar,[adv,[perto] sp,[p,[de] sn,[det,[a] n,[porta]]]]]
+%
+% Um advérbio de grau sozinho ("muito") não é seguido de outro advérbio:
+% "trabalhou muito cedo" é um SADV só, com "muito" de grau.
+% ---------------------------------------------------------------------
+
+complemento_do_adverbio(_, adv(Forma), [SP]) -->
+    { adverbio_com_complemento(Forma) },
+    sp(SP, de).
+complemento_do_adverbio(Grau, adv(Forma), []) -->
+    \+ complemento_seguinte(Forma),
+    \+ adverbio_depois_do_grau(Grau, Forma).
+
+complemento_seguinte(Forma) -->
+    { adverbio_com_complemento(Forma) },
+    preposicao_do_sp(_, de).
+
+adverbio_depois_do_grau([], Forma) -->
+    { palavra(Forma, _, preadv, _) },
+    (   modificador_de_grau([_])
+    ;   adverbio_nucleo(_)
+    ).
+
+adverbio_com_complemento(Forma) :-
+    memberchk(Forma, [perto, longe, antes, depois, dentro, fora, atrás,
+                      acima, abaixo, embaixo, além, diante, através]).
+
+% ---------------------------------------------------------------------
+% Advérbio de grau diante de um adjetivo ou de outro advérbio: muito,
+% tão, bem, bastante, mais, menos, meio, e os advérbios em -mente. Ele
+% não projeta um SADV próprio: é o especificador do SADJ ou do SADV.
+%
+%   "muito alto"         -> sadj,[adv,[muito] adj,[alto]]
+%   "extremamente cedo"  -> sadv,[adv,[extremamente] adv_bar,[adv,[cedo]]]
+% ---------------------------------------------------------------------
+
+modificador_de_grau([]) -->
+    [].
+modificador_de_grau([adv(Forma)]) -->
+    [Forma],
+    { (   palavra(Forma, _, preadv, _)
+      ->  true
+      ;   palavra(Forma, _, adv, _),
+          termina(Forma, mente)
+      ) }.
+
+% ---------------------------------------------------------------------
+% Antes do verbo: um SADV (já, sempre, nunca, também, ainda...) e a
+% negação, nessa ordem. O "não" também é um SADV: modifica o SV como os
+% outros advérbios. "quase" serve de grau aos advérbios de frequência
+% ("quase sempre", "quase nunca").
+%
+%   "o menino não comeu"
+%       -> sv,[sadv,[adv_bar,[adv,[não]]] v,[comeu]]
+%   "ele quase sempre chega cedo"
+%       -> sv,[sadv,[adv,[quase] adv_bar,[adv,[sempre]]] v,[chega] sadv,[adv_bar,[adv,[cedo]]]]
+% ---------------------------------------------------------------------
+
+antes_do_verbo(com_sujeito, Filhas) -->
+    adverbio_pre_verbal(Adverbio),
+    negacao(Negacao),
+    { append(Adverbio, Negacao, Filhas) }.
+antes_do_verbo(sem_sujeito, Negacao) -->
+    negacao(Negacao).
+
+adverbio_pre_verbal([]) -->
+    [].
+adverbio_pre_verbal([sadv(adv_bar(adv(Forma)))]) -->
+    [Forma],
+    { adverbio_antes_do_verbo(Forma) }.
+adverbio_pre_verbal([sadv(adv(quase), adv_bar(adv(Forma)))]) -->
+    [quase, Forma],
+    { memberchk(Forma, [sempre, nunca]) }.
+
+adverbio_antes_do_verbo(Forma) :-
+    (   memberchk(Forma, [já, sempre, nunca, jamais, também, ainda, só,
+                          somente, apenas, quase, logo])
+    ->  true
+    ;   palavra(Forma, _, adv, _),
+        termina(Forma, mente)
+    ).
+
+negacao([]) -->
+    [].
+negacao([sadv(adv_bar(adv(não)))]) -->
+    [não].
