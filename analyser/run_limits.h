@@ -13,7 +13,7 @@ struct Limits {
   int seconds = 4;
   int grace_seconds = 1;
   std::int64_t inferences = 10'000'000;    // per step (loading, parse, diagnosis): about 0.3 s
-  int stack_megabytes = 64;                // Prolog stacks together: about 1 s of runaway recursion
+  int stack_megabytes = 32;                // Prolog stacks together: about 0.3 s of runaway recursion
 };
 
 // What ended a step early, if anything.

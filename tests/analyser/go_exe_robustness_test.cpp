@@ -134,7 +134,7 @@ TEST(GoExeRobustness, LoopingGrammarsMeetABound) {
       "A an\xE1lise parou no limite de tempo de 4 segundos: a gram\xE1tica pode estar em la\xE7o.";
   const std::vector<LimitCase> cases = {
       {"recurs\xE3o \xE0 esquerda", {"s(s(X, a)) --> s(X), [a].", "s(a) --> [a]."},
-       "A an\xE1lise parou no limite de mem\xF3ria de 64 MB da pilha do Prolog: "
+       "A an\xE1lise parou no limite de mem\xF3ria de 32 MB da pilha do Prolog: "
        "a gram\xE1tica pode ter uma recurs\xE3o sem fim.", true},
       {"la\xE7o", {"s(x) --> {repeat, fail}."},
        "A an\xE1lise parou no limite de 10 milh\xF5" "es de infer\xEAncias: "
