@@ -23,11 +23,17 @@ declare -A SENTENCES=(
   [dez_palavras]="o menino não comeu a maçã na cozinha da casa"
 )
 
-median_ms() {  # hyperfine JSON -> median in ms
+median_ms() {  # hyperfine JSON -> median wall time in ms
   python3 -c 'import json,sys; print("%.1f" % (json.load(open(sys.argv[1]))["results"][0]["median"]*1000))' "$1"
 }
+cpu_ms() {  # hyperfine JSON -> mean user + system time in ms
+  python3 -c 'import json,sys; r=json.load(open(sys.argv[1]))["results"][0]; print("%.1f" % ((r["user"]+r["system"])*1000))' "$1"
+}
 
-printf '%-14s %10s %12s %8s\n' "frase" "go.exe ms" "baseline ms" "razão"
+# Wall time is what the user waits for; CPU time shows the same comparison
+# without the noise of a busy machine.
+printf '%-14s %10s %12s %8s %12s %14s %8s\n' "frase" "go.exe ms" "baseline ms" "razão" \
+  "go.exe CPU" "baseline CPU" "razão"
 for name in curta dez_palavras; do
   dir="$WORK/$name"
   mkdir -p "$dir"
@@ -51,11 +57,19 @@ for name in curta dez_palavras; do
   cp "$dump/fatos.pl" "$dir/fatos.pl"
   baseline="lt-proc $FST < frase_utf8.txt > /dev/null && swipl --no-packs -f none $HERE/baseline.pl < /dev/null > /dev/null"
 
+  if ! (cd "$dir" && "$GO_EXE" >/dev/null 2>&1); then
+    echo "go.exe não analisou \"$words\" com $GRAMMAR:" >&2
+    iconv -f cp1252 -t utf-8 "$dir/resultado.pl" >&2
+    exit 1
+  fi
   (cd "$dir" && hyperfine -N --warmup 3 --runs "$RUNS" --export-json go.json "$GO_EXE" >/dev/null 2>&1)
   (cd "$dir" && hyperfine --warmup 3 --runs "$RUNS" --export-json base.json "$baseline" >/dev/null 2>&1)
   g="$(median_ms "$dir/go.json")"
   b="$(median_ms "$dir/base.json")"
-  printf '%-14s %10s %12s %8s\n' "$name" "$g" "$b" "$(python3 -c "print('%.2f' % ($g / $b))")"
+  gc="$(cpu_ms "$dir/go.json")"
+  bc="$(cpu_ms "$dir/base.json")"
+  printf '%-14s %10s %12s %8s %12s %14s %8s\n' "$name" "$g" "$b" "$(python3 -c "print('%.2f' % ($g / $b))")" \
+    "$gc" "$bc" "$(python3 -c "print('%.2f' % ($gc / $bc))")"
 done
 
 echo
