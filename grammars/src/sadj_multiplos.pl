@@ -4,7 +4,7 @@
 % sadj_simples(Arvore, Genero, Numero): um adjetivo, talvez precedido de
 % um advérbio de grau, como na base; concorda em gênero e número com o
 % nome ou com o sujeito de que se predica. (sadj//3, com coordenação,
-% está no fim.)
+% está no fim; o adjetivo e a comparação, em sadj_comum.pl.)
 %
 % O que esta parte muda está nos adjetivos do sintagma nominal, mais
 % abaixo: vários antes e vários depois do nome, cada um com o seu SADJ.
@@ -21,42 +21,6 @@ sadj_simples(SADJ, Genero, Numero) -->
     segundo_termo(Grau, Adjetivo, Comparacao),
     { append([Grau, [Adjetivo], Comparacao], Filhas),
       SADJ =.. [sadj|Filhas] }.
-
-% ---------------------------------------------------------------------
-% Segundo termo da comparação, depois de "mais", "menos" ou "tão" e do
-% adjetivo, ou de um comparativo (maior, menor, melhor, pior).
-%
-%   "ela é mais alta que a irmã"
-%       -> sadj,[adv,[mais] adj,[alta] conj,[que] sn,[det,[a] n,[irmã]]]
-%   "este livro é melhor do que aquele"
-%       -> sadj,[adj,[melhor] conj,[do que] sn,[pro,[aquele]]]
-% ---------------------------------------------------------------------
-
-segundo_termo(_, _, []) -->
-    [].
-segundo_termo(Grau, Adjetivo, [conj(que), SN]) -->
-    { comparativo(Grau, Adjetivo) },
-    [que],
-    sn_simples(SN, _, sujeito).
-segundo_termo(Grau, Adjetivo, [conj(do, que), SN]) -->
-    { comparativo(Grau, Adjetivo) },
-    [do, que],
-    sn_simples(SN, _, sujeito).
-segundo_termo([adv(tão)], _, [conj(Conjuncao), SN]) -->
-    [Conjuncao],
-    { memberchk(Conjuncao, [quanto, como]) },
-    sn_simples(SN, _, sujeito).
-
-comparativo([adv(Grau)], _) :-
-    memberchk(Grau, [mais, menos]).
-comparativo([], adj(Forma)) :-
-    memberchk(Forma, [maior, maiores, menor, menores, melhor, melhores,
-                      pior, piores]).
-
-adjetivo(adj(Forma), Lema, Genero, Numero) -->
-    [Forma],
-    { distinct(Lema-Genero-Numero,
-               palavra(Forma, Lema, adj, t(Genero, Numero, _, _))) }.
 
 % ---------------------------------------------------------------------
 % Adjetivos no sintagma nominal: antes do nome, um ou mais dos adjetivos
@@ -107,10 +71,3 @@ adjetivos_pospostos([SADJ|Outros], Genero, Numero) -->
     adjetivos_pospostos(Outros, Genero, Numero).
 adjetivos_pospostos([], _, _) -->
     [].
-
-adjetivo_anteposto(Lema) :-
-    memberchk(Lema, [bom, mau, grande, pequeno, velho, novo, belo, lindo,
-                     antigo, melhor, pior, primeiro, segundo, último,
-                     próximo, único, pobre, querido, longo, verdadeiro,
-                     mesmo, próprio, jovem, enorme, simples, ótimo,
-                     péssimo, bonito, famoso, certo]).

@@ -6,7 +6,8 @@
 % SP com a preposição que o adjetivo rege); o advérbio de grau fica fora
 % dele, como especificador do SADJ. O SADJ concorda em gênero e número
 % com o nome ou com o sujeito de que se predica. (sadj//3, com
-% coordenação, está no fim.)
+% coordenação, está no fim; o adjetivo e a comparação, em
+% sadj_comum.pl.)
 %
 %   sadj -> (advérbio de grau) adj_bar        adj_bar -> adj (sp)
 %
@@ -79,48 +80,10 @@ rege(Lema, para) :-
     memberchk(Lema, [pronto, útil, necessário, importante]).
 
 % ---------------------------------------------------------------------
-% Segundo termo da comparação, depois de "mais", "menos" ou "tão" e do
-% adjetivo, ou de um comparativo (maior, menor, melhor, pior); fica no
-% SADJ, ao lado do adj_bar.
-%
-%   "ela é mais alta que a irmã"
-%       -> sadj,[adv,[mais] adj_bar,[adj,[alta]] conj,[que] sn,[det,[a] n,[irmã]]]
-%   "este livro é melhor do que aquele"
-%       -> sadj,[adj_bar,[adj,[melhor]] conj,[do que] sn,[pro,[aquele]]]
-% ---------------------------------------------------------------------
-
-segundo_termo(_, _, []) -->
-    [].
-segundo_termo(Grau, Adjetivo, [conj(que), SN]) -->
-    { comparativo(Grau, Adjetivo) },
-    [que],
-    sn_simples(SN, _, sujeito).
-segundo_termo(Grau, Adjetivo, [conj(do, que), SN]) -->
-    { comparativo(Grau, Adjetivo) },
-    [do, que],
-    sn_simples(SN, _, sujeito).
-segundo_termo([adv(tão)], _, [conj(Conjuncao), SN]) -->
-    [Conjuncao],
-    { memberchk(Conjuncao, [quanto, como]) },
-    sn_simples(SN, _, sujeito).
-
-comparativo([adv(Grau)], _) :-
-    memberchk(Grau, [mais, menos]).
-comparativo([], adj(Forma)) :-
-    memberchk(Forma, [maior, maiores, menor, menores, melhor, melhores,
-                      pior, piores]).
-
-adjetivo(adj(Forma), Lema, Genero, Numero) -->
-    [Forma],
-    { distinct(Lema-Genero-Numero,
-               palavra(Forma, Lema, adj, t(Genero, Numero, _, _))) }.
-
-% ---------------------------------------------------------------------
 % Adjetivos no sintagma nominal, como na base. Antes do nome vem, no
 % máximo, um dos adjetivos que a língua costuma antepor (bom, grande,
 % pequeno, velho, novo, belo...), sem SADJ próprio; depois do nome, no
-% máximo um SADJ. Um desses adjetivos seguido de um nome é lido como
-% adjetivo, não como nome ("o velho pescador").
+% máximo um SADJ.
 %
 %   "o pequeno gato preto"
 %       -> sn,[det,[o] adj,[pequeno] n,[gato] sadj,[adj_bar,[adj,[preto]]]]
@@ -128,26 +91,13 @@ adjetivo(adj(Forma), Lema, Genero, Numero) -->
 %       -> sn,[det,[um] n,[copo] sadj,[adj_bar,[adj,[cheio] sp,[p,[de] sn,[n,[água]]]]]]
 % ---------------------------------------------------------------------
 
-adjetivos_antepostos([], Genero, Numero) -->
-    \+ adjetivo_seguido_de_nome(Genero, Numero).
+adjetivos_antepostos([], _, _) -->
+    [].
 adjetivos_antepostos([Adjetivo], Genero, Numero) -->
     adjetivo(Adjetivo, Lema, Genero, Numero),
     { adjetivo_anteposto(Lema) }.
-
-adjetivo_seguido_de_nome(Genero, Numero) -->
-    adjetivo(_, Lema, Genero, Numero),
-    { adjetivo_anteposto(Lema) },
-    [Nome],
-    { palavra(Nome, _, n, t(Genero, Numero, _, _)) }.
 
 adjetivos_pospostos([], _, _) -->
     [].
 adjetivos_pospostos([SADJ], Genero, Numero) -->
     sadj(SADJ, Genero, Numero).
-
-adjetivo_anteposto(Lema) :-
-    memberchk(Lema, [bom, mau, grande, pequeno, velho, novo, belo, lindo,
-                     antigo, melhor, pior, primeiro, segundo, último,
-                     próximo, único, pobre, querido, longo, verdadeiro,
-                     mesmo, próprio, jovem, enorme, simples, ótimo,
-                     péssimo, bonito, famoso, certo]).

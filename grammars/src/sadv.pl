@@ -2,6 +2,9 @@
 % SINTAGMA ADVERBIAL (SADV)
 %
 % sadv(Arvore): um advérbio, talvez precedido de um advérbio de grau.
+% Esta parte é a estrutura do SADV e os advérbios antes do verbo; as
+% peças que não dependem dela (que palavras são advérbios, o grau) estão
+% em sadv_comum.pl.
 %
 %   sadv(adv(A))        sadv(adv(Grau), adv(A))
 %
@@ -14,37 +17,6 @@ sadv(SADV) -->
     adverbio_nucleo(Adverbio),
     { append(Grau, [Adverbio], Filhas),
       SADV =.. [sadv|Filhas] }.
-
-adverbio_nucleo(adv(Forma)) -->
-    [Forma],
-    { Forma \== não,
-      (   palavra(Forma, _, adv, _)
-      ->  true
-      ;   adjetivo_adverbial(Forma)
-      ) }.
-
-% Adjetivos que também servem de advérbio: "os pássaros voam alto".
-adjetivo_adverbial(Forma) :-
-    memberchk(Forma, [alto, baixo, rápido, direto, claro, sério, fundo,
-                      forte, firme, junto]).
-
-% ---------------------------------------------------------------------
-% Advérbio de grau diante de um adjetivo ou de outro advérbio: muito,
-% tão, bem, bastante, mais, menos, meio, e os advérbios em -mente.
-%
-%   "muito alto"         -> sadj,[adv,[muito] adj,[alto]]
-%   "extremamente cedo"  -> sadv,[adv,[extremamente] adv,[cedo]]
-% ---------------------------------------------------------------------
-
-modificador_de_grau([]) -->
-    [].
-modificador_de_grau([adv(Forma)]) -->
-    [Forma],
-    { (   palavra(Forma, _, preadv, _)
-      ->  true
-      ;   palavra(Forma, _, adv, _),
-          termina(Forma, mente)
-      ) }.
 
 % ---------------------------------------------------------------------
 % Antes do verbo: um advérbio (já, sempre, nunca, também, ainda...) e a
@@ -66,12 +38,7 @@ adverbio_pre_verbal([]) -->
     [].
 adverbio_pre_verbal([sadv(adv(Forma))]) -->
     [Forma],
-    { (   memberchk(Forma, [já, sempre, nunca, jamais, também, ainda, só,
-                            somente, apenas, quase, logo])
-      ->  true
-      ;   palavra(Forma, _, adv, _),
-          termina(Forma, mente)
-      ) }.
+    { adverbio_antes_do_verbo(Forma) }.
 
 negacao([]) -->
     [].

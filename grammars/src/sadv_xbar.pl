@@ -3,7 +3,8 @@
 %
 % sadv(Arvore): o advérbio projeta um nível intermediário, adv_bar, que
 % reúne o advérbio e o seu complemento; o advérbio de grau fica fora
-% dele, como especificador do SADV.
+% dele, como especificador do SADV. (Que palavras são advérbios e o
+% grau estão em sadv_comum.pl.)
 %
 %   sadv -> (advérbio de grau) adv_bar
 %   adv_bar -> adv (sp)
@@ -26,19 +27,6 @@ adv_bar(Grau, Barra) -->
     adverbio_nucleo(Adverbio),
     complemento_do_adverbio(Grau, Adverbio, Complemento),
     { Barra =.. [adv_bar, Adverbio|Complemento] }.
-
-adverbio_nucleo(adv(Forma)) -->
-    [Forma],
-    { Forma \== não,
-      (   palavra(Forma, _, adv, _)
-      ->  true
-      ;   adjetivo_adverbial(Forma)
-      ) }.
-
-% Adjetivos que também servem de advérbio: "os pássaros voam alto".
-adjetivo_adverbial(Forma) :-
-    memberchk(Forma, [alto, baixo, rápido, direto, claro, sério, fundo,
-                      forte, firme, junto]).
 
 % ---------------------------------------------------------------------
 % Complemento do advérbio: os advérbios de lugar e de tempo que regem
@@ -76,25 +64,6 @@ adverbio_com_complemento(Forma) :-
                       acima, abaixo, embaixo, além, diante, através]).
 
 % ---------------------------------------------------------------------
-% Advérbio de grau diante de um adjetivo ou de outro advérbio: muito,
-% tão, bem, bastante, mais, menos, meio, e os advérbios em -mente. Ele
-% não projeta um SADV próprio: é o especificador do SADJ ou do SADV.
-%
-%   "muito alto"         -> sadj,[adv,[muito] adj,[alto]]
-%   "extremamente cedo"  -> sadv,[adv,[extremamente] adv_bar,[adv,[cedo]]]
-% ---------------------------------------------------------------------
-
-modificador_de_grau([]) -->
-    [].
-modificador_de_grau([adv(Forma)]) -->
-    [Forma],
-    { (   palavra(Forma, _, preadv, _)
-      ->  true
-      ;   palavra(Forma, _, adv, _),
-          termina(Forma, mente)
-      ) }.
-
-% ---------------------------------------------------------------------
 % Antes do verbo: um SADV (já, sempre, nunca, também, ainda...) e a
 % negação, nessa ordem. O "não" também é um SADV: modifica o SV como os
 % outros advérbios. "quase" serve de grau aos advérbios de frequência
@@ -121,14 +90,6 @@ adverbio_pre_verbal([sadv(adv_bar(adv(Forma)))]) -->
 adverbio_pre_verbal([sadv(adv(quase), adv_bar(adv(Forma)))]) -->
     [quase, Forma],
     { memberchk(Forma, [sempre, nunca]) }.
-
-adverbio_antes_do_verbo(Forma) :-
-    (   memberchk(Forma, [já, sempre, nunca, jamais, também, ainda, só,
-                          somente, apenas, quase, logo])
-    ->  true
-    ;   palavra(Forma, _, adv, _),
-        termina(Forma, mente)
-    ).
 
 negacao([]) -->
     [].

@@ -4,13 +4,11 @@
 %
 % O que muda em relação à gramática base (gram_prim.pl): uma sequência de
 % determinantes forma um constituinte det, e cada palavra dela tem o
-% rótulo do seu lugar: predet (o predeterminante "todo" ou "ambos"), det
-% (o determinante central: artigo, demonstrativo, quantificador) e
-% posdet (os pós-determinantes: possessivo, "outro", "poucos", "muitos",
-% "vários", numeral). Na base, cada determinante é um det solto, filho
-% direto do SN. A variante também aceita sequências que a base não
-% aceita: "ambos os", um quantificador depois do artigo ("os poucos
-% amigos") e "outro" seguido de numeral ("os outros dois").
+% rótulo do seu lugar: predet (o predeterminante "todo"), det (o
+% determinante central: artigo, demonstrativo, quantificador, ou o
+% possessivo sem artigo) e posdet (os pós-determinantes: o possessivo
+% depois do artigo, o numeral, "outro"). Na base, cada determinante é um
+% det solto, filho direto do SN. As sequências aceitas são as mesmas.
 %
 % Por quê: os determinantes não são todos iguais. Há uma ordem fixa
 % (predeterminante, determinante, pós-determinantes: "todos os meus dois

@@ -1,0 +1,51 @@
+% =====================================================================
+% PEÇAS COMUNS DO SINTAGMA ADJETIVAL
+%
+% O que o SADJ usa e que não depende da sua estrutura: a leitura de um
+% adjetivo, o segundo termo da comparação e os adjetivos que a língua
+% costuma antepor ao nome. A base (sadj.pl) e as variantes do SADJ, que
+% trocam só sadj.pl, partilham estas regras.
+% =====================================================================
+
+% ---------------------------------------------------------------------
+% Segundo termo da comparação, depois de "mais", "menos" ou "tão" e do
+% adjetivo, ou de um comparativo (maior, menor, melhor, pior). Depois de
+% "tão", só "quanto": "como o pai" é um SP ("tão forte como o pai").
+%
+%   "ela é mais alta que a irmã"
+%       -> sadj,[adv,[mais] adj,[alta] conj,[que] sn,[det,[a] n,[irmã]]]
+%   "este livro é melhor do que aquele"
+%       -> sadj,[adj,[melhor] conj,[do que] sn,[pro,[aquele]]]
+% ---------------------------------------------------------------------
+
+segundo_termo(_, _, []) -->
+    [].
+segundo_termo(Grau, Adjetivo, [conj(que), SN]) -->
+    { comparativo(Grau, Adjetivo) },
+    [que],
+    sn_simples(SN, _, sujeito).
+segundo_termo(Grau, Adjetivo, [conj(do, que), SN]) -->
+    { comparativo(Grau, Adjetivo) },
+    [do, que],
+    sn_simples(SN, _, sujeito).
+segundo_termo([adv(tão)], _, [conj(quanto), SN]) -->
+    [quanto],
+    sn_simples(SN, _, sujeito).
+
+comparativo([adv(Grau)], _) :-
+    memberchk(Grau, [mais, menos]).
+comparativo([], adj(Forma)) :-
+    memberchk(Forma, [maior, maiores, menor, menores, melhor, melhores,
+                      pior, piores]).
+
+adjetivo(adj(Forma), Lema, Genero, Numero) -->
+    [Forma],
+    { distinct(Lema-Genero-Numero,
+               palavra(Forma, Lema, adj, t(Genero, Numero, _, _))) }.
+
+adjetivo_anteposto(Lema) :-
+    memberchk(Lema, [bom, mau, grande, pequeno, velho, novo, belo, lindo,
+                     antigo, melhor, pior, primeiro, segundo, último,
+                     próximo, único, pobre, querido, longo, verdadeiro,
+                     mesmo, próprio, jovem, enorme, simples, ótimo,
+                     péssimo, bonito, famoso, certo]).
