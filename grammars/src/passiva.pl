@@ -1,0 +1,84 @@
+% =====================================================================
+% VOZ PASSIVA (comum às variantes do SV com auxiliares: a locução
+% verbal e o auxiliar como núcleo)
+%
+% O verbo ser seguido do particípio de um verbo pleno forma a voz
+% passiva analítica. O particípio concorda com o sujeito em gênero e
+% número ("a carta foi escrita", "os bolos foram vendidos"); o agente,
+% quando aparece, é um SP com "por" ("pela professora").
+%
+% Um particípio que também é adjetivo de pleno direito, com lema próprio
+% ("fechada", de fechado; "cansado"; "casada"), só é lido como passiva
+% com o agente expresso; sem ele, ser + adjetivo é o verbo de ligação
+% com o seu predicativo:
+%
+%   "a porta foi fechada pelo vento"  a passiva
+%   "a porta foi fechada"             vl,[foi] sadj,[adj,[fechada]]
+%   "a carta foi escrita"             a passiva ("escrita" não tem outro
+%                                     lema de adjetivo)
+%
+% participio_passivo(Forma, Lema, Genero, Numero, Agente)//
+%   Agente = livre | obrigatorio: se o agente pode faltar.
+% passiva_cobre_o_predicativo(Predicativo, Adjuntos): a leitura de ser +
+%   adjetivo que a passiva já cobre, e que por isso não se repete.
+% depois_do_verbo(Papel, Genero, Numero, Filhas)//: o que vem depois do
+%   verbo principal, com o papel passiva(Agente) além dos da base.
+% =====================================================================
+
+participio_passivo(Forma, Lema, Genero, Numero, Agente) -->
+    [Forma],
+    { distinct(Lema, ( palavra(Forma, Lema, v, t(Genero, Numero, _, pp)),
+                       \+ copula(Lema) )),
+      (   adjetivo_de_lema_proprio(Forma, Lema)
+      ->  Agente = obrigatorio
+      ;   Agente = livre
+      ) }.
+
+adjetivo_de_lema_proprio(Forma, LemaDoVerbo) :-
+    palavra(Forma, Lema, adj, _),
+    Lema \== LemaDoVerbo, !.
+
+% agente_permitido(Agente, Adjuntos): sem agente expresso, só os
+% particípios que não são também adjetivos.
+agente_permitido(livre, _).
+agente_permitido(obrigatorio, [sp(p(por), _)|_]).
+
+passiva_cobre_o_predicativo(sadj(adj(Forma)), Adjuntos) :-
+    palavra(Forma, Lema, v, t(_, _, _, pp)),
+    \+ copula(Lema),
+    (   \+ adjetivo_de_lema_proprio(Forma, Lema)
+    ->  true
+    ;   Adjuntos = [sp(p(por), _)|_]
+    ).
+
+% ---------------------------------------------------------------------
+% Depois do verbo principal: como na base, o objeto direto (ou uma
+% oração com "que") e os adjuntos depois do verbo pleno, o predicativo
+% depois do verbo de ligação. Depois do particípio da passiva vêm só
+% adjuntos, entre eles o agente; ser com um particípio que a passiva já
+% lê não se repete como verbo de ligação com predicativo.
+%
+%   "o menino comeu a maçã"  -> sv,[v,[comeu] sn,[det,[a] n,[maçã]]]
+%   "a carta foi escrita pela professora"
+%       -> ... v,[escrita] sp,[p,[por] sn,[det,[a] n,[professora]]]
+% ---------------------------------------------------------------------
+
+depois_do_verbo(pleno(Lema), _, _, [conj(que), Oracao|Adjuntos]) -->
+    oracao_completiva(Lema, Oracao),
+    adjuntos(sp, Adjuntos).
+depois_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao]) -->
+    [que],
+    oracao(Oracao, _).
+depois_do_verbo(pleno(Lema), Genero, Numero, Filhas) -->
+    objeto_direto(Lema, Objeto, Anterior0),
+    predicativo_do_sujeito(Objeto, Lema, Genero, Numero, Predicativo,
+                           Anterior0, Anterior),
+    adjuntos(Anterior, Adjuntos),
+    { append([Objeto, Predicativo, Adjuntos], Filhas) }.
+depois_do_verbo(copula(Lema, Tempo), Genero, Numero, [Predicativo|Adjuntos]) -->
+    predicativo(Lema, Tempo, Genero, Numero, Predicativo, Anterior),
+    adjuntos(Anterior, Adjuntos),
+    { \+ ( Lema == ser, passiva_cobre_o_predicativo(Predicativo, Adjuntos) ) }.
+depois_do_verbo(passiva(Agente), _, _, Adjuntos) -->
+    adjuntos(verbo, Adjuntos),
+    { agente_permitido(Agente, Adjuntos) }.

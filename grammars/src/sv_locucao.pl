@@ -1,0 +1,95 @@
+% =====================================================================
+% SINTAGMA VERBAL (SV) COM LOCUÇÃO VERBAL
+%
+% sv_simples(Arvore, Concordancia, Presenca): um SV sem coordenação
+% (sv//3, com coordenação, está no fim do arquivo).
+%   Concordancia = c(Genero, Numero, Pessoa) do sujeito: o verbo
+%       concorda em número e pessoa; o predicativo e o particípio da
+%       passiva, em gênero e número.
+%   Presenca: com_sujeito | sem_sujeito.
+%
+% Como na base, o SV é plano: advérbio antes do verbo, negação, o verbo,
+% o objeto ou o predicativo e os adjuntos são filhos do SV. O que muda
+% é o verbo: os auxiliares e o verbo principal formam um só verbo
+% complexo, a locução verbal, um constituinte com o rótulo do verbo
+% principal (v, ou vl se o principal é de ligação) e os verbos como
+% filhas. Um verbo sozinho fica como na base.
+%
+%   sv(adv(não), v(v(Aux), v(Principal)), sn(...), sp(...))
+%
+%   "eles tinham comido o bolo"
+%       -> sv,[v,[v,[tinham] v,[comido]] sn,[det,[o] n,[bolo]]]
+%   "ela vai ser médica"
+%       -> sv,[vl,[v,[vai] vl,[ser]] sn,[n,[médica]]]
+% =====================================================================
+
+sv_simples(SV, Concordancia, Presenca) -->
+    antes_do_verbo(Presenca, Antes),
+    locucao_verbal(Verbo, Papel, Concordancia, Presenca),
+    { Concordancia = c(Genero, Numero, _) },
+    depois_do_verbo(Papel, Genero, Numero, Depois),
+    { append([Antes, [Verbo], Depois], Filhas),
+      SV =.. [sv|Filhas] }.
+
+% ---------------------------------------------------------------------
+% SV no infinitivo, termo de uma preposição.
+%
+%   "eu gosto de ler livros"   -> sp,[p,[de] sv,[v,[ler] sn,[n,[livros]]]]
+%   "ela saiu sem ter comido"  -> sp,[p,[sem] sv,[v,[v,[ter] v,[comido]]]]
+% ---------------------------------------------------------------------
+
+sv_infinitivo(SV) -->
+    negacao(Negacao),
+    verbo(Forma, Lema, t(_, _, _, inf)),
+    resto_do_grupo(Forma, Lema, inf, c(Genero, Numero, _), Verbos, Papel),
+    { locucao(Verbos, Verbo) },
+    depois_do_verbo(Papel, Genero, Numero, Depois),
+    { append([Negacao, [Verbo], Depois], Filhas),
+      SV =.. [sv|Filhas] }.
+
+% ---------------------------------------------------------------------
+% A locução verbal: um verbo finito, que concorda com o sujeito, e os
+% verbos que ele rege, até o principal. O último verbo decide o que vem
+% depois: um verbo de ligação pede um predicativo, um verbo pleno aceita
+% um objeto, uma passiva só adjuntos.
+%
+%   "o menino vai comer a maçã" -> sv,[v,[v,[vai] v,[comer]] sn,[det,[a] n,[maçã]]]
+%   "eu tenho que trabalhar"    -> sv,[v,[v,[tenho] p,[que] v,[trabalhar]]]
+%   "a carta foi escrita pela professora"
+%       -> sv,[v,[v,[foi] v,[escrita]] sp,[p,[por] sn,[det,[a] n,[professora]]]]
+%   "o muro tinha sido pintado" -> sv,[v,[v,[tinha] v,[sido] v,[pintado]]]
+% ---------------------------------------------------------------------
+
+locucao_verbal(Verbo, Papel, c(Genero, Numero, Pessoa), Presenca) -->
+    verbo(Forma, Lema, t(_, Numero, Pessoa, Tempo)),
+    { finito_permitido(Tempo, Presenca) },
+    resto_do_grupo(Forma, Lema, Tempo, c(Genero, Numero, Pessoa), Verbos, Papel),
+    { locucao(Verbos, Verbo) }.
+locucao_verbal(vl(se, Forma), copula('tornar-se', Tempo), c(_, Numero, Pessoa), Presenca) -->
+    [se],
+    verbo(Forma, tornar, t(_, Numero, Pessoa, Tempo)),
+    { finito_permitido(Tempo, Presenca) }.
+
+% Um verbo só fica como está; dois ou mais formam a locução, com o
+% rótulo do último.
+locucao([Verbo], Verbo) :- !.
+locucao(Verbos, Locucao) :-
+    last(Verbos, Principal),
+    functor(Principal, Rotulo, _),
+    Locucao =.. [Rotulo|Verbos].
+
+resto_do_grupo(Forma, Lema, _, Concordancia, [v(Forma)|Verbos], Papel) -->
+    verbo(Forma2, Lema2, t(_, _, _, Tempo2)),
+    { auxiliar(Lema, Tempo2) },
+    resto_do_grupo(Forma2, Lema2, Tempo2, Concordancia, Verbos, Papel).
+resto_do_grupo(Forma, ter, _, Concordancia, [v(Forma), p(que)|Verbos], Papel) -->
+    [que],
+    verbo(Forma2, Lema2, t(_, _, _, inf)),
+    resto_do_grupo(Forma2, Lema2, inf, Concordancia, Verbos, Papel).
+resto_do_grupo(Forma, ser, _, c(Genero, Numero, _), [v(Forma), v(Participio)],
+               passiva(Agente)) -->
+    participio_passivo(Participio, _, Genero, Numero, Agente).
+resto_do_grupo(Forma, Lema, Tempo, _, [vl(Forma)], copula(Lema, Tempo)) -->
+    { copula(Lema) }.
+resto_do_grupo(Forma, Lema, _, _, [v(Forma)], pleno(Lema)) -->
+    { \+ so_copula(Lema) }.

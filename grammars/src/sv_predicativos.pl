@@ -1,0 +1,136 @@
+% =====================================================================
+% SINTAGMA VERBAL (SV) COM O PREDICATIVO COMO CONSTITUINTE
+%
+% sv_simples(Arvore, Concordancia, Presenca): um SV sem coordenação
+% (sv//3, com coordenação, está no fim do arquivo).
+%   Concordancia = c(Genero, Numero, Pessoa) do sujeito: o verbo
+%       concorda em número e pessoa; o predicativo do sujeito, em gênero
+%       e número.
+%   Presenca: com_sujeito | sem_sujeito.
+%
+% Como na base, o SV é plano; o que muda é o predicativo. Ele é uma
+% função, não um tipo de sintagma: um SADJ, um SN, um SP ou um SADV que
+% diz algo do sujeito ou do objeto. Aqui ele forma um constituinte
+% próprio, pred, com o sintagma dentro:
+%   - predicativo do sujeito, depois do verbo de ligação ("ela está
+%     cansada", "você está bem") ou de um verbo pleno ("ele chegou
+%     cansado");
+%   - predicativo do objeto, depois do objeto de verbos como achar,
+%     considerar, deixar, tornar ("acharam a prova difícil"): concorda
+%     com o objeto e fica fora dele, ao lado.
+% (O rótulo pred não é dos que o programa destaca em vermelho.)
+%
+%   sv(vl(V), pred(sadj(...)))     sv(v(V), sn(...), pred(sadj(...)))
+%
+%   "ela é inteligente"    -> sv,[vl,[é] pred,[sadj,[adj,[inteligente]]]]
+%   "acharam a prova difícil"
+%       -> sv,[v,[acharam] sn,[det,[a] n,[prova]] pred,[sadj,[adj,[difícil]]]]
+% =====================================================================
+
+sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
+    antes_do_verbo(Presenca, Antes),
+    grupo_verbal(Verbos, Papel, Numero, Pessoa, Presenca),
+    depois_do_verbo(Papel, Genero, Numero, Depois),
+    { append([Antes, Verbos, Depois], Filhas),
+      SV =.. [sv|Filhas] }.
+
+% ---------------------------------------------------------------------
+% SV no infinitivo, termo de uma preposição.
+%
+%   "eu gosto de ler livros"     -> sp,[p,[de] sv,[v,[ler] sn,[n,[livros]]]]
+%   "ela estuda para ser médica" -> sp,[p,[para] sv,[vl,[ser] pred,[sadj,[adj,[médica]]]]]
+% ---------------------------------------------------------------------
+
+sv_infinitivo(SV) -->
+    negacao(Negacao),
+    verbo(Forma, Lema, t(_, _, _, inf)),
+    resto_do_grupo(Forma, Lema, inf, Verbos, Papel),
+    depois_do_verbo(Papel, _, _, Depois),
+    { append([Negacao, Verbos, Depois], Filhas),
+      SV =.. [sv|Filhas] }.
+
+% ---------------------------------------------------------------------
+% Os verbos, como na base: um verbo finito, que concorda com o sujeito,
+% e talvez auxiliares antes do principal, cada um filho do SV. O último
+% verbo decide o que vem depois.
+%
+%   "o menino vai comer a maçã" -> sv,[v,[vai] v,[comer] sn,[det,[a] n,[maçã]]]
+%   "ela se tornou famosa"      -> sv,[vl,[se tornou] pred,[sadj,[adj,[famosa]]]]
+% ---------------------------------------------------------------------
+
+grupo_verbal(Verbos, Papel, Numero, Pessoa, Presenca) -->
+    verbo(Forma, Lema, t(_, Numero, Pessoa, Tempo)),
+    { finito_permitido(Tempo, Presenca) },
+    resto_do_grupo(Forma, Lema, Tempo, Verbos, Papel).
+grupo_verbal([vl(se, Forma)], copula('tornar-se', Tempo), Numero, Pessoa, Presenca) -->
+    [se],
+    verbo(Forma, tornar, t(_, Numero, Pessoa, Tempo)),
+    { finito_permitido(Tempo, Presenca) }.
+
+resto_do_grupo(Forma, Lema, _, [v(Forma)|Verbos], Papel) -->
+    verbo(Forma2, Lema2, t(_, _, _, Tempo2)),
+    { auxiliar(Lema, Tempo2) },
+    resto_do_grupo(Forma2, Lema2, Tempo2, Verbos, Papel).
+resto_do_grupo(Forma, ter, _, [v(Forma), p(que)|Verbos], Papel) -->
+    [que],
+    verbo(Forma2, Lema2, t(_, _, _, inf)),
+    resto_do_grupo(Forma2, Lema2, inf, Verbos, Papel).
+resto_do_grupo(Forma, Lema, Tempo, [vl(Forma)], copula(Lema, Tempo)) -->
+    { copula(Lema) }.
+resto_do_grupo(Forma, Lema, _, [v(Forma)], pleno(Lema)) -->
+    { \+ so_copula(Lema) }.
+
+% ---------------------------------------------------------------------
+% Depois do verbo de ligação: o predicativo do sujeito, num pred.
+%
+%   "eles estavam cansados"  -> sv,[vl,[estavam] pred,[sadj,[adj,[cansados]]]]
+%   "o gato está na cozinha" -> sv,[vl,[está] pred,[sp,[p,[em] sn,[det,[a] n,[cozinha]]]]]
+%   "você está bem"          -> sv,[vl,[está] pred,[sadv,[adv,[bem]]]]
+%
+% Depois do verbo pleno: o objeto direto (ou uma oração com "que"), o
+% predicativo e os adjuntos. Sem objeto, um SADJ logo depois do verbo é
+% predicativo do sujeito ("ela chegou atrasada"); com objeto, depois dos
+% verbos que o pedem, é predicativo do objeto, e um SADJ no fim do
+% objeto é lido assim, não como adjetivo do nome ("deixou a porta
+% aberta").
+%
+%   "o trem chegou atrasado" -> sv,[v,[chegou] pred,[sadj,[adj,[atrasado]]]]
+%   "ela deixou a porta aberta"
+%       -> sv,[v,[deixou] sn,[det,[a] n,[porta]] pred,[sadj,[adj,[aberta]]]]
+% ---------------------------------------------------------------------
+
+depois_do_verbo(pleno(Lema), _, _, [conj(que), Oracao|Adjuntos]) -->
+    oracao_completiva(Lema, Oracao),
+    adjuntos(sp, Adjuntos).
+depois_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao]) -->
+    [que],
+    oracao(Oracao, _).
+depois_do_verbo(pleno(Lema), _, _, [SN, pred(SADJ)|Adjuntos]) -->
+    { predicativo_do_objeto(Lema) },
+    sn(SN, c(Genero, Numero, _), objeto),
+    { \+ nome_mal_lido(Lema, SN) },
+    sadj(SADJ, Genero, Numero),
+    adjuntos(sadj, Adjuntos).
+depois_do_verbo(pleno(Lema), Genero, Numero, Filhas) -->
+    objeto_direto(Lema, Objeto, Anterior0),
+    { \+ ( predicativo_do_objeto(Lema), Objeto = [SN], termina_em_sadj(SN) ) },
+    predicativo_do_sujeito(Objeto, Lema, Genero, Numero, Predicativo,
+                           Anterior0, Anterior),
+    adjuntos(Anterior, Adjuntos),
+    { maplist(constituinte_predicativo, Predicativo, Pred),
+      append([Objeto, Pred, Adjuntos], Filhas) }.
+depois_do_verbo(copula(Lema, Tempo), Genero, Numero, [pred(Predicativo)|Adjuntos]) -->
+    predicativo(Lema, Tempo, Genero, Numero, Predicativo, Anterior),
+    adjuntos(Anterior, Adjuntos).
+
+constituinte_predicativo(Sintagma, pred(Sintagma)).
+
+% Os verbos com predicativo do objeto.
+predicativo_do_objeto(Lema) :-
+    memberchk(Lema, [achar, considerar, julgar, deixar, tornar, encontrar,
+                     manter, pintar]).
+
+termina_em_sadj(SN) :-
+    SN =.. [sn|Filhas],
+    last(Filhas, Ultima),
+    functor(Ultima, sadj, _).

@@ -1,0 +1,129 @@
+% =====================================================================
+% SINTAGMA VERBAL (SV) NA TEORIA X-BARRA
+%
+% sv_simples(Arvore, Concordancia, Presenca): um SV sem coordenação
+% (sv//3, com coordenação, está no fim do arquivo).
+%   Concordancia = c(Genero, Numero, Pessoa) do sujeito: o verbo
+%       concorda em número e pessoa; o predicativo, em gênero e número.
+%   Presenca: com_sujeito | sem_sujeito.
+%
+% O SV ganha níveis intermediários, v_bar. O verbo e os seus
+% complementos (o objeto direto, o SP que ele rege, o predicativo do
+% verbo de ligação, a oração com "que") ficam juntos no v_bar mais
+% baixo; cada adjunto (SP, SADV, SN de tempo, predicativo de um verbo
+% pleno) junta-se a um v_bar e forma outro v_bar por cima dele: os de
+% depois do verbo na ordem em que vêm, do mais perto ao mais longe; o
+% advérbio e a negação antes do verbo, por cima de todos.
+%
+%   sv -> v_bar        v_bar -> v complementos
+%   v_bar -> v_bar adjunto        v_bar -> adjunto v_bar
+%
+% Que SPs são complementos diz a valência do verbo (valencia/2, mais
+% abaixo): "de café" completa "gosto", "na cozinha" é adjunto de
+% "comeu a maçã". O verbo que a tabela não traz, ou sem o SP que ela
+% prevê, fica com os seus SPs como adjuntos.
+%
+%   "o menino comeu a maçã na cozinha"
+%       -> sv,[v_bar,[v_bar,[v,[comeu] sn,[det,[a] n,[maçã]]] sp,[p,[em] sn,[det,[a] n,[cozinha]]]]]
+%   "eu não gosto de café"
+%       -> sv,[v_bar,[adv,[não] v_bar,[v,[gosto] sp,[p,[de] sn,[n,[café]]]]]]
+% =====================================================================
+
+sv_simples(sv(VBar), c(Genero, Numero, Pessoa), Presenca) -->
+    antes_do_verbo(Presenca, Antes),
+    grupo_verbal(Verbos, Papel, Numero, Pessoa, Presenca),
+    depois_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos),
+    { v_bar(Antes, Verbos, Complementos, Adjuntos, VBar) }.
+
+% ---------------------------------------------------------------------
+% SV no infinitivo, termo de uma preposição.
+%
+%   "eu gosto de ler livros"
+%       -> sp,[p,[de] sv,[v_bar,[v,[ler] sn,[n,[livros]]]]]
+%   "ela estuda para não ficar triste"
+%       -> sp,[p,[para] sv,[v_bar,[adv,[não] v_bar,[vl,[ficar] sadj,[adj,[triste]]]]]]
+% ---------------------------------------------------------------------
+
+sv_infinitivo(sv(VBar)) -->
+    negacao(Negacao),
+    verbo(Forma, Lema, t(_, _, _, inf)),
+    resto_do_grupo(Forma, Lema, inf, Verbos, Papel),
+    depois_do_verbo(Papel, _, _, Complementos, Adjuntos),
+    { v_bar(Negacao, Verbos, Complementos, Adjuntos, VBar) }.
+
+% v_bar(Antes, Verbos, Complementos, Adjuntos, VBar): o v_bar mais
+% baixo, com os verbos e os complementos; os adjuntos de depois do
+% verbo, cada um num v_bar acima do anterior; os de antes, por fim, do
+% mais perto do verbo ao primeiro da frase.
+v_bar(Antes, Verbos, Complementos, Adjuntos, VBar) :-
+    append(Verbos, Complementos, Filhas),
+    Baixo =.. [v_bar|Filhas],
+    foldl(adjunto_depois, Adjuntos, Baixo, Meio),
+    reverse(Antes, DePertoParaLonge),
+    foldl(adjunto_antes, DePertoParaLonge, Meio, VBar).
+
+adjunto_depois(Adjunto, VBar, v_bar(VBar, Adjunto)).
+
+adjunto_antes(Adjunto, VBar, v_bar(Adjunto, VBar)).
+
+% ---------------------------------------------------------------------
+% Os verbos, como na base: um verbo finito, que concorda com o sujeito,
+% e talvez auxiliares antes do principal, todos no v_bar mais baixo. O
+% último verbo decide o que vem depois.
+%
+%   "o menino vai comer a maçã"
+%       -> sv,[v_bar,[v,[vai] v,[comer] sn,[det,[a] n,[maçã]]]]
+%   "ela está cansada" -> sv,[v_bar,[vl,[está] sadj,[adj,[cansada]]]]
+% ---------------------------------------------------------------------
+
+grupo_verbal(Verbos, Papel, Numero, Pessoa, Presenca) -->
+    verbo(Forma, Lema, t(_, Numero, Pessoa, Tempo)),
+    { finito_permitido(Tempo, Presenca) },
+    resto_do_grupo(Forma, Lema, Tempo, Verbos, Papel).
+grupo_verbal([vl(se, Forma)], copula('tornar-se', Tempo), Numero, Pessoa, Presenca) -->
+    [se],
+    verbo(Forma, tornar, t(_, Numero, Pessoa, Tempo)),
+    { finito_permitido(Tempo, Presenca) }.
+
+resto_do_grupo(Forma, Lema, _, [v(Forma)|Verbos], Papel) -->
+    verbo(Forma2, Lema2, t(_, _, _, Tempo2)),
+    { auxiliar(Lema, Tempo2) },
+    resto_do_grupo(Forma2, Lema2, Tempo2, Verbos, Papel).
+resto_do_grupo(Forma, ter, _, [v(Forma), p(que)|Verbos], Papel) -->
+    [que],
+    verbo(Forma2, Lema2, t(_, _, _, inf)),
+    resto_do_grupo(Forma2, Lema2, inf, Verbos, Papel).
+resto_do_grupo(Forma, Lema, Tempo, [vl(Forma)], copula(Lema, Tempo)) -->
+    { copula(Lema) }.
+resto_do_grupo(Forma, Lema, _, [v(Forma)], pleno(Lema)) -->
+    { \+ so_copula(Lema) }.
+
+% ---------------------------------------------------------------------
+% Depois do verbo, separados: os complementos e os adjuntos.
+%   verbo pleno: os complementos de um quadro da sua valência (ou uma
+%       oração com "que"); um SADJ predicativo do sujeito ("chegou
+%       cansado") é adjunto, como os SPs e SADVs que vêm depois;
+%   verbo de ligação: o predicativo é o complemento.
+%
+%   "ele deu o livro à menina na escola"
+%       -> v_bar,[v_bar,[v,[deu] sn,[...] sp,[p,[a] ...]] sp,[p,[em] ...]]
+%   "o trem chegou atrasado"
+%       -> sv,[v_bar,[v_bar,[v,[chegou]] sadj,[adj,[atrasado]]]]
+% ---------------------------------------------------------------------
+
+depois_do_verbo(pleno(Lema), _, _, [conj(que), Oracao], Adjuntos) -->
+    oracao_completiva(Lema, Oracao),
+    adjuntos(sp, Adjuntos).
+depois_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao], []) -->
+    [que],
+    oracao(Oracao, _).
+depois_do_verbo(pleno(Lema), Genero, Numero, Complementos, Adjuntos) -->
+    complementos(Lema, livre, Complementos, Anterior0, Quadro),
+    predicativo_do_sujeito(Complementos, Lema, Genero, Numero, Predicativo,
+                           Anterior0, Anterior),
+    adjuntos(Anterior, Adjuntos0),
+    { \+ complemento_esquecido(Lema, livre, Quadro, Complementos, Adjuntos0),
+      append(Predicativo, Adjuntos0, Adjuntos) }.
+depois_do_verbo(copula(Lema, Tempo), Genero, Numero, [Predicativo], Adjuntos) -->
+    predicativo(Lema, Tempo, Genero, Numero, Predicativo, Anterior),
+    adjuntos(Anterior, Adjuntos).
