@@ -21,11 +21,11 @@
 % Frases que mudam de análise:
 %   "o menino comeu o bolo de chocolate"
 %       base:     sn,[det,[o] n,[bolo] sp,[p,[de] sn,[n,[chocolate]]]]
-%       variante: sn,[det,[o] n_bar,[n_bar,[n,[bolo]]] sp,[p,[de] sn,[n_bar,[n,[chocolate]]]]]]
+%       variante: sn,[det,[o] n_bar,[n_bar,[n,[bolo]] sp,[p,[de] sn,[n_bar,[n,[chocolate]]]]]]
 %   "ele viu a menina com o binóculo" (uma análise na base, duas aqui)
 %       base:     sv,[v,[viu] sn,[det,[a] n,[menina]] sp,[p,[com] sn,[det,[o] n,[binóculo]]]]
 %       variante: sv,[v,[viu] sn,[det,[a] n_bar,[n,[menina]]] sp,[p,[com] sn,[det,[o] n_bar,[n,[binóculo]]]]]
-%                 sv,[v,[viu] sn,[det,[a] n_bar,[n_bar,[n,[menina]]] sp,[p,[com] sn,[det,[o] n_bar,[n,[binóculo]]]]]]]
+%                 sv,[v,[viu] sn,[det,[a] n_bar,[n_bar,[n,[menina]] sp,[p,[com] sn,[det,[o] n_bar,[n,[binóculo]]]]]]]
 %   "a casa do pai da menina é grande" (uma análise na base, duas aqui)
 %       base:     sn,[det,[a] n,[casa] sp,[p,[de] sn,[det,[o] n,[pai] sp,[p,[de] sn,[det,[a] n,[menina]]]]]]
 %       variante: a menina é do pai (o SP "da menina" dentro do SN "o pai")
