@@ -59,7 +59,8 @@ sv_infinitivo(SV) -->
 % "ter que", a preposição fica entre os dois). Ser seguido de um
 % particípio é a passiva: o particípio abre o seu SV, com o agente e os
 % outros adjuntos. O verbo principal leva o objeto ou o predicativo e os
-% adjuntos, como na base.
+% adjuntos, como na base (depois_do_verbo, com a voz passiva, está no
+% fim do arquivo).
 %
 %   "o menino vai comer a maçã" -> sv,[v,[vai] sv,[v,[comer] sn,[det,[a] n,[maçã]]]]
 %   "eu tenho que trabalhar"    -> sv,[v,[tenho] p,[que] sv,[v,[trabalhar]]]

@@ -51,7 +51,8 @@ sv_infinitivo(SV) -->
 % A locução verbal: um verbo finito, que concorda com o sujeito, e os
 % verbos que ele rege, até o principal. O último verbo decide o que vem
 % depois: um verbo de ligação pede um predicativo, um verbo pleno aceita
-% um objeto, uma passiva só adjuntos.
+% um objeto, uma passiva só adjuntos (depois_do_verbo, com a voz
+% passiva, está no fim do arquivo).
 %
 %   "o menino vai comer a maçã" -> sv,[v,[v,[vai] v,[comer]] sn,[det,[a] n,[maçã]]]
 %   "eu tenho que trabalhar"    -> sv,[v,[v,[tenho] p,[que] v,[trabalhar]]]
