@@ -101,9 +101,11 @@ nome_sozinho(Sintagma, Forma) :-
     ).
 
 % Um adjetivo que também é nome ("inglês", "doente") ou advérbio
-% ("rápido") não é lido aqui como predicativo: "eu estudo inglês".
+% ("rápido") não é lido aqui como predicativo: "eu estudo inglês". Depois
+% de ter e haver, um particípio é o verbo principal de um tempo composto,
+% nunca um predicativo: "ele tinha comido" tem uma só análise.
 predicativo_do_sujeito([], Lema, Genero, Numero, [SADJ], _, sadj) -->
-    { \+ copula(Lema), Lema \== ir },
+    { \+ copula(Lema), Lema \== ir, Lema \== ter, Lema \== haver },
     sadj(SADJ, Genero, Numero),
     { nucleo_do_sintagma(SADJ, adj(Forma)),
       \+ palavra(Forma, _, n, _),
