@@ -55,27 +55,7 @@ sv_infinitivo(SV) -->
 %   "ela se tornou famosa"      -> sv,[vl,[se tornou] sadj,[adj,[famosa]]]
 % ---------------------------------------------------------------------
 
-grupo_verbal(Verbos, Papel, Numero, Pessoa, Presenca) -->
-    verbo(Forma, Lema, t(_, Numero, Pessoa, Tempo)),
-    { finito_permitido(Tempo, Presenca) },
-    resto_do_grupo(Forma, Lema, Tempo, Verbos, Papel).
-grupo_verbal([vl(se, Forma)], copula('tornar-se', Tempo), Numero, Pessoa, Presenca) -->
-    [se],
-    verbo(Forma, tornar, t(_, Numero, Pessoa, Tempo)),
-    { finito_permitido(Tempo, Presenca) }.
-
-resto_do_grupo(Forma, Lema, _, [v(Forma)|Verbos], Papel) -->
-    verbo(Forma2, Lema2, t(_, _, _, Tempo2)),
-    { auxiliar(Lema, Tempo2) },
-    resto_do_grupo(Forma2, Lema2, Tempo2, Verbos, Papel).
-resto_do_grupo(Forma, ter, _, [v(Forma), p(que)|Verbos], Papel) -->
-    [que],
-    verbo(Forma2, Lema2, t(_, _, _, inf)),
-    resto_do_grupo(Forma2, Lema2, inf, Verbos, Papel).
-resto_do_grupo(Forma, Lema, Tempo, [vl(Forma)], copula(Lema, Tempo)) -->
-    { copula(Lema) }.
-resto_do_grupo(Forma, Lema, _, [v(Forma)], pleno(Lema)) -->
-    { \+ so_copula(Lema) }.
+% grupo_verbal//5 e resto_do_grupo//5 estão na parte comum grupo_verbal.pl.
 
 % ---------------------------------------------------------------------
 % Depois do verbo pleno: um objeto direto (SN), talvez nenhum, e
