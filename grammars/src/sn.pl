@@ -31,7 +31,8 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     adjetivos_pospostos(Depois, Genero, Numero),
     { \+ adjetivo_lido_como_nome(Antes, Nome, Depois) },
     complemento_nominal(Complemento),
-    { append([Determinantes, Antes, [Nome|Depois], Complemento], Filhas),
+    { grupo_de_determinantes(Determinantes, Grupo),
+      append([Grupo, Antes, [Nome|Depois], Complemento], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
@@ -40,7 +41,8 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     adjetivo_substantivado(Nome, Genero, Numero),
     adjetivos_pospostos(Depois, Genero, Numero),
     complemento_nominal(Complemento),
-    { append([[Determinante|Determinantes], [Nome|Depois], Complemento], Filhas),
+    { grupo_de_determinantes([Determinante|Determinantes], Grupo),
+      append([Grupo, [Nome|Depois], Complemento], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
