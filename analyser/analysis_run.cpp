@@ -5,7 +5,6 @@
 #include <set>
 
 #include "answer_delivery.h"
-#include "ending_guesser.h"
 #include "messages.h"
 #include "morfo_readings.h"
 #include "morphology.h"
@@ -182,13 +181,14 @@ bool Run::AssertWords(Answer* answer) {
     std::string problem;
     if (!morphology.Readings(word, &readings, &problem)) morphology_problem_ = problem;
     std::vector<MorfoReading> facts = ToMorfoReadings(readings);
+    // A word nobody knows is only marked: guessing it by its ending is the
+    // grammar's business (lexico.pl's palpite/4 in ours).
     if (facts.empty()) {
       unknown_.push_back(word);
       if (StepEnd end = engine_.AssertUnknown(word); end.stop != Stop::kNone) {
         *answer = EndedEarly(end);
         return false;
       }
-      facts = GuessByEnding(word);
     }
     for (const MorfoReading& reading : facts)
       if (StepEnd end = engine_.AssertReading(word, reading); end.stop != Stop::kNone) {
