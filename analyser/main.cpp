@@ -13,22 +13,13 @@
 #include "analysis_run.h"
 #include "answer_delivery.h"
 #include "messages.h"
+#include "program_directory.h"
 #include "prolog_engine.h"
 #include "watchdog.h"
 
 namespace {
 
 using namespace quorvella;
-
-// The directory of this program, where the build puts the table.
-std::string ProgramDirectory() {
-  char path[4096];
-  ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return ".";
-  std::string text(path, static_cast<std::size_t>(n));
-  std::size_t slash = text.rfind('/');
-  return slash == std::string::npos ? "." : text.substr(0, slash);
-}
 
 Limits g_limits;
 

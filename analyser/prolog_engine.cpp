@@ -115,6 +115,15 @@ void PrologEngine::Interrupt() {
   if (int signal = g_signal.load(); signal > 0) PL_thread_raise(1, signal);
 }
 
+void PrologEngine::ForgetSentence() {
+  g_interrupted = false;
+  // A time bound raised as the last sentence ended may still be pending.
+  if (PL_handle_signals() < 0) PL_clear_exception();
+  fid_t frame = PL_open_foreign_frame();
+  Call("esquece_frase", 0, PL_new_term_refs(0));
+  PL_discard_foreign_frame(frame);
+}
+
 StepEnd PrologEngine::Call(const char* predicate, int arity, term_t arguments) {
   if (g_interrupted) return StepEnd{Stop::kTime, false, {}};
   term_t exception = PL_new_term_ref();

@@ -50,6 +50,10 @@ class PrologEngine {
   // defined them as plain predicates.
   StepEnd PrepareFacts();
 
+  // Before the next sentence in the same engine: the facts asserted for the
+  // previous one go, and a time bound it met no longer holds.
+  void ForgetSentence();
+
   // Whether the grammar's own lexico/4 knows the word.
   StepEnd LexiconKnows(const std::string& word, bool* known);
   StepEnd AssertReading(const std::string& form, const MorfoReading& reading);

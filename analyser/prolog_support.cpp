@@ -4,7 +4,7 @@ namespace quorvella {
 
 const char* const kPrologSupport = R"PROLOG(
 :- module(quorvella_go, []).
-:- dynamic carregando/0, problema/3, limite/1.
+:- dynamic carregando/0, problema/3, limite/1, afirmado/1.
 :- multifile user:message_hook/3.
 
 % While the grammar loads, its errors and warnings are recorded with their
@@ -115,8 +115,14 @@ conhece(Palavra) :-
     current_predicate(user:lexico/4),
     \+ \+ user:lexico(Palavra, _, _, _).
 
+% The facts of one sentence are remembered, so that the next sentence
+% analysed in the same engine starts without them.
 afirma(Fato) :-
-    assertz(user:Fato).
+    assertz(user:Fato, Ref),
+    assertz(afirmado(Ref)).
+
+esquece_frase :-
+    forall(retract(afirmado(Ref)), catch(erase(Ref), _, true)).
 
 analisa(Palavras, Limite) :-
     call_with_inference_limit(
