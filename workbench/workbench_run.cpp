@@ -240,7 +240,11 @@ int RunWorkbench(const Options& options, int wake_fd, const std::atomic<bool>& s
                 "memória máxima de um processo: %.0f MB\n",
                 rows.size(), Duration(wall_ms).c_str(), wall_ms > 0 ? rows.size() * 1000.0 / wall_ms : 0.0,
                 outcome.processes_started, outcome.peak_rss_kilobytes / 1024.0);
-  Say(stdout, line);
+  std::string summary = line;
+  for (std::size_t at = summary.find('.'); at != std::string::npos && at < summary.find(')');
+       at = summary.find('.', at + 1))
+    summary[at] = ',';
+  Say(stdout, summary);
   if (report_written) Say(stdout, "Relatório: " + report + "\n");
   if (page_written) Say(stdout, "Página: " + options.html + "\n");
 
