@@ -41,6 +41,8 @@ std::string JsonReport(const RunFacts& facts, const std::vector<Row>& rows) {
   out += "  \"entrada\": " + JsonString(facts.input) + ",\n";
   out += "  \"gramaticas\": " + JsonStrings(facts.grammars) + ",\n";
   out += "  \"frases\": " + std::to_string(facts.sentences) + ",\n";
+  out += "  \"processos\": " + std::to_string(facts.processes) + ",\n";
+  out += "  \"memoria_maxima_kb\": " + std::to_string(facts.peak_rss_kilobytes) + ",\n";
   out += std::string("  \"interrompida\": ") + (facts.interrupted ? "true" : "false") + ",\n";
   out += "  \"linhas\": [";
   for (std::size_t i = 0; i < rows.size(); ++i) {

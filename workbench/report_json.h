@@ -13,6 +13,8 @@ struct RunFacts {
   std::vector<std::string> grammars;  // in the order of the rows
   bool interrupted = false;
   std::size_t sentences = 0;          // in the input
+  int processes = 0;                  // analysis processes started
+  long peak_rss_kilobytes = 0;        // of the largest of them
 };
 
 std::string JsonReport(const RunFacts& facts, const std::vector<Row>& rows);

@@ -50,7 +50,7 @@ bool LooksLikeTable(const std::string& path) {
 bool ReadInput(const std::string& path, bool as_table, InputFile* input, std::string* problem) {
   constexpr std::size_t kLargestInput = std::size_t{1} << 30;
   std::string bytes;
-  if (int error = ReadWholeFile(path.c_str(), kLargestInput, &bytes)) {
+  if (int error = ReadWholeFile(path, kLargestInput, &bytes)) {
     *problem = "Não foi possível ler as frases em " + path + ": " + FileProblem(error) + ".";
     return false;
   }

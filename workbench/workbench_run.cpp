@@ -15,7 +15,6 @@
 #include "cp1252.h"
 #include "program_directory.h"
 #include "progress_bar.h"
-#include "report_file.h"
 #include "report_html.h"
 #include "report_json.h"
 #include "report_tsv.h"
@@ -57,6 +56,15 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// Puts a report down whole (written beside, then renamed over the target).
+bool WriteReport(const std::string& path, const std::string& bytes, std::string* problem) {
+  if (int error = WriteFileAtomically(path, bytes)) {
+    *problem = "Não foi possível escrever " + path + ": " + std::strerror(error) + ".";
+    return false;
+  }
+  return true;
+}
+
 // A private directory per grammar, holding it as gram.pl: the analysis
 // processes read it there under the very name go.exe reads.
 class GrammarDirectories {
@@ -79,14 +87,12 @@ class GrammarDirectories {
     root_ = pattern;
     for (std::size_t i = 0; i < paths.size(); ++i) {
       std::string bytes;
-      if (int error = ReadWholeFile(paths[i].c_str(), kLargestGrammar, &bytes)) {
+      if (int error = ReadWholeFile(paths[i], kLargestGrammar, &bytes)) {
         *problem = "Não foi possível ler a gramática " + paths[i] + ": " + FileProblem(error) + ".";
         return false;
       }
       std::string directory = root_ + "/g" + std::to_string(i);
-      std::string ignored;
-      if (::mkdir(directory.c_str(), 0700) != 0 ||
-          !WriteReportFile(directory + "/gram.pl", bytes, &ignored)) {
+      if (::mkdir(directory.c_str(), 0700) != 0 || WriteFileAtomically(directory + "/gram.pl", bytes) != 0) {
         *problem = "Não foi possível preparar a gramática " + paths[i] + " em " + root_ + ".";
         return false;
       }
@@ -155,7 +161,7 @@ int RunWorkbench(const Options& options, int wake_fd, const std::atomic<bool>& s
   std::vector<Row> earlier;
   if (!options.compare.empty()) {
     std::string text;
-    if (int error = ReadWholeFile(options.compare.c_str(), std::size_t{1} << 30, &text)) {
+    if (int error = ReadWholeFile(options.compare, std::size_t{1} << 30, &text)) {
       Say(stderr, "bancada: Não foi possível ler o relatório anterior " + options.compare + ": " +
                       FileProblem(error) + ".\n");
       return kExitError;
@@ -217,17 +223,19 @@ int RunWorkbench(const Options& options, int wake_fd, const std::atomic<bool>& s
   facts.grammars = names;
   facts.interrupted = outcome.interrupted;
   facts.sentences = input.sentences.size();
+  facts.processes = outcome.processes_started;
+  facts.peak_rss_kilobytes = outcome.peak_rss_kilobytes;
 
   int status = kExitOk;
   std::string report = options.report.empty() ? DefaultReportName() : options.report;
   std::string bytes = EndsWith(report, ".json") ? JsonReport(facts, rows) : TsvReport(rows);
-  bool report_written = WriteReportFile(report, bytes, &problem);
+  bool report_written = WriteReport(report, bytes, &problem);
   if (!report_written) {
     Say(stderr, "bancada: " + problem + "\n");
     status = kExitError;
   }
   bool page_written = !options.html.empty() &&
-                      WriteReportFile(options.html, HtmlReport(facts, rows, BracketDrawing), &problem);
+                      WriteReport(options.html, HtmlReport(facts, rows, BracketDrawing), &problem);
   if (!options.html.empty() && !page_written) {
     Say(stderr, "bancada: " + problem + "\n");
     status = kExitError;
