@@ -56,6 +56,18 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+// The readings table: beside this program in the build, beside go.exe once
+// installed. Without it every word goes to the transducer: the same
+// readings, only slower.
+std::string ReadingsTable() {
+  const std::string here = ProgramDirectory();
+  for (const std::string& candidate :
+       {here + "/" + QUORVELLA_MORPHOLOGY_TABLE,
+        here + "/" + QUORVELLA_TABLE_FROM_PROGRAMS + "/" + QUORVELLA_MORPHOLOGY_TABLE})
+    if (::access(candidate.c_str(), R_OK) == 0) return candidate;
+  return here + "/" + QUORVELLA_MORPHOLOGY_TABLE;
+}
+
 // Puts a report down whole (written beside, then renamed over the target).
 bool WriteReport(const std::string& path, const std::string& bytes, std::string* problem) {
   if (int error = WriteFileAtomically(path, bytes)) {
@@ -185,7 +197,7 @@ int RunWorkbench(const Options& options, int wake_fd, const std::atomic<bool>& s
   }
   for (const InputSentence& s : input.sentences) job.sentences.push_back(s.words);
   job.run.fst_path = QUORVELLA_MORPHOLOGY_FST;
-  job.run.table_path = ProgramDirectory() + "/" + QUORVELLA_MORPHOLOGY_TABLE;
+  job.run.table_path = ReadingsTable();
   long cores = ::sysconf(_SC_NPROCESSORS_ONLN);
   job.processes = options.processes > 0 ? options.processes : static_cast<int>(cores > 0 ? cores : 1);
 
