@@ -3,12 +3,16 @@
 #include <atomic>
 #include <set>
 
+#include <cstdio>
+
 #include "ending_guesser.h"
+#include "grammar_cache.h"
 #include "messages.h"
 #include "morfo_readings.h"
 #include "morphology.h"
 #include "parse_collector.h"
 #include "prolog_engine.h"
+#include "whole_file.h"
 
 namespace quorvella {
 namespace {
@@ -18,6 +22,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kParsesShown = 20;
 constexpr std::size_t kParsesCounted = 100'000;  // beyond those shown
 constexpr std::size_t kProblemsListed = 5;
+constexpr std::size_t kLargestGrammar = 64 * 1024 * 1024;
 
 std::atomic<bool> g_loading_grammar{false};
 
@@ -182,9 +187,22 @@ bool GrammarSession::Load(const std::string& path, Answer* failure, PhaseTimes* 
   times->engine = Clock::now() - started;
 
   started = Clock::now();
+  std::string bytes, compiled;
+  if (settings_.grammar_cache) {
+    std::string directory = GrammarCacheDirectory();
+    if (!directory.empty() && ReadWholeFile(path, kLargestGrammar, &bytes) == 0)
+      compiled = GrammarCacheFile(directory, bytes);
+  }
   g_loading_grammar = true;
-  GrammarLoad load = engine_.LoadGrammar(path);
+  GrammarLoad load = engine_.LoadGrammar(path, compiled);
   g_loading_grammar = false;
+  times->grammar_from_cache = load.from_cache;
+  if (!compiled.empty() && !load.from_cache) {
+    // Written while the source loaded: if the source changed meanwhile, the
+    // compiled form is not that of the bytes it is named after.
+    std::string now;
+    if (ReadWholeFile(path, kLargestGrammar, &now) != 0 || now != bytes) std::remove(compiled.c_str());
+  }
   times->grammar = Clock::now() - started;
 
   if (load.end.stop != Stop::kNone && load.end.stop != Stop::kError) {

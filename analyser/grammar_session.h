@@ -22,6 +22,7 @@ struct RunSettings {
   std::string table_path;  // the precomputed readings; empty for none
   Limits limits;
   void (*on_halt)() = nullptr;  // the grammar ended the process
+  bool grammar_cache = true;    // keep and use the grammar's compiled form
 };
 
 // Where the time of a run went, for the benchmark.
@@ -30,6 +31,7 @@ struct PhaseTimes {
   Ms engine{0}, grammar{0}, morphology{0}, parse{0}, diagnosis{0};
   bool loaded_transducer = false;
   bool used_table = false;
+  bool grammar_from_cache = false;
 };
 
 class GrammarSession {

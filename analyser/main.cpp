@@ -2,6 +2,8 @@
 // writes the answer to resultado.pl, all in the working directory.
 //   --tempos       print where the time went on stderr
 //   --sem-tabela   look every word up in the transducer (for comparison)
+//   --sem-cache    consult the grammar from its source, neither using nor
+//                  keeping its compiled form (for comparison)
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -45,10 +47,11 @@ void GiveUp() {
 void PrintTimes(const PhaseTimes& t, std::chrono::steady_clock::duration total) {
   std::fprintf(stderr,
                "go.exe tempos (ms): motor %.1f gramática %.1f morfologia %.1f análise %.1f "
-               "diagnóstico %.1f total %.1f (tabela %s transdutor %s)\n",
+               "diagnóstico %.1f total %.1f (tabela %s transdutor %s gramática compilada %s)\n",
                t.engine.count(), t.grammar.count(), t.morphology.count(), t.parse.count(),
                t.diagnosis.count(), std::chrono::duration<double, std::milli>(total).count(),
-               t.used_table ? "sim" : "não", t.loaded_transducer ? "carregado" : "não usado");
+               t.used_table ? "sim" : "não", t.loaded_transducer ? "carregado" : "não usado",
+               t.grammar_from_cache ? "sim" : "não");
 }
 
 }  // namespace
@@ -57,11 +60,14 @@ int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
   bool print_times = false;
   bool use_table = true;
+  bool use_cache = true;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--tempos") == 0)
       print_times = true;
     else if (std::strcmp(argv[i], "--sem-tabela") == 0)
       use_table = false;
+    else if (std::strcmp(argv[i], "--sem-cache") == 0)
+      use_cache = false;
     else
       std::fprintf(stderr, "go.exe: opção ignorada: %s\n", argv[i]);
   }
@@ -76,6 +82,7 @@ int main(int argc, char** argv) {
   if (use_table) settings.table_path = ProgramDirectory() + "/" + QUORVELLA_MORPHOLOGY_TABLE;
   settings.limits = g_limits;
   settings.on_halt = GrammarHalted;
+  settings.grammar_cache = use_cache;
 
   PhaseTimes times;
   Answer answer;

@@ -31,6 +31,7 @@ struct GrammarProblem {
 struct GrammarLoad {
   StepEnd end;  // a limit or an error that stopped the loading itself
   std::vector<GrammarProblem> problems;
+  bool from_cache = false;  // the compiled form was loaded, not the source
   bool has_errors() const;
 };
 
@@ -44,7 +45,9 @@ class PrologEngine {
   // with Stop::kTime, and so does every later step.
   static void Interrupt();
 
-  GrammarLoad LoadGrammar(const std::string& path);
+  // `compiled` names the file of the grammar's compiled form (see
+  // GrammarCachePath), or is empty to load the source only.
+  GrammarLoad LoadGrammar(const std::string& path, const std::string& compiled = {});
   bool DefinesStartSymbol();
   // Makes morfo/4 and desconhecida/1 dynamic; an error if the grammar
   // defined them as plain predicates.

@@ -4,7 +4,7 @@ namespace quorvella {
 
 const char* const kPrologSupport = R"PROLOG(
 :- module(quorvella_go, []).
-:- dynamic carregando/0, problema/3, limite/1, afirmado/1.
+:- dynamic carregando/0, problema/3, limite/1, afirmado/1, da_cache/0.
 :- multifile user:message_hook/3.
 
 % While the grammar loads, its errors and warnings are recorded with their
@@ -14,17 +14,44 @@ user:message_hook(Termo, Tipo, Linhas) :-
     ( Tipo == error ; Tipo == warning ), !,
     quorvella_go:registra(Termo, Tipo, Linhas).
 
-carrega(Arquivo, Limite) :-
+% Cache is '' (no compiled form), or a file for the grammar's compiled form,
+% named after the grammar's content: loaded from there when it is a valid
+% compiled form of this Prolog, written there while the source loads when
+% it is not. Only a grammar that loads without any problem is kept, since
+% the compiled form does not repeat the warnings of its source.
+carrega(Arquivo, Cache, Limite) :-
     retractall(problema(_, _, _)),
     retractall(limite(_)),
+    retractall(da_cache),
     setup_call_cleanup(
         assertz(carregando),
-        catch(call_with_inference_limit(
-                  load_files(user:Arquivo, [encoding(iso_latin_1)]), Limite, R),
+        catch(call_with_inference_limit(carrega_de(Arquivo, Cache), Limite, R),
               E, registra(E, error, [])),
         retractall(carregando)),
+    (   Cache \== '', \+ da_cache, ( problema(_, _, _) ; limite(_) ; R \== ! , R \== true )
+    ->  catch(delete_file(Cache), _, true)
+    ;   true
+    ),
     (   R == inference_limit_exceeded -> throw(quorvella_limite(inferencias)) ; true ),
     (   limite(L) -> throw(quorvella_limite(L)) ; true ).
+
+carrega_de(Arquivo, '') :- !,
+    load_files(user:Arquivo, [encoding(iso_latin_1)]).
+carrega_de(_, Cache) :-
+    exists_file(Cache),
+    \+ compilada_recusada(Cache), !,
+    assertz(da_cache),
+    load_files(user:Cache, []).
+carrega_de(Arquivo, Cache) :-
+    load_files(user:Arquivo, [encoding(iso_latin_1), '$qlf'(Cache)]).
+
+veio_da_cache :- da_cache.
+
+% Not a compiled form, or one of another version of Prolog: the check
+% raises an error for it (and fails or succeeds for a good one).
+compilada_recusada(Cache) :-
+    catch(( '$qlf_info'(Cache, _, _, _, _, _), fail ), error(Erro, _), true),
+    nonvar(Erro).
 
 % A limit met inside a directive reaches us as a message: keep it as such.
 registra(Termo, _, _) :-

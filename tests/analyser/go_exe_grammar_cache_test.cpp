@@ -1,0 +1,84 @@
+// The grammar's compiled form, kept between runs in the user's cache: used
+// when it is there, refused when it is not a compiled form, never kept for
+// a grammar whose source loads with warnings.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "go_run.h"
+
+namespace quorvella::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GrammarCache : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = std::getenv("XDG_CACHE_HOME") ? std::getenv("XDG_CACHE_HOME") : "";
+    ::setenv("XDG_CACHE_HOME", cache_.path().c_str(), 1);
+  }
+  void TearDown() override {
+    if (old_.empty()) ::unsetenv("XDG_CACHE_HOME");
+    else ::setenv("XDG_CACHE_HOME", old_.c_str(), 1);
+  }
+  std::vector<fs::path> Compiled() const {
+    std::vector<fs::path> files;
+    fs::path dir = cache_.path() / "quorvella" / "gramaticas";
+    if (fs::exists(dir))
+      for (const auto& e : fs::directory_iterator(dir)) files.push_back(e.path());
+    return files;
+  }
+  static std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  GoWorkDir cache_;
+  std::string old_;
+};
+
+TEST_F(GrammarCache, KeptUsedAndRefusedWhenNotACompiledForm) {
+  GoWorkDir a, b;
+  a.WriteGrammar({"s(s(a, X)) --> [X]."});
+  b.WriteGrammar({"s(s(b, X)) --> [X]."});
+  a.WriteQuery({"um"});
+  b.WriteQuery({"um"});
+  GoResult first = a.Run();
+  EXPECT_EQ(first.answer, "s,[a um]\r\n");
+  ASSERT_EQ(Compiled().size(), 1u);
+  fs::path of_a = Compiled()[0];
+  ASSERT_EQ(b.Run().answer, "s,[b um]\r\n");
+  ASSERT_EQ(Compiled().size(), 2u);
+  fs::path of_b = Compiled()[0] == of_a ? Compiled()[1] : Compiled()[0];
+
+  // The file named after grammar a is what a run with grammar a loads:
+  // given b's compiled form under that name, it answers as b.
+  fs::copy_file(of_b, of_a, fs::copy_options::overwrite_existing);
+  EXPECT_EQ(a.Run().answer, "s,[b um]\r\n");
+
+  // Not a compiled form: refused, the source loads, and a good one replaces it.
+  std::ofstream(of_a, std::ios::trunc) << "não é nada";
+  GoResult again = a.Run();
+  EXPECT_EQ(again.exit_code, 0);
+  EXPECT_EQ(again.answer, "s,[a um]\r\n");
+  EXPECT_NE(Bytes(of_a), "não é nada");
+  EXPECT_EQ(a.Run().answer, "s,[a um]\r\n");
+}
+
+TEST_F(GrammarCache, GrammarWithWarningsIsAlwaysConsultedFromItsSource) {
+  GoWorkDir dir;
+  dir.WriteGrammar({"s(s(X)) --> [X], {atom(Y)}."});
+  dir.WriteQuery({"um"});
+  for (int run = 0; run < 2; ++run) {
+    GoResult r = dir.Run();
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.answer.find("Aviso na gram\xE1tica gram.pl na linha 1"), std::string::npos) << r.answer;
+  }
+  EXPECT_TRUE(Compiled().empty());
+}
+
+}  // namespace
+}  // namespace quorvella::testing
