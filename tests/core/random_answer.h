@@ -24,7 +24,7 @@ inline std::string RandomAnswer(unsigned seed, std::size_t nodes, std::size_t ma
   std::vector<std::size_t> open{0};  // children so far of each open label
   std::size_t remaining = nodes > 0 ? nodes - 1 : 0;
   while (!open.empty()) {
-    if (remaining == 0 || (open.back() > 0 && closes(rng))) {
+    if (remaining == 0 || (open.size() > 1 && open.back() > 0 && closes(rng))) {
       text += ']';
       open.pop_back();
       continue;
