@@ -1,16 +1,18 @@
 #include "picture_files.h"
 
 #include <QBuffer>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <string_view>
+
+#include "whole_file.h"
 
 namespace quorvella {
 namespace {
@@ -22,7 +24,7 @@ QSize PixelSize(const QSizeF& size, double scale) {
           std::max(1, static_cast<int>(std::ceil(size.height() * scale)))};
 }
 
-QString ErrorReason(int error, const QString& fallback) {
+QString ErrorReason(int error) {
   switch (error) {
     case EACCES: case EPERM: return QStringLiteral("sem permissão de escrita");
     case EROFS: return QStringLiteral("o disco só permite leitura");
@@ -31,7 +33,6 @@ QString ErrorReason(int error, const QString& fallback) {
     case ENOENT: case ENOTDIR: return QStringLiteral("a pasta não existe");
     case EISDIR: return QStringLiteral("o nome é de uma pasta");
     case ENAMETOOLONG: return QStringLiteral("o nome é longo demais");
-    case 0: return fallback;
     default: return QString::fromLocal8Bit(std::strerror(error));
   }
 }
@@ -107,23 +108,9 @@ QByteArray PicturePdf(const Picture& picture, const QString& title) {
 }
 
 QString SaveFileWhole(const QString& path, const QByteArray& bytes) {
-  const QFileInfo info(path);
-  if (info.isDir()) return CannotSave(path, ErrorReason(EISDIR, {}));
-  if (!info.absoluteDir().exists()) return CannotSave(path, ErrorReason(ENOENT, {}));
-  if (info.exists() && !info.isWritable()) {
-    return CannotSave(path, QStringLiteral("o arquivo que já existe está protegido contra escrita"));
-  }
-  QSaveFile file(path);
-  errno = 0;
-  if (!file.open(QIODevice::WriteOnly)) return CannotSave(path, ErrorReason(errno, file.errorString()));
-  errno = 0;
-  if (file.write(bytes) != bytes.size() || !file.commit()) {
-    const int error = errno;
-    const QString fallback = file.errorString();
-    file.cancelWriting();
-    return CannotSave(path, ErrorReason(error, fallback));
-  }
-  return {};
+  const int error = WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                                        std::string_view(bytes.constData(), bytes.size()));
+  return error == 0 ? QString() : CannotSave(path, ErrorReason(error));
 }
 
 QString SavePicture(const Picture& picture, const QString& path, double png_scale) {

@@ -24,7 +24,7 @@ QByteArray PicturePdf(const Picture& picture, const QString& title = {});
 
 // Writes the picture in the format of the name's extension (`png_scale` for
 // PNG). The file appears whole or not at all: an existing one stays as it
-// was on failure. Returns "" or why not, in Portuguese.
+// was on failure (core's atomic writer). Returns "" or why not, in Portuguese.
 QString SavePicture(const Picture& picture, const QString& path, double png_scale = 1);
 
 // Writes the bytes whole or not at all; "" or why not, in Portuguese.
