@@ -2,8 +2,6 @@
 # linking them, found with dpkg-query, never named by hand:
 #   QUORVELLA_RUNTIME_DEPENDS     go.exe cannot run without them
 #   QUORVELLA_RUNTIME_RECOMMENDS  the windows look as designed with them
-# A package that also owns a linked library is left to dpkg-shlibdeps, which
-# adds it with its version.
 
 find_program(QUORVELLA_DPKG_QUERY dpkg-query REQUIRED)
 find_program(QUORVELLA_FC_MATCH fc-match REQUIRED)
@@ -20,11 +18,6 @@ function(quorvella_owner file out)
   string(REGEX REPLACE "^([^:, ]+).*" "\\1" package "${found}")
   set(${out} ${package} PARENT_SCOPE)
 endfunction()
-
-# The owners of linked libraries whose data is also read.
-get_target_property(swipl_library swipl::libswipl LOCATION)
-file(REAL_PATH ${swipl_library} swipl_library)
-quorvella_owner(${swipl_library} swipl_library_package)
 
 # SWI-Prolog's home: two folders above the executable its config names.
 cmake_path(GET SWIPL_EXECUTABLE PARENT_PATH swipl_home)
@@ -50,9 +43,7 @@ foreach(kind DEPENDS RECOMMENDS)
   set(packages)
   foreach(file IN LISTS files)
     quorvella_owner(${file} package)
-    if(NOT package STREQUAL swipl_library_package)
-      list(APPEND packages ${package})
-    endif()
+    list(APPEND packages ${package})
   endforeach()
   list(REMOVE_DUPLICATES packages)
   list(JOIN packages ", " text)
