@@ -13,6 +13,7 @@
 #include "content_hash.h"
 #include "errno_reason.h"
 #include "seed_manifest.h"
+#include "whole_file.h"
 
 namespace quorvella {
 namespace {
@@ -23,27 +24,13 @@ std::string Join(const std::string& folder, const std::string& name) {
   return folder == "/" ? "/" + name : folder + "/" + name;
 }
 
-// Every file is read whole: grammars are small, and the readings table is
-// not copied (go.exe is linked, never copied).
+// Grammars are small; a file this big in their place is not one.
+constexpr std::size_t kLargestSeededFile = 64 << 20;
+
 std::optional<std::string> ReadBytes(const std::string& path, int& err) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    err = errno;
-    return std::nullopt;
-  }
   std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      err = errno;
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
+  err = ReadWholeFile(path, kLargestSeededFile, &bytes);
+  if (err != 0) return std::nullopt;
   return bytes;
 }
 
@@ -56,30 +43,8 @@ std::string TemporaryBeside(const std::string& folder, const std::string& name) 
   return pattern;
 }
 
-// Writes `bytes` to folder/name through a temporary file renamed over it, so
-// the file is either the old one or the new one, whole. Returns 0 or errno.
 int ReplaceFile(const std::string& folder, const std::string& name, const std::string& bytes) {
-  std::string target = Join(folder, name);
-  std::string pattern = Join(folder, "." + name + ".tmpXXXXXX");
-  int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return errno;
-  int err = 0;
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
-  for (std::size_t done = 0; done < bytes.size() && err == 0;) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno != EINTR) err = errno;
-    } else {
-      done += static_cast<std::size_t>(n);
-    }
-  }
-  if (err == 0 && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && ::rename(pattern.c_str(), target.c_str()) != 0) err = errno;
-  if (err != 0) ::unlink(pattern.c_str());
-  return err;
+  return WriteFileAtomically(Join(folder, name), bytes);
 }
 
 // Points folder/name at `target`, replacing what is there in one rename.
