@@ -10,6 +10,7 @@ PACKAGES=(
   googletest libgtest-dev libbenchmark-dev
   fonts-wine fonts-liberation
   xvfb xauth x11-utils imagemagick hyperfine
+  dpkg-dev lintian desktop-file-utils appstream librsvg2-bin
 )
 
 missing=()
