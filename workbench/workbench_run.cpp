@@ -21,6 +21,7 @@
 #include "sentence_input.h"
 #include "summary.h"
 #include "table_check.h"
+#include "tree_svg.h"
 #include "whole_file.h"
 #include "worker_pool.h"
 
@@ -247,7 +248,7 @@ int RunWorkbench(const Options& options, int wake_fd, const std::atomic<bool>& s
     status = kExitError;
   }
   bool page_written = !options.html.empty() &&
-                      WriteReport(options.html, HtmlReport(facts, rows, BracketDrawing), &problem);
+                      WriteReport(options.html, HtmlReport(facts, rows, TreeSvg), &problem);
   if (!options.html.empty() && !page_written) {
     Say(stderr, "bancada: " + problem + "\n");
     status = kExitError;

@@ -230,7 +230,7 @@ TEST(Bancada, ComparisonFailsOnlyWhenASentenceIsLost) {
   EXPECT_NE(worse.out.find("- perdida: \"dois\""), std::string::npos) << worse.out;
 }
 
-TEST(Bancada, HtmlPageIsXmlWithATreePerParse) {
+TEST(Bancada, HtmlPageIsXmlWithOneSvgPerParse) {
   Bench bench;
   bench.Write("frases.txt", "O menino dorme.\nas meninas bonitas brincam\no gato o\n");
   Outcome o = bench.Run({"-q", "-o", "r.json", "--html", "pagina.html", "frases.txt",
@@ -242,16 +242,18 @@ TEST(Bancada, HtmlPageIsXmlWithATreePerParse) {
     trees_in_report += row.toObject().value("arvores").toArray().size();
 
   QXmlStreamReader xml(QByteArray::fromStdString(bench.Read("pagina.html")));
-  int trees = 0, marks = 0, sections = 0;
+  int trees = 0, drawings = 0, marks = 0, sections = 0;
   while (!xml.atEnd()) {
     if (xml.readNext() != QXmlStreamReader::StartElement) continue;
     if (xml.attributes().value("class") == u"arvore") ++trees;
+    if (xml.name() == u"svg") ++drawings;
     if (xml.name() == u"mark") ++marks;
     if (xml.name() == u"section") ++sections;
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   EXPECT_GE(trees_in_report, 4);
   EXPECT_EQ(trees, trees_in_report);
+  EXPECT_EQ(drawings, trees_in_report);  // one drawing per tree
   EXPECT_EQ(sections, 2);
   EXPECT_EQ(marks, 2 * 2);  // "o gato o" under both grammars: the word and the note
 }
