@@ -186,13 +186,16 @@ bool GrammarSession::Load(const std::string& path, Answer* failure, PhaseTimes* 
   }
   times->engine = Clock::now() - started;
 
-  started = Clock::now();
   std::string bytes, compiled;
   if (settings_.grammar_cache) {
     std::string directory = GrammarCacheDirectory();
+    started = Clock::now();
+    if (!directory.empty()) engine_.PreloadLibraries(directory);
+    times->libraries = Clock::now() - started;
     if (!directory.empty() && ReadWholeFile(path, kLargestGrammar, &bytes) == 0)
       compiled = GrammarCacheFile(directory, bytes);
   }
+  started = Clock::now();
   g_loading_grammar = true;
   GrammarLoad load = engine_.LoadGrammar(path, compiled);
   g_loading_grammar = false;

@@ -22,13 +22,13 @@ struct RunSettings {
   std::string table_path;  // the precomputed readings; empty for none
   Limits limits;
   void (*on_halt)() = nullptr;  // the grammar ended the process
-  bool grammar_cache = true;    // keep and use the grammar's compiled form
+  bool grammar_cache = true;    // keep and use compiled forms (grammar, libraries)
 };
 
 // Where the time of a run went, for the benchmark.
 struct PhaseTimes {
   using Ms = std::chrono::duration<double, std::milli>;
-  Ms engine{0}, grammar{0}, morphology{0}, parse{0}, diagnosis{0};
+  Ms engine{0}, libraries{0}, grammar{0}, morphology{0}, parse{0}, diagnosis{0};
   bool loaded_transducer = false;
   bool used_table = false;
   bool grammar_from_cache = false;

@@ -2,8 +2,8 @@
 // writes the answer to resultado.pl, all in the working directory.
 //   --tempos       print where the time went on stderr
 //   --sem-tabela   look every word up in the transducer (for comparison)
-//   --sem-cache    consult the grammar from its source, neither using nor
-//                  keeping its compiled form (for comparison)
+//   --sem-cache    consult the grammar and the libraries from their source,
+//                  neither using nor keeping compiled forms (for comparison)
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -46,9 +46,9 @@ void GiveUp() {
 
 void PrintTimes(const PhaseTimes& t, std::chrono::steady_clock::duration total) {
   std::fprintf(stderr,
-               "go.exe tempos (ms): motor %.1f gramática %.1f morfologia %.1f análise %.1f "
+               "go.exe tempos (ms): motor %.1f bibliotecas %.1f gramática %.1f morfologia %.1f análise %.1f "
                "diagnóstico %.1f total %.1f (tabela %s transdutor %s gramática compilada %s)\n",
-               t.engine.count(), t.grammar.count(), t.morphology.count(), t.parse.count(),
+               t.engine.count(), t.libraries.count(), t.grammar.count(), t.morphology.count(), t.parse.count(),
                t.diagnosis.count(), std::chrono::duration<double, std::milli>(total).count(),
                t.used_table ? "sim" : "não", t.loaded_transducer ? "carregado" : "não usado",
                t.grammar_from_cache ? "sim" : "não");

@@ -209,6 +209,14 @@ GrammarLoad PrologEngine::LoadGrammar(const std::string& path, const std::string
   return load;
 }
 
+void PrologEngine::PreloadLibraries(const std::string& cache_directory) {
+  fid_t frame = PL_open_foreign_frame();
+  term_t dir = PL_new_term_ref();
+  if (PL_put_atom_nchars(dir, cache_directory.size(), cache_directory.data()))
+    Call("prepara_bibliotecas", 1, dir);
+  PL_discard_foreign_frame(frame);
+}
+
 bool PrologEngine::DefinesStartSymbol() {
   fid_t frame = PL_open_foreign_frame();
   StepEnd end = Call("define_inicial", 0, PL_new_term_refs(0));

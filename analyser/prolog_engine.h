@@ -48,6 +48,9 @@ class PrologEngine {
   // `compiled` names the file of the grammar's compiled form (see
   // GrammarCachePath), or is empty to load the source only.
   GrammarLoad LoadGrammar(const std::string& path, const std::string& compiled = {});
+  // The libraries grammars call most, from their compiled forms kept in
+  // `cache_directory` (written there when missing).
+  void PreloadLibraries(const std::string& cache_directory);
   bool DefinesStartSymbol();
   // Makes morfo/4 and desconhecida/1 dynamic; an error if the grammar
   // defined them as plain predicates.

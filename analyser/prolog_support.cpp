@@ -47,6 +47,37 @@ carrega_de(Arquivo, Cache) :-
 
 veio_da_cache :- da_cache.
 
+% The libraries that grammars call most (lists, distinct/2, maplist/N and
+% what they use), loaded before the grammar from their compiled form in the
+% cache directory, instead of being compiled from source the first time the
+% grammar calls them. The compiled form is named after the Prolog version
+% and the source file's size and time, and written while the source loads
+% when it is missing. Only time is at stake: any failure here is ignored and
+% the library is then loaded from source when first called, as before.
+prepara_bibliotecas(Dir) :-
+    prepara_bibliotecas(Dir, [error, lists, nb_set, solution_sequences, apply]).
+
+% By hand: member/2 would itself load library(lists) from source.
+prepara_bibliotecas(_, []).
+prepara_bibliotecas(Dir, [B|Bs]) :-
+    catch(prepara_biblioteca(Dir, B), _, true),
+    prepara_bibliotecas(Dir, Bs).
+
+prepara_biblioteca(Dir, B) :-
+    absolute_file_name(library(B), Fonte, [file_type(prolog), access(read), file_errors(fail)]),
+    (   source_file(Fonte)
+    ->  true
+    ;   size_file(Fonte, Tamanho),
+        time_file(Fonte, Tempo),
+        Segundos is truncate(Tempo),
+        current_prolog_flag(version, Versao),
+        format(atom(Compilada), '~w/biblioteca-~w-~w-~w-~w.qlf', [Dir, Versao, B, Tamanho, Segundos]),
+        (   exists_file(Compilada), \+ compilada_recusada(Compilada)
+        ->  load_files(Compilada, [])
+        ;   load_files(Fonte, ['$qlf'(Compilada)])
+        )
+    ).
+
 % Not a compiled form, or one of another version of Prolog: the check
 % raises an error for it (and fails or succeeds for a good one).
 compilada_recusada(Cache) :-
