@@ -1,6 +1,6 @@
-// The grammar's compiled form, kept between runs in the user's cache: used
-// when it is there, refused when it is not a compiled form, never kept for
-// a grammar whose source loads with warnings.
+// The compiled forms of the grammar and of the libraries, kept between runs
+// in the user's cache: used when they are there, refused when they are not
+// compiled forms, never kept for a grammar whose source loads with warnings.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,6 +31,13 @@ class GrammarCache : public ::testing::Test {
       for (const auto& e : fs::directory_iterator(dir)) files.push_back(e.path());
     return files;
   }
+  // The grammars' compiled forms, without the libraries'.
+  std::vector<fs::path> Grammars() const {
+    std::vector<fs::path> files;
+    for (const fs::path& p : Compiled())
+      if (p.filename().string().rfind("gram-", 0) == 0) files.push_back(p);
+    return files;
+  }
   static std::string Bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -48,11 +55,11 @@ TEST_F(GrammarCache, KeptUsedAndRefusedWhenNotACompiledForm) {
   b.WriteQuery({"um"});
   GoResult first = a.Run();
   EXPECT_EQ(first.answer, "s,[a um]\r\n");
-  ASSERT_EQ(Compiled().size(), 1u);
-  fs::path of_a = Compiled()[0];
+  ASSERT_EQ(Grammars().size(), 1u);
+  fs::path of_a = Grammars()[0];
   ASSERT_EQ(b.Run().answer, "s,[b um]\r\n");
-  ASSERT_EQ(Compiled().size(), 2u);
-  fs::path of_b = Compiled()[0] == of_a ? Compiled()[1] : Compiled()[0];
+  ASSERT_EQ(Grammars().size(), 2u);
+  fs::path of_b = Grammars()[0] == of_a ? Grammars()[1] : Grammars()[0];
 
   // The file named after grammar a is what a run with grammar a loads:
   // given b's compiled form under that name, it answers as b.
@@ -66,6 +73,20 @@ TEST_F(GrammarCache, KeptUsedAndRefusedWhenNotACompiledForm) {
   EXPECT_EQ(again.answer, "s,[a um]\r\n");
   EXPECT_NE(Bytes(of_a), "não é nada");
   EXPECT_EQ(a.Run().answer, "s,[a um]\r\n");
+
+  // The libraries' compiled forms likewise: garbage is refused, and the
+  // grammar, which calls them, still answers.
+  a.WriteGrammar({"s(s(N, X)) --> [X], {findall(Y, distinct(Y, member(Y, [x, x])), L), length(L, N)}."});
+  EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
+  int libraries = 0;
+  for (const fs::path& p : Compiled())
+    if (p.filename().string().rfind("biblioteca-", 0) == 0) {
+      std::ofstream(p, std::ios::trunc) << "lixo";
+      ++libraries;
+    }
+  EXPECT_GE(libraries, 3);
+  EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
+  EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
 }
 
 TEST_F(GrammarCache, GrammarWithWarningsIsAlwaysConsultedFromItsSource) {
@@ -77,7 +98,7 @@ TEST_F(GrammarCache, GrammarWithWarningsIsAlwaysConsultedFromItsSource) {
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.answer.find("Aviso na gram\xE1tica gram.pl na linha 1"), std::string::npos) << r.answer;
   }
-  EXPECT_TRUE(Compiled().empty());
+  EXPECT_TRUE(Grammars().empty());
 }
 
 }  // namespace
