@@ -2,6 +2,8 @@
 // start-up windows, the message loop.
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QTimer>
 #include <cstdio>
 #include <string>
@@ -32,6 +34,10 @@ int main(int argc, char* argv[]) {
       break;
   }
 
+  // Qt's own dialogs (save, print) in Portuguese, like the rest of the program.
+  QTranslator qt_texts;
+  if (qt_texts.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qt_texts);
   quorvella::platform::Application::SetTitle(QStringLiteral("Quorvella v0.8"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvella.png")));
   QGuiApplication::setDesktopFileName(QStringLiteral(QUORVELLA_DESKTOP_ID));
