@@ -27,14 +27,18 @@ QString FromLocal(const std::string& path) { return QFile::decodeName(path.c_str
 
 std::optional<EnteredWorkingDirectory> EnterWorkingDirectory(const std::string& given,
                                                              const QString& program_folder) {
+  const auto installed = quorvella::FindInstalledFiles(Local(program_folder), kLayout);
+  // A program that is not installed (the build tree) works in the folder it
+  // is given, or in the current one when that holds the base grammar.
+  std::string chosen = given;
+  if (!installed && chosen.empty() && QFile::exists(QStringLiteral("gram_prim.pl"))) chosen = ".";
   const std::string folder = quorvella::ChooseWorkingDirectory(
-      given, Local(QDir::currentPath()), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+      chosen, Local(QDir::currentPath()), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (folder.empty()) {
     pf::Application::ReportError(
         "Não foi possível escolher a pasta de trabalho: a variável HOME não indica uma pasta");
     return std::nullopt;
   }
-  const auto installed = quorvella::FindInstalledFiles(Local(program_folder), kLayout);
   EnteredWorkingDirectory entered{FromLocal(folder), {}};
   try {
     if (installed) {
@@ -42,9 +46,7 @@ std::optional<EnteredWorkingDirectory> EnterWorkingDirectory(const std::string& 
       if (!result.offered.empty())
         entered.notice = QString::fromStdString(
             quorvella::OfferedFilesNotice(folder, result.offered));
-    } else if (!given.empty()) {
-      // A program that is not installed (the build tree) works in the folder
-      // it is given, as it stands.
+    } else if (!chosen.empty()) {
       quorvella::MakeWorkingDirectory(folder);
     } else {
       pf::Application::ReportError(

@@ -1,43 +1,50 @@
 #include "command_line.h"
 
-
 namespace quorvella {
-namespace {
-
-CommandLine Error(std::string text) {
-  CommandLine result;
-  result.action = CommandLine::Action::kError;
-  result.error = std::move(text);
-  return result;
-}
-
-}  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-  CommandLine result;
-  bool folder_given = false;
+  // Help, then the version, win over any error, so that they can be answered
+  // before the rest is understood.
+  bool help = false;
+  bool version = false;
+  std::string error;
+  std::string folder;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    std::string folder;
+    std::string given;
     if (argument == "-h" || argument == "--ajuda" || argument == "--help") {
-      result.action = CommandLine::Action::kHelp;
+      help = true;
       continue;
     }
     if (argument == "--versao" || argument == "--version") {
-      if (result.action != CommandLine::Action::kHelp) result.action = CommandLine::Action::kVersion;
+      version = true;
       continue;
     }
     if (argument == "-d" || argument == "--diretorio") {
-      if (i + 1 == arguments.size()) return Error("falta a pasta depois de " + argument);
-      folder = arguments[++i];
+      if (i + 1 == arguments.size()) {
+        if (error.empty()) error = "falta a pasta depois de " + argument;
+        continue;
+      }
+      given = arguments[++i];
     } else if (argument.rfind("--diretorio=", 0) == 0) {
-      folder = argument.substr(std::string("--diretorio=").size());
+      given = argument.substr(std::string("--diretorio=").size());
     } else {
-      return Error("opção desconhecida: " + argument);
+      if (error.empty()) error = "opção desconhecida: " + argument;
+      continue;
     }
-    if (folder.empty()) return Error("a pasta de trabalho indicada está vazia");
-    if (folder_given) return Error("indique uma só pasta de trabalho");
-    folder_given = true;
+    if (error.empty() && given.empty()) error = "a pasta de trabalho indicada está vazia";
+    if (error.empty() && !folder.empty()) error = "indique uma só pasta de trabalho";
+    folder = given;
+  }
+  CommandLine result;
+  if (help) {
+    result.action = CommandLine::Action::kHelp;
+  } else if (version) {
+    result.action = CommandLine::Action::kVersion;
+  } else if (!error.empty()) {
+    result.action = CommandLine::Action::kError;
+    result.error = error;
+  } else {
     result.working_directory = folder;
   }
   return result;

@@ -1,7 +1,6 @@
 #include "working_directory_seeding.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,7 +33,7 @@ std::optional<std::string> ReadBytes(const std::string& path, int& err) {
   return bytes;
 }
 
-// A temporary name beside `path` that nothing uses yet.
+// A new empty file in `folder`, named after `name`, that nothing else uses.
 std::string TemporaryBeside(const std::string& folder, const std::string& name) {
   std::string pattern = Join(folder, "." + name + ".tmpXXXXXX");
   int fd = ::mkstemp(pattern.data());

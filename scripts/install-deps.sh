@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   swi-prolog-nox
   lttoolbox lttoolbox-dev apertium-por-cat libxml2-dev libicu-dev wbrazilian
   googletest libgtest-dev libbenchmark-dev

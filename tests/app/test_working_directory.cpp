@@ -133,12 +133,19 @@ class WorkingDirectoryTest : public QObject {
     QVERIFY2(errors.Reports()[0].contains(nowhere), qPrintable(errors.Reports()[0]));
     QVERIFY(!QFile::exists(dir.Path() + QStringLiteral("/dados/quorvella")));
 
-    // The build tree: a folder given is used as it stands.
+    // The build tree: a folder given is used as it stands...
     auto entered = EnterWorkingDirectory("trabalho", nowhere);
     QVERIFY(entered.has_value());
     QCOMPARE(QDir::currentPath(), dir.Path() + QStringLiteral("/trabalho"));
     QCOMPARE(QDir::current().entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
              QStringList());
+
+    // ...and so is the current folder when it holds the base grammar.
+    dir.Write(dir.Path().toStdString() + "/trabalho/gram_prim.pl", SampleGrammar("prim"));
+    entered = EnterWorkingDirectory("", nowhere);
+    QVERIFY(entered.has_value());
+    QCOMPARE(entered->path, dir.Path() + QStringLiteral("/trabalho"));
+    QCOMPARE(errors.Reports().size(), 1);
   }
 };
 

@@ -29,6 +29,8 @@ TEST(CommandLineTest, ReadsTheWorkingDirectoryAndTheOtherOptions) {
       {{"-d", "a", "-d", "b"}, Action::kError, "", "indique uma só pasta de trabalho"},
       {{"--pasta", "a"}, Action::kError, "", "opção desconhecida: --pasta"},
       {{"gram_prim.pl"}, Action::kError, "", "opção desconhecida: gram_prim.pl"},
+      {{"-platform", "--ajuda"}, Action::kHelp, "", ""},  // answered before Qt's own options
+      {{"-d", "a", "--versao"}, Action::kVersion, "", ""},
   };
   for (const auto& c : cases) {
     CommandLine line = ParseCommandLine(c.arguments);
