@@ -2,6 +2,7 @@
 
 #include <SWI-Prolog.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -46,7 +47,15 @@ std::string GrammarCacheDirectory() {
   for (const std::string& dir : {base, base + "/quorvella", base + "/quorvella/gramaticas"})
     if (!MakeDirectory(dir)) return {};
   std::string dir = base + "/quorvella/gramaticas";
-  return ::access(dir.c_str(), W_OK | X_OK) == 0 ? dir : std::string();
+  if (::access(dir.c_str(), W_OK | X_OK) != 0) return {};
+  // A compiled form that cannot be written whole would break the load it is
+  // written during: with the disk nearly full, there is no cache.
+  constexpr unsigned long long kRoomNeeded = 64ULL * 1024 * 1024;
+  struct statvfs room {};
+  if (::statvfs(dir.c_str(), &room) != 0 ||
+      static_cast<unsigned long long>(room.f_bavail) * room.f_frsize < kRoomNeeded)
+    return {};
+  return dir;
 }
 
 std::string GrammarCacheFile(const std::string& directory, std::string_view grammar_bytes) {

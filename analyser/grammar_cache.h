@@ -11,7 +11,8 @@
 namespace quorvella {
 
 // $XDG_CACHE_HOME/quorvella/gramaticas, or ~/.cache/quorvella/gramaticas,
-// created when missing; empty when there is no such directory to write in.
+// created when missing; empty when there is no such directory to write in,
+// or too little room left on its disk.
 std::string GrammarCacheDirectory();
 
 // The file for a grammar with these bytes in `directory`.
