@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -61,6 +63,10 @@ void WorkDir::InstallFakeAnalyser(const std::string& answer, int delay_seconds) 
   if (delay_seconds > 0) Write("fake_delay", std::to_string(delay_seconds));
 }
 
+bool WorkDir::WaitUntilFilled(const std::string& name, int timeout_ms) const {
+  return QTest::qWaitFor([&] { return !Read(name).empty(); }, timeout_ms);
+}
+
 ErrorRecorder::ErrorRecorder() {
   platform::Application::SetErrorReporter(
       [this](const QString& text) { reports_.append(text); });
@@ -89,6 +95,22 @@ StartedProgram::StartedProgram() {
 StartedProgram::~StartedProgram() {
   DestroyStartupWindows();
   WaitingForResult = false;
+}
+
+Program::Program(const Files& files)
+    : Program([&files](const WorkDir& dir) {
+        for (const auto& [name, bytes] : files) dir.Write(name, bytes);
+      }) {}
+
+Program::Program(const std::function<void(const WorkDir&)>& prepare) {
+  prepare(dir);
+  started_.emplace();
+}
+
+void Program::StopTimer() { Form1->Timer1->stop(); }
+
+void Program::Tick() {
+  platform::Guarded([] { Form1->Timer1Timer(Form1->Timer1); });
 }
 
 }  // namespace quorvella::test

@@ -1,8 +1,18 @@
-#include "prolog_support.h"
+% go.exe's own Prolog (module quorvella_go): loading the grammar while
+% catching its errors and warnings with their lines, describing them in
+% Portuguese, and the searches that the engine runs. The build embeds this
+% file in go.exe (prolog_support.h); arvore/1, which prints one parse, is
+% defined by go.exe in C++.
+%
+% To try it on its own, with a reading asserted by hand as go.exe would:
+%   swipl analyser/quorvella_go.pl
+%   ?- assertz((quorvella_go:arvore(A) :- print(A), nl)),
+%      quorvella_go:carrega('build/work/gram_prim.pl', 10000000),
+%      quorvella_go:prepara_fatos,
+%      assertz(morfo(corro, correr, v, t(_, sg, 1, pri))),
+%      quorvella_go:analisa([eu, corro], 10000000).
+%   s(sn(pro(eu)),sv(v(corro)))
 
-namespace quorvella {
-
-const char* const kPrologSupport = R"PROLOG(
 :- module(quorvella_go, []).
 :- dynamic carregando/0, problema/3, limite/1.
 :- multifile user:message_hook/3.
@@ -138,6 +148,3 @@ pode_comecar(Prefixo) :-
 
 junta([], L, L).
 junta([X|Xs], L, [X|Ys]) :- junta(Xs, L, Ys).
-)PROLOG";
-
-}  // namespace quorvella
