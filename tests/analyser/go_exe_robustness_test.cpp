@@ -236,14 +236,13 @@ TEST(GoExeRobustness, TenThousandWords) {
 std::vector<std::string> WatchAnswer(const GoWorkDir& dir, int pid, int* status) {
   std::vector<std::string> seen;
   const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  // One read at least after the process is gone: on a busy machine it may
-  // have ended before the watch began.
-  bool running = true;
-  while (running) {
-    running = waitpid(pid, status, WNOHANG) != pid && std::chrono::steady_clock::now() < give_up;
+  auto look = [&] {
     std::string now = dir.Read("resultado.pl");
     if (!now.empty() && (seen.empty() || seen.back() != now)) seen.push_back(now);
-  }
+  };
+  while (waitpid(pid, status, WNOHANG) != pid && std::chrono::steady_clock::now() < give_up) look();
+  // The process may have written and ended between two looks.
+  look();
   return seen;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -80,6 +81,12 @@ std::string SampleGrammar(const std::string& tag) {
 }
 
 StartedProgram::StartedProgram() {
+  // Settings the windows keep between runs go to a test folder, emptied for
+  // every started program: each test starts from the defaults.
+  QStandardPaths::setTestModeEnabled(true);
+  QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+       QStringLiteral("/Quorvella"))
+      .removeRecursively();
   platform::Application::SetTitle(QStringLiteral("Quorvella v0.8"));
   platform::Application::RegisterFonts();
   CreateStartupWindows();
