@@ -2,6 +2,8 @@
 // writes the answer to resultado.pl, all in the working directory.
 //   --tempos       print where the time went on stderr
 //   --sem-tabela   look every word up in the transducer (for comparison)
+//   --sem-cache    consult the grammar and the libraries from their source,
+//                  neither using nor keeping compiled forms (for comparison)
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,22 +15,13 @@
 #include "analysis_run.h"
 #include "answer_delivery.h"
 #include "messages.h"
+#include "program_directory.h"
 #include "prolog_engine.h"
 #include "watchdog.h"
 
 namespace {
 
 using namespace quorvella;
-
-// The directory of this program, where the build puts the table.
-std::string ProgramDirectory() {
-  char path[4096];
-  ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return ".";
-  std::string text(path, static_cast<std::size_t>(n));
-  std::size_t slash = text.rfind('/');
-  return slash == std::string::npos ? "." : text.substr(0, slash);
-}
 
 Limits g_limits;
 
@@ -53,11 +46,12 @@ void GiveUp() {
 
 void PrintTimes(const PhaseTimes& t, std::chrono::steady_clock::duration total) {
   std::fprintf(stderr,
-               "go.exe tempos (ms): motor %.1f gramática %.1f morfologia %.1f análise %.1f "
-               "diagnóstico %.1f total %.1f (tabela %s transdutor %s)\n",
-               t.engine.count(), t.grammar.count(), t.morphology.count(), t.parse.count(),
+               "go.exe tempos (ms): motor %.1f bibliotecas %.1f gramática %.1f morfologia %.1f análise %.1f "
+               "diagnóstico %.1f total %.1f (tabela %s transdutor %s gramática compilada %s)\n",
+               t.engine.count(), t.libraries.count(), t.grammar.count(), t.morphology.count(), t.parse.count(),
                t.diagnosis.count(), std::chrono::duration<double, std::milli>(total).count(),
-               t.used_table ? "sim" : "não", t.loaded_transducer ? "carregado" : "não usado");
+               t.used_table ? "sim" : "não", t.loaded_transducer ? "carregado" : "não usado",
+               t.grammar_from_cache ? "sim" : "não");
 }
 
 }  // namespace
@@ -66,11 +60,14 @@ int main(int argc, char** argv) {
   const auto started = std::chrono::steady_clock::now();
   bool print_times = false;
   bool use_table = true;
+  bool use_cache = true;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--tempos") == 0)
       print_times = true;
     else if (std::strcmp(argv[i], "--sem-tabela") == 0)
       use_table = false;
+    else if (std::strcmp(argv[i], "--sem-cache") == 0)
+      use_cache = false;
     else
       std::fprintf(stderr, "go.exe: opção ignorada: %s\n", argv[i]);
   }
@@ -85,6 +82,7 @@ int main(int argc, char** argv) {
   if (use_table) settings.table_path = ProgramDirectory() + "/" + QUORVELLA_MORPHOLOGY_TABLE;
   settings.limits = g_limits;
   settings.on_halt = GrammarHalted;
+  settings.grammar_cache = use_cache;
 
   PhaseTimes times;
   Answer answer;

@@ -115,6 +115,15 @@ void PrologEngine::Interrupt() {
   if (int signal = g_signal.load(); signal > 0) PL_thread_raise(1, signal);
 }
 
+void PrologEngine::ForgetSentence() {
+  g_interrupted = false;
+  // A time bound raised as the last sentence ended may still be pending.
+  if (PL_handle_signals() < 0) PL_clear_exception();
+  fid_t frame = PL_open_foreign_frame();
+  Call("esquece_frase", 0, PL_new_term_refs(0));
+  PL_discard_foreign_frame(frame);
+}
+
 StepEnd PrologEngine::Call(const char* predicate, int arity, term_t arguments) {
   if (g_interrupted) return StepEnd{Stop::kTime, false, {}};
   term_t exception = PL_new_term_ref();
@@ -168,17 +177,19 @@ StepEnd PrologEngine::Classify(term_t exception) {
   return StepEnd{Stop::kError, false, text};
 }
 
-GrammarLoad PrologEngine::LoadGrammar(const std::string& path) {
+GrammarLoad PrologEngine::LoadGrammar(const std::string& path, const std::string& compiled) {
   GrammarLoad load;
   fid_t frame = PL_open_foreign_frame();
-  term_t args = PL_new_term_refs(2);
+  term_t args = PL_new_term_refs(3);
   if (!PL_put_atom_nchars(args, path.size(), path.data()) ||
-      !PL_put_int64(args + 1, limits_.inferences)) {
+      !PL_put_atom_nchars(args + 1, compiled.size(), compiled.data()) ||
+      !PL_put_int64(args + 2, limits_.inferences)) {
     PL_discard_foreign_frame(frame);
     load.end = StepEnd{Stop::kStack, false, {}};
     return load;
   }
-  load.end = Call("carrega", 2, args);
+  load.end = Call("carrega", 3, args);
+  load.from_cache = Call("veio_da_cache", 0, PL_new_term_refs(0)).succeeded;
   if (load.end.stop == Stop::kNone || load.end.stop == Stop::kError) {
     term_t fields = PL_new_term_refs(3);
     qid_t query = PL_open_query(nullptr, PL_Q_CATCH_EXCEPTION | PL_Q_NODEBUG,
@@ -196,6 +207,14 @@ GrammarLoad PrologEngine::LoadGrammar(const std::string& path) {
   }
   PL_discard_foreign_frame(frame);
   return load;
+}
+
+void PrologEngine::PreloadLibraries(const std::string& cache_directory) {
+  fid_t frame = PL_open_foreign_frame();
+  term_t dir = PL_new_term_ref();
+  if (PL_put_atom_nchars(dir, cache_directory.size(), cache_directory.data()))
+    Call("prepara_bibliotecas", 1, dir);
+  PL_discard_foreign_frame(frame);
 }
 
 bool PrologEngine::DefinesStartSymbol() {

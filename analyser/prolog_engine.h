@@ -31,6 +31,7 @@ struct GrammarProblem {
 struct GrammarLoad {
   StepEnd end;  // a limit or an error that stopped the loading itself
   std::vector<GrammarProblem> problems;
+  bool from_cache = false;  // the compiled form was loaded, not the source
   bool has_errors() const;
 };
 
@@ -44,11 +45,20 @@ class PrologEngine {
   // with Stop::kTime, and so does every later step.
   static void Interrupt();
 
-  GrammarLoad LoadGrammar(const std::string& path);
+  // `compiled` names the file of the grammar's compiled form (see
+  // GrammarCachePath), or is empty to load the source only.
+  GrammarLoad LoadGrammar(const std::string& path, const std::string& compiled = {});
+  // The libraries grammars call most, from their compiled forms kept in
+  // `cache_directory` (written there when missing).
+  void PreloadLibraries(const std::string& cache_directory);
   bool DefinesStartSymbol();
   // Makes morfo/4 and desconhecida/1 dynamic; an error if the grammar
   // defined them as plain predicates.
   StepEnd PrepareFacts();
+
+  // Before the next sentence in the same engine: the facts asserted for the
+  // previous one go, and a time bound it met no longer holds.
+  void ForgetSentence();
 
   // Whether the grammar's own lexico/4 knows the word.
   StepEnd LexiconKnows(const std::string& word, bool* known);

@@ -7,14 +7,14 @@
 % To try it on its own, with a reading asserted by hand as go.exe would:
 %   swipl analyser/quorvella_go.pl
 %   ?- assertz((quorvella_go:arvore(A) :- print(A), nl)),
-%      quorvella_go:carrega('build/work/gram_prim.pl', 10000000),
+%      quorvella_go:carrega('build/work/gram_prim.pl', '', 10000000),
 %      quorvella_go:prepara_fatos,
 %      assertz(morfo(corro, correr, v, t(_, sg, 1, pri))),
 %      quorvella_go:analisa([eu, corro], 10000000).
 %   s(sn(pro(eu)),sv(v(corro)))
 
 :- module(quorvella_go, []).
-:- dynamic carregando/0, problema/3, limite/1.
+:- dynamic carregando/0, problema/3, limite/1, afirmado/1, da_cache/0.
 :- multifile user:message_hook/3.
 
 % While the grammar loads, its errors and warnings are recorded with their
@@ -24,17 +24,75 @@ user:message_hook(Termo, Tipo, Linhas) :-
     ( Tipo == error ; Tipo == warning ), !,
     quorvella_go:registra(Termo, Tipo, Linhas).
 
-carrega(Arquivo, Limite) :-
+% Cache is '' (no compiled form), or a file for the grammar's compiled form,
+% named after the grammar's content: loaded from there when it is a valid
+% compiled form of this Prolog, written there while the source loads when
+% it is not. Only a grammar that loads without any problem is kept, since
+% the compiled form does not repeat the warnings of its source.
+carrega(Arquivo, Cache, Limite) :-
     retractall(problema(_, _, _)),
     retractall(limite(_)),
+    retractall(da_cache),
     setup_call_cleanup(
         assertz(carregando),
-        catch(call_with_inference_limit(
-                  load_files(user:Arquivo, [encoding(iso_latin_1)]), Limite, R),
+        catch(call_with_inference_limit(carrega_de(Arquivo, Cache), Limite, R),
               E, registra(E, error, [])),
         retractall(carregando)),
+    (   Cache \== '', \+ da_cache, ( problema(_, _, _) ; limite(_) ; R \== ! , R \== true )
+    ->  catch(delete_file(Cache), _, true)
+    ;   true
+    ),
     (   R == inference_limit_exceeded -> throw(quorvella_limite(inferencias)) ; true ),
     (   limite(L) -> throw(quorvella_limite(L)) ; true ).
+
+carrega_de(Arquivo, '') :- !,
+    load_files(user:Arquivo, [encoding(iso_latin_1)]).
+carrega_de(_, Cache) :-
+    exists_file(Cache),
+    \+ compilada_recusada(Cache), !,
+    assertz(da_cache),
+    load_files(user:Cache, []).
+carrega_de(Arquivo, Cache) :-
+    load_files(user:Arquivo, [encoding(iso_latin_1), '$qlf'(Cache)]).
+
+veio_da_cache :- da_cache.
+
+% The libraries that grammars call most (lists, distinct/2, maplist/N and
+% what they use), loaded before the grammar from their compiled form in the
+% cache directory, instead of being compiled from source the first time the
+% grammar calls them. The compiled form is named after the Prolog version
+% and the source file's size and time, and written while the source loads
+% when it is missing. Only time is at stake: any failure here is ignored and
+% the library is then loaded from source when first called, as before.
+prepara_bibliotecas(Dir) :-
+    prepara_bibliotecas(Dir, [error, lists, nb_set, solution_sequences, apply]).
+
+% By hand: member/2 would itself load library(lists) from source.
+prepara_bibliotecas(_, []).
+prepara_bibliotecas(Dir, [B|Bs]) :-
+    catch(prepara_biblioteca(Dir, B), _, true),
+    prepara_bibliotecas(Dir, Bs).
+
+prepara_biblioteca(Dir, B) :-
+    absolute_file_name(library(B), Fonte, [file_type(prolog), access(read), file_errors(fail)]),
+    (   source_file(Fonte)
+    ->  true
+    ;   size_file(Fonte, Tamanho),
+        time_file(Fonte, Tempo),
+        Segundos is truncate(Tempo),
+        current_prolog_flag(version, Versao),
+        format(atom(Compilada), '~w/biblioteca-~w-~w-~w-~w.qlf', [Dir, Versao, B, Tamanho, Segundos]),
+        (   exists_file(Compilada), \+ compilada_recusada(Compilada)
+        ->  load_files(Compilada, [])
+        ;   load_files(Fonte, ['$qlf'(Compilada)])
+        )
+    ).
+
+% Not a compiled form, or one of another version of Prolog: the check
+% raises an error for it (and fails or succeeds for a good one).
+compilada_recusada(Cache) :-
+    catch(( '$qlf_info'(Cache, _, _, _, _, _), fail ), error(Erro, _), true),
+    nonvar(Erro).
 
 % A limit met inside a directive reaches us as a message: keep it as such.
 registra(Termo, _, _) :-
@@ -125,8 +183,14 @@ conhece(Palavra) :-
     current_predicate(user:lexico/4),
     \+ \+ user:lexico(Palavra, _, _, _).
 
+% The facts of one sentence are remembered, so that the next sentence
+% analysed in the same engine starts without them.
 afirma(Fato) :-
-    assertz(user:Fato).
+    assertz(user:Fato, Ref),
+    assertz(afirmado(Ref)).
+
+esquece_frase :-
+    forall(retract(afirmado(Ref)), catch(erase(Ref), _, true)).
 
 analisa(Palavras, Limite) :-
     call_with_inference_limit(

@@ -84,7 +84,7 @@ for name in curta dez_palavras; do
       python3 -c '
 import re, statistics, sys
 rows = [dict(re.findall(r"(\w+) ([\d.]+)", l.split("(ms):")[1])) for l in sys.stdin if "(ms):" in l]
-keys = ["motor", "gramática", "morfologia", "análise", "diagnóstico", "total"]
+keys = ["motor", "bibliotecas", "gramática", "morfologia", "análise", "diagnóstico", "total"]
 med = {k: statistics.median(float(r[k]) for r in rows) for k in keys if all(k in r for r in rows)}
 print("  %-13s %-12s " % (sys.argv[1], sys.argv[2] or "com tabela") + " ".join("%s %.1f" % (k, v) for k, v in med.items()))
 ' "$name" "$mode"
