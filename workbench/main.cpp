@@ -1,4 +1,4 @@
-// bancada: a corpus of sentences against one grammar or all thirteen, with
+// bancada: a corpus of sentences against one grammar, several or all of them, with
 // go.exe's own answers, in a few processes that each consult their grammar
 // once. See Usage() for the command line.
 #include <fcntl.h>

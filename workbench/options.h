@@ -8,7 +8,7 @@ namespace quorvella::workbench {
 
 struct Options {
   std::string input;
-  std::vector<std::string> grammars;  // empty: the thirteen of `directory`
+  std::vector<std::string> grammars;  // empty: all those of `directory`
   std::string directory = ".";
   int processes = 0;                  // 0: one per core
   std::string report;                 // .json for JSON, TSV otherwise; empty: a dated name
@@ -24,8 +24,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options* options, std::s
 
 std::string Usage();
 
-// The thirteen grammars of a working directory: the base and every variant
-// the adaptation buttons install.
+// The grammars of a working directory: the base and every variant the
+// adaptation buttons install.
 std::vector<std::string> AllGrammarNames();
 
 }  // namespace quorvella::workbench

@@ -26,10 +26,7 @@
 #include "unit1.h"
 #include "unit4.h"
 
-using quorvella::test::ErrorRecorder;
-using quorvella::test::SampleGrammar;
-using quorvella::test::StartedProgram;
-using quorvella::test::WorkDir;
+using quorvella::test::Program;
 
 namespace {
 
@@ -47,16 +44,6 @@ const char kThreeParses[] =
 const char kOneParse[] =
     "s,[sn,[det,[o] n,[menino]] sv,[v,[comeu] sn,[det,[a] n,[ma\xE7\xE3]] sp,[p,[em] "
     "sn,[det,[a] n,[cozinha]]]]]";
-
-struct Program {
-  WorkDir dir;
-  ErrorRecorder errors;
-  std::optional<StartedProgram> started;
-  Program() {
-    dir.Write("gram_prim.pl", SampleGrammar("prim"));
-    started.emplace();
-  }
-};
 
 // The answer in the result view, highlighted as the poll leaves it, and in
 // the tree window, which comes up active.
