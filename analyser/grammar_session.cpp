@@ -5,7 +5,6 @@
 
 #include <cstdio>
 
-#include "ending_guesser.h"
 #include "grammar_cache.h"
 #include "messages.h"
 #include "morfo_readings.h"
@@ -129,13 +128,14 @@ bool GrammarSession::Sentence::AssertWords(Answer* answer) {
     std::string problem;
     if (!morphology.Readings(word, &readings, &problem)) morphology_problem_ = problem;
     std::vector<MorfoReading> facts = ToMorfoReadings(readings);
+    // A word nobody knows is only marked: guessing it by its ending is the
+    // grammar's business (lexico.pl's palpite/4 in ours).
     if (facts.empty()) {
       unknown_.push_back(word);
       if (StepEnd end = engine_.AssertUnknown(word); end.stop != Stop::kNone) {
         *answer = EndedEarly(end);
         return false;
       }
-      facts = GuessByEnding(word);
     }
     for (const MorfoReading& reading : facts)
       if (StepEnd end = engine_.AssertReading(word, reading); end.stop != Stop::kNone) {

@@ -3,6 +3,19 @@
 // InstallGrammar. Other windows: TForm2 (about/unit2.h), TForm3
 // (viewer/unit3.h), TForm4 (diagram/unit4.h); each is constructed with its
 // owner (nullptr: the application object).
+//
+// The controls keep the names of the original layout. What each one is:
+//   Label3  "Insira a frase a avaliar:"   Edit1    the sentence field
+//   Button1 "Executa": the analysis      Label1   "Pergunta:"
+//   Edit2   the query sent (read-only)   Label2   "Estrutura de constituintes:"
+//   Memo1   the result view (rich text)  Label4   "Adaptações:"
+//   Button2 SAdj   Button3 SAdv   Button4 SN   Button5 SV  (adaptation buttons)
+//   SpeedButton1 "&Opções", which opens PopupMenu1:
+//     Diagrama1 "Ver &Estrutura Arbórea" (TForm4, the tree),
+//     VerGramtica1 "Ver &Gramática" (TForm3), Sobre1 "&Sobre" (TForm2)
+//   Timer1  the 500 ms poll of resultado.pl (Timer1Timer)
+// The path from a key press to the drawn tree: README.md, "Do teclado à
+// árvore".
 #include <QObject>
 #include <QPoint>
 #include <Qt>

@@ -1,10 +1,10 @@
-# Monta uma gramática a partir das suas partes (cmake -P).
-#   -DSAIDA=arquivo .pl a escrever
-#   -DPARTES=partes separadas por "|", na ordem
-#   -DICONV=caminho do iconv
-# As partes são texto UTF-8 com fins de linha LF (um CR LF é lido como LF);
-# a saída é CP1252 com CR LF. O arquivo aparece inteiro ou não aparece:
-# escreve-se num temporário, que só no fim toma o nome da saída.
+# Assembles a grammar from its parts (cmake -P).
+#   -DSAIDA=the .pl file to write
+#   -DPARTES=the parts, separated by "|", in order
+#   -DICONV=path of iconv
+# The parts are UTF-8 text with LF line ends (a CR LF is read as LF); the
+# output is CP1252 with CR LF. The file appears whole or not at all: it is
+# written to a temporary file that takes the output's name at the end.
 
 string(REPLACE "|" ";" PARTES "${PARTES}")
 set(texto "")
@@ -27,7 +27,7 @@ set(utf8 "${SAIDA}.utf8.tmp")
 set(temporario "${SAIDA}.tmp")
 file(WRITE "${utf8}" "${texto}")
 
-# O go.exe consulta a gramática como Latin-1: só esses caracteres cabem.
+# go.exe consults the grammar as Latin-1: only those characters fit.
 execute_process(COMMAND "${ICONV}" -f UTF-8 -t ISO-8859-1 "${utf8}"
                 RESULT_VARIABLE latin1 OUTPUT_QUIET ERROR_VARIABLE erro)
 if(latin1 EQUAL 0)

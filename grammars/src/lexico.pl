@@ -300,8 +300,8 @@ conjuncao(quando, cnjsub).
 %
 % palavra(Forma, Lema, Categoria, Tracos): uma leitura da forma. O
 % léxico próprio tem a precedência; uma palavra que o analisador não
-% conhece (desconhecida/1) recebe os palpites desta gramática, e não os
-% do go.exe; as outras, os fatos morfo/4.
+% conhece (desconhecida/1) recebe os palpites desta gramática (o go.exe
+% não propõe nenhum); as outras, os fatos morfo/4.
 % =====================================================================
 
 palavra(Forma, Lema, Categoria, Tracos) :-

@@ -65,11 +65,11 @@ TEST(GoExeMorphology, ProperNounsAreFoundInSmallLetters) {
   EXPECT_NE(paulo.find("morfo(paulo,paulo,np,"), std::string::npos) << paulo;
 }
 
-TEST(GoExeMorphology, UnknownWordsAreMarkedAndGuessedByEnding) {
-  EXPECT_EQ(FactsAbout("xyzzyq"), "desconhecida-[]");
-  EXPECT_EQ(FactsAbout("zorbificamente"),
-            "desconhecida-[morfo(zorbificamente,zorbificamente,adv,t(A,B,C,D))]");
-  EXPECT_EQ(FactsAbout("zorbou"), "desconhecida-[morfo(zorbou,zorbar,v,t(A,sg,3,ifi))]");
+// Whatever their ending, unknown words get no readings from go.exe: the
+// grammar guesses them (gram_prim.tsv has its guesses).
+TEST(GoExeMorphology, UnknownWordsAreMarkedWithoutReadings) {
+  for (const char* word : {"xyzzyq", "zorbificamente", "zorbou", "zorba\xE7\xF5" "es", "zorbando"})
+    EXPECT_EQ(FactsAbout(word), "desconhecida-[]") << word;
 }
 
 TEST(GoExeMorphology, TheGrammarsOwnLexiconComesFirst) {

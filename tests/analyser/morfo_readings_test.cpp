@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ending_guesser.h"
 
 namespace quorvella {
 namespace {
@@ -53,17 +52,6 @@ TEST(ToMorfoReadings, ContractionKeepsItsParts) {
 TEST(ToMorfoReadings, SameFieldsOnceAndBrokenReadingsSkipped) {
   EXPECT_EQ(ToMorfoReadings({"o<det><def><m><sg>", "o<det><ind><m><sg>", "<n>", "semetiqueta"}),
             (std::vector<MorfoReading>{One("o", "det", {"m", "sg", "", ""})}));
-}
-
-TEST(GuessByEnding, ProposesByEndingWithAStem) {
-  EXPECT_EQ(GuessByEnding("zorbificamente"),
-            (std::vector<MorfoReading>{One("zorbificamente", "adv", {})}));
-  EXPECT_EQ(GuessByEnding("zorba\xE7\xF5" "es"),
-            (std::vector<MorfoReading>{One("zorba\xE7\xE3o", "n", {"f", "pl", "", ""})}));
-  EXPECT_EQ(GuessByEnding("zorbava"),
-            (std::vector<MorfoReading>{One("zorbar", "v", {"", "sg", "3", "pii"})}));
-  EXPECT_TRUE(GuessByEnding("ou").empty());
-  EXPECT_TRUE(GuessByEnding("xyzzyq").empty());
 }
 
 }  // namespace

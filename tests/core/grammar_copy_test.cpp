@@ -1,10 +1,7 @@
 #include "grammar_copy.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "file_error.h"
@@ -15,6 +12,7 @@ namespace {
 
 using testing::EntriesIn;
 using testing::ReadBytes;
+using testing::StatusWithFileSizeLimit;
 using testing::TempDir;
 using testing::WriteBytes;
 
@@ -82,26 +80,15 @@ TEST(GrammarCopyTest, FailureMidWayLeavesOldDestinationWhole) {
   WriteBytes(dir.File("gram_sv01.pl"), source);
   WriteBytes(dir.File("gram.pl"), old);
 
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{10000, 10000};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    int status = 3;
+  const int status = StatusWithFileSizeLimit(10000, [&] {
     try {
       CopyGrammarFile(dir.File("gram_sv01.pl"), dir.File("gram.pl"));
-      status = 1;
+      return 1;
     } catch (const FileError& e) {
-      status = e.code() == kDiskFull ? 0 : 2;
-    } catch (...) {
+      return e.code() == kDiskFull ? 0 : 2;
     }
-    _exit(status);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no error, 2: another code, 3: another exception";
+  });
+  EXPECT_EQ(status, 0) << "1: no error, 2: another code, 99: another exception";
   EXPECT_EQ(ReadBytes(dir.File("gram.pl")), old);
   EXPECT_EQ(EntriesIn(dir.path()), 2u) << "a temporary file was left behind";
 }

@@ -1,9 +1,15 @@
 #pragma once
 // Small helpers shared by the core tests: a fresh temporary directory per
-// test and whole-file byte access.
+// test, whole-file byte access, and a disk that fills up part-way.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -49,6 +55,28 @@ inline std::size_t EntriesIn(const std::filesystem::path& dir) {
   std::size_t n = 0;
   for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(dir)) ++n;
   return n;
+}
+
+// Runs `body` in a child process whose files cannot grow past `bytes`, as on
+// a disk that fills up part-way (a write past the limit fails with EFBIG).
+// The child's exit status is body's result; -1 when it did not exit.
+inline int StatusWithFileSizeLimit(rlim_t bytes, const std::function<int()>& body) {
+  pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{bytes, bytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    int status = 99;
+    try {
+      status = body();
+    } catch (...) {
+    }
+    _exit(status);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
 }
 
 }  // namespace quorvella::testing

@@ -1,8 +1,6 @@
 #include "whole_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +15,7 @@ namespace {
 
 using testing::EntriesIn;
 using testing::ReadBytes;
+using testing::StatusWithFileSizeLimit;
 using testing::TempDir;
 using testing::WriteBytes;
 
@@ -110,18 +109,9 @@ TEST(WriteFileAtomicallyTest, FailureMidWayLeavesTheOldFileWholeAndNoTemporary) 
   TempDir dir;
   const std::string path = dir.File("morfologia.tab");
   WriteBytes(path, "old table");
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{10000, 10000};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    _exit(WriteFileAtomically(path, std::string(50000, 'x')) == EFBIG ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the failure was not reported as EFBIG";
+  const int status = StatusWithFileSizeLimit(
+      10000, [&] { return WriteFileAtomically(path, std::string(50000, 'x')) == EFBIG ? 0 : 1; });
+  EXPECT_EQ(status, 0) << "the failure was not reported as EFBIG";
   EXPECT_EQ(ReadBytes(path), "old table");
   EXPECT_EQ(EntriesIn(dir.path()), 1u) << "a temporary file was left behind";
 }

@@ -9,7 +9,7 @@
 # answer format, separated by " | " (order does not matter).
 set -u -o pipefail
 if [[ $# -ne 4 ]]; then
-  echo "usage: $0 GO_EXE GRAMMAR SENTENCE EXPECTED" >&2
+  echo "uso: $0 GO_EXE GRAMÁTICA FRASE ESPERADO" >&2
   exit 2
 fi
 # go.exe runs in a folder of its own: a relative path would not reach it.
@@ -28,7 +28,7 @@ cp "$grammar" "$dir/gram.pl" || exit 2
 (cd "$dir" && timeout 60 "$go" 2>/dev/null)
 status=$?
 if [[ ! -f $dir/resultado.pl ]]; then
-  echo "go.exe (status $status) wrote no resultado.pl"
+  echo "o go.exe (código $status) não escreveu resultado.pl"
   exit 1
 fi
 answer=$(iconv -f CP1252 -t UTF-8 "$dir/resultado.pl" | tr -d '\r') || exit 1
@@ -36,9 +36,9 @@ trees=$(printf '%s\n' "$answer" | grep -F '[' | sort)
 others=$(printf '%s\n' "$answer" | grep -vF '[' | grep -v '^$')
 
 fail() {
-  echo "sentence: $sentence"
-  echo "expected: $expected"
-  echo "go.exe status $status, answer:"
+  echo "frase: $sentence"
+  echo "esperado: $expected"
+  echo "go.exe, código $status, resposta:"
   printf '%s\n' "$answer"
   exit 1
 }

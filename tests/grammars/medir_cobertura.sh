@@ -5,7 +5,7 @@
 # The queries come from compor_consulta, as analisar_frase.sh finds it.
 set -u
 if [[ $# -ne 3 ]]; then
-  echo "usage: $0 GO_EXE GRAMMAR SENTENCES" >&2
+  echo "uso: $0 GO_EXE GRAMÁTICA FRASES" >&2
   exit 2
 fi
 here=$(dirname "$0")

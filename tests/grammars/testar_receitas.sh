@@ -31,8 +31,8 @@ cases=(
   "gram_teste SWAP sv sv_xbar ADD valencia|"
   "gram_teste SWAP sv sv_xbr|sv_xbr.pl"
   "gram_teste SWAP sv sv_xbar ADD valensia|valensia.pl"
-  "gram_teste SWAP svv sv_xbar|SWAP svv: not a base part"
-  "gram_teste SWAP sv|SWAP takes pairs"
+  "gram_teste SWAP svv sv_xbar|SWAP svv: não é uma parte da base"
+  "gram_teste SWAP sv|SWAP pede pares"
   "gram_semapresentacao|apresentacao/gram_semapresentacao.pl"
 )
 for case in "${cases[@]}"; do
@@ -41,11 +41,11 @@ for case in "${cases[@]}"; do
   status=$?
   if [[ -z $wanted ]]; then
     if [[ $status -ne 0 ]]; then
-      echo "FALHOU: a receita certa '$recipe' não foi configurada:"; echo "$output"
+      echo "FAIL: the right recipe '$recipe' did not configure:"; echo "$output"
       failures=$((failures + 1))
     fi
   elif [[ $status -eq 0 || $output != *"$wanted"* ]]; then
-    echo "FALHOU: a receita '$recipe' (código $status) devia parar com '$wanted':"; echo "$output"
+    echo "FAIL: recipe '$recipe' (status $status) should stop with '$wanted':"; echo "$output"
     failures=$((failures + 1))
   fi
 done

@@ -11,7 +11,7 @@ check() {  # name, expected bytes (printf format), actual bytes
   local expected
   expected=$(printf "$2"; echo x)
   if [[ "${expected%x}" != "$3" ]]; then
-    echo "FALHOU $1: esperado $(printf "$2" | od -An -c | tr -s ' '), obtido $(printf '%s' "$3" | od -An -c | tr -s ' ')"
+    echo "FAIL $1: expected $(printf "$2" | od -An -c | tr -s ' '), got $(printf '%s' "$3" | od -An -c | tr -s ' ')"
     failures=$((failures + 1))
   fi
 }
@@ -28,7 +28,7 @@ cases=(
 )
 for ((i = 0; i < ${#cases[@]}; i += 2)); do
   out=$(run "${cases[i]}")
-  check "consulta de '${cases[i]}'" "${cases[i + 1]}" "${out%x}"
+  check "query of '${cases[i]}'" "${cases[i + 1]}" "${out%x}"
 done
 
 out=$(run --palavras "Maçã verde")
@@ -36,14 +36,14 @@ check "--palavras" 'ma\347\343,verde' "${out%x}"
 out=$(run --palavras --utf8 "Maçã verde")
 check "--palavras --utf8" 'maçã,verde' "${out%x}"
 out=$(printf 'A casa\r\n\nÉ bela\n' | "$compose" --utf8; echo x)
-check "entrada padrão" '?- s([a,casa]).\n?- s([]).\n?- s([é,bela]).\n' "${out%x}"
+check "standard input" '?- s([a,casa]).\n?- s([]).\n?- s([é,bela]).\n' "${out%x}"
 
 for wrong in "--nada" "uma frase|outra"; do
   IFS='|' read -ra args <<< "$wrong"
   "$compose" "${args[@]}" > /dev/null 2>&1
   status=$?
   if [[ $status -ne 2 ]]; then
-    echo "FALHOU chamada errada '$wrong': código $status, esperado 2"
+    echo "FAIL wrong call '$wrong': status $status, expected 2"
     failures=$((failures + 1))
   fi
 done
