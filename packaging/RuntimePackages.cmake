@@ -24,6 +24,12 @@ cmake_path(GET SWIPL_EXECUTABLE PARENT_PATH swipl_home)
 cmake_path(GET swipl_home PARENT_PATH swipl_home)
 cmake_path(GET swipl_home PARENT_PATH swipl_home)
 
+# Qt's own texts in Portuguese, which the program loads when present.
+get_target_property(qtpaths Qt6::qtpaths LOCATION)
+execute_process(COMMAND ${qtpaths} --query QT_INSTALL_TRANSLATIONS
+                OUTPUT_VARIABLE qt_translations OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+
 execute_process(COMMAND ${QUORVELLA_FC_MATCH} --format=%{file} "Times New Roman"
                 OUTPUT_VARIABLE times_file OUTPUT_STRIP_TRAILING_WHITESPACE)
 
@@ -32,7 +38,8 @@ set(required_files
   ${swipl_home}/boot.prc)       # go.exe: the Prolog engine's boot state
 set(recommended_files
   ${QUORVELLA_TAHOMA_FONT}      # the windows' face
-  ${times_file})                # the sentence fields' face, through fontconfig
+  ${times_file}                 # the sentence fields' face, through fontconfig
+  ${qt_translations}/qtbase_pt_BR.qm)  # Qt's dialogs (save, print) in Portuguese
 
 foreach(kind DEPENDS RECOMMENDS)
   if(kind STREQUAL DEPENDS)
