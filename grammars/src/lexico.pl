@@ -44,6 +44,7 @@ lexico(Forma, Forma, Categoria, t(_, _, _, _)) :- adverbio(Forma, Categoria).
 lexico(Forma, Lema, n, t(G, N, _, _)) :- substantivo_homografo(Forma, Lema, G, N).
 lexico(Forma, Forma, Categoria, t(_, _, _, _)) :- conjuncao(Forma, Categoria).
 lexico(Forma, Lema, n, t(G, N, _, _)) :- nome_do_lexico(Forma, Lema, G, N).
+lexico(Forma, Lema, Categoria, Tracos) :- lacuna(Forma, Lema, Categoria, Tracos).
 
 % ---------------------------------------------------------------------
 % Determinantes
@@ -310,6 +311,7 @@ palavra(Forma, Lema, Categoria, Tracos) :-
     ;   desconhecida(Forma)
     ->  palpite(Forma, Lema, Categoria, Tracos)
     ;   morfo(Forma, Lema, Categoria, Tracos)
+    ;   futuro_do_subjuntivo_em_falta(Forma, Lema, Categoria, Tracos)
     ).
 
 % palpite(Forma, Lema, Categoria, Tracos): leituras prováveis de uma
@@ -368,6 +370,15 @@ verbo_pela_terminacao(iam, pii, pl, 3).
 verbo_pela_terminacao(ará, fti, sg, 3).
 verbo_pela_terminacao(erá, fti, sg, 3).
 verbo_pela_terminacao(irá, fti, sg, 3).
+verbo_pela_terminacao(ar, fts, sg, 3).
+verbo_pela_terminacao(er, fts, sg, 3).
+verbo_pela_terminacao(ir, fts, sg, 3).
+verbo_pela_terminacao(armos, fts, pl, 1).
+verbo_pela_terminacao(ermos, fts, pl, 1).
+verbo_pela_terminacao(irmos, fts, pl, 1).
+verbo_pela_terminacao(arem, fts, pl, 3).
+verbo_pela_terminacao(erem, fts, pl, 3).
+verbo_pela_terminacao(irem, fts, pl, 3).
 verbo_pela_terminacao(ar, inf, _, _).
 verbo_pela_terminacao(er, inf, _, _).
 verbo_pela_terminacao(ir, inf, _, _).
