@@ -99,7 +99,7 @@ sn_interrogativo(SN, c(Genero, Numero, 3)) -->
     adjetivos_pospostos(Depois, Genero, Numero),
     { SN =.. [sn, det(Forma), Nome|Depois] }.
 
-pronome_interrogativo(quem, _, _).
+pronome_interrogativo(quem, _, sg).
 pronome_interrogativo(que, m, sg).
 pronome_interrogativo(qual, _, sg).
 pronome_interrogativo(quais, _, pl).
@@ -117,17 +117,29 @@ determinante_interrogativo(quantas, f, pl).
 
 % ---------------------------------------------------------------------
 % A oração a que falta o termo: sujeito (ou nenhum) e SV, ou o SV e o
-% sujeito depois dele ("onde está o livro", "quanto custa isso").
+% sujeito logo depois dos verbos ("onde está o livro", "quanto custa
+% isso"). É uma pergunta: sem sujeito, o verbo não está no imperativo.
 % ---------------------------------------------------------------------
 
 oracao_interrogada(Filhas) -->
     sujeito(Sujeito, Concordancia, Presenca),
-    sv(SV, Concordancia, Presenca),
+    sv(SV, Concordancia, tempos(Presenca, [pri, pii, ifi, pmp, fti, cni])),
     { append(Sujeito, [SV], Filhas) }.
 oracao_interrogada([SV, SN]) -->
     sv(SV, Concordancia, com_sujeito),
+    { so_verbos(SV) },
     sn(SN, Concordancia, sujeito),
     { \+ tem_lacuna(SN) }.
+
+% Com o sujeito depois do verbo, o SV tem só os verbos (a negação, um
+% pronome átono) e a lacuna: "a que horas começa o filme".
+so_verbos(SV) :-
+    folhas(SV, Folhas),
+    forall(member(Palavra, Folhas),
+           (   memberchk(Palavra, ['<sn>', '<adv>', não, se])
+           ;   preposicao(Palavra)
+           ;   palavra(Palavra, _, v, _)
+           )).
 
 % A lacuna entra depois de uma palavra que pode ser verbo.
 com_lacuna(Lacuna, Palavras0, Palavras) :-

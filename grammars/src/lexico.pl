@@ -125,7 +125,7 @@ pronome(aquilo, aquilo, m, sg, 3, _).   pronome(tudo, tudo, m, sg, 3, _).
 pronome(nada, nada, m, sg, 3, _).       pronome(algo, algo, m, sg, 3, _).
 pronome(alguém, alguém, m, sg, 3, _).   pronome(ninguém, ninguém, m, sg, 3, _).
 pronome(todos, todo, m, pl, 3, _).      pronome(todas, todo, f, pl, 3, _).
-pronome(quem, quem, _, _, 3, _).
+pronome(quem, quem, _, sg, 3, _).
 
 % ---------------------------------------------------------------------
 % Preposições e contrações: contracao(Forma, Preposicao, Segunda)
@@ -151,6 +151,8 @@ contracao(daquele, de, aquele). contracao(daquela, de, aquela).
 contracao(daqueles, de, aqueles). contracao(daquelas, de, aquelas).
 contracao(disto, de, isto). contracao(disso, de, isso).
 contracao(daquilo, de, aquilo).
+contracao(daqui, de, aqui). contracao(dali, de, ali).
+contracao(daí, de, aí).
 contracao(no, em, o).      contracao(na, em, a).
 contracao(nos, em, os).    contracao(nas, em, as).
 contracao(num, em, um).    contracao(numa, em, uma).
