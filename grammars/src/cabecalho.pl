@@ -54,3 +54,4 @@
 
 :- dynamic morfo/4.
 :- dynamic desconhecida/1.
+:- dynamic enclise/3.
