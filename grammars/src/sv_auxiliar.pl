@@ -35,8 +35,8 @@ sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
     [se],
     verbo(Forma, tornar, t(_, Numero, Pessoa, Tempo)),
     { finito_permitido(Tempo, Presenca) },
-    depois_do_verbo(copula('tornar-se', Tempo), Genero, Numero, Depois),
-    { append([Antes, [vl(se, Forma)], Depois], Filhas),
+    depois_do_principal(copula('tornar-se', Tempo), Genero, Numero, Complementos, Adjuntos),
+    { append([Antes, [vl(se, Forma)], Complementos, Adjuntos], Filhas),
       SV =.. [sv|Filhas] }.
 
 % ---------------------------------------------------------------------
@@ -59,8 +59,8 @@ sv_infinitivo(SV) -->
 % "ter que", a preposição fica entre os dois). Ser seguido de um
 % particípio é a passiva: o particípio abre o seu SV, com o agente e os
 % outros adjuntos. O verbo principal leva o objeto ou o predicativo e os
-% adjuntos, como na base (depois_do_verbo, com a voz passiva, está no
-% fim do arquivo).
+% adjuntos, como na base (depois_do_principal//5, com a voz passiva,
+% está em passiva.pl).
 %
 %   "o menino vai comer a maçã" -> sv,[v,[vai] sv,[v,[comer] sn,[det,[a] n,[maçã]]]]
 %   "eu tenho que trabalhar"    -> sv,[v,[tenho] p,[que] sv,[v,[trabalhar]]]
@@ -81,11 +81,13 @@ nucleo_e_complementos(Forma, ter, _, Genero, Numero, [v(Forma), p(que), SV]) -->
     { SV =.. [sv|Filhas] }.
 nucleo_e_complementos(Forma, ser, _, Genero, Numero, [v(Forma), SV]) -->
     participio_passivo(Participio, _, Genero, Numero, Agente),
-    depois_do_verbo(passiva(Agente), Genero, Numero, Depois),
-    { SV =.. [sv, v(Participio)|Depois] }.
+    depois_do_principal(passiva(Agente), Genero, Numero, [], Adjuntos),
+    { SV =.. [sv, v(Participio)|Adjuntos] }.
 nucleo_e_complementos(Forma, Lema, Tempo, Genero, Numero, [vl(Forma)|Depois]) -->
     { copula(Lema) },
-    depois_do_verbo(copula(Lema, Tempo), Genero, Numero, Depois).
+    depois_do_principal(copula(Lema, Tempo), Genero, Numero, Complementos, Adjuntos),
+    { append(Complementos, Adjuntos, Depois) }.
 nucleo_e_complementos(Forma, Lema, _, Genero, Numero, [v(Forma)|Depois]) -->
     { \+ so_copula(Lema) },
-    depois_do_verbo(pleno(Lema), Genero, Numero, Depois).
+    depois_do_principal(pleno(Lema), Genero, Numero, Complementos, Adjuntos),
+    { append(Complementos, Adjuntos, Depois) }.

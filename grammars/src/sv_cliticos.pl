@@ -2,7 +2,7 @@
 % SINTAGMA VERBAL (SV) COM PRONOMES OBLÍQUOS ÁTONOS (PRÓCLISE)
 %
 % sv_simples(Arvore, Concordancia, Presenca): um SV sem coordenação
-% (sv//3, com coordenação, está no fim do arquivo).
+% (sv//3, com coordenação, está em coordenacao.pl).
 %   Concordancia = c(Genero, Numero, Pessoa) do sujeito: o verbo
 %       concorda em número e pessoa; o predicativo, em gênero e número.
 %   Presenca: com_sujeito | sem_sujeito.
@@ -25,8 +25,9 @@
 sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
     antes_do_verbo(Presenca, Antes),
     grupo_verbal(Verbos, Papel, Clitico, Numero, Pessoa, Presenca),
-    depois_do_verbo(Papel, Clitico, Genero, Numero, Depois),
-    { append([Antes, Verbos, Depois], Filhas),
+    depois_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos),
+    { clitico_e_complementos(Clitico, Papel, Complementos),
+      append([Antes, Verbos, Complementos, Adjuntos], Filhas),
       SV =.. [sv|Filhas] }.
 
 % ---------------------------------------------------------------------
@@ -42,8 +43,9 @@ sv_infinitivo(SV) -->
     clitico_antes(Antes, Clitico0, _),
     verbo(Forma, Lema, t(_, _, _, inf)),
     resto_do_grupo(Forma, Lema, inf, Clitico0, Clitico, _, Verbos, Papel),
-    depois_do_verbo(Papel, Clitico, _, _, Depois),
-    { append([Negacao, Antes, Verbos, Depois], Filhas),
+    depois_do_verbo(Papel, _, _, Complementos, Adjuntos),
+    { clitico_e_complementos(Clitico, Papel, Complementos),
+      append([Negacao, Antes, Verbos, Complementos, Adjuntos], Filhas),
       SV =.. [sv|Filhas] }.
 
 % ---------------------------------------------------------------------
@@ -136,35 +138,18 @@ clitico_com_ligacao(clitico(Forma, Caso), parecer) :-
     Caso = dativo.
 
 % ---------------------------------------------------------------------
-% Depois do verbo: como na base, mas um pronome acusativo antes do verbo
-% já é o objeto direto.
+% Depois do verbo, o que depois_do_verbo//5 lê com os ganchos da base
+% (sv.pl); mas um pronome acusativo antes do verbo já é o objeto direto:
+% nenhum SN depois dele, e só com um verbo que pode ter objeto direto
+% (a valência). O dativo e os outros deixam o objeto como na base.
 %
 %   "eu o vi ontem"        -> sv,[sn,[pro,[o]] v,[vi] sadv,[adv,[ontem]]]
 %   "ela lhe deu um presente"
 %       -> sv,[sn,[pro,[lhe]] v,[deu] sn,[det,[um] n,[presente]]]
 % ---------------------------------------------------------------------
 
-depois_do_verbo(pleno(Lema), _, _, _, [conj(que), Oracao|Adjuntos]) -->
-    oracao_completiva(Lema, Oracao),
-    adjuntos(sp, Adjuntos).
-depois_do_verbo(copula(parecer, _), _, _, _, [conj(que), Oracao]) -->
-    [que],
-    oracao(Oracao, _).
-depois_do_verbo(pleno(Lema), Clitico, Genero, Numero, Filhas) -->
-    objeto_depois_do_clitico(Clitico, Lema, Objeto, Anterior0),
-    predicativo_do_sujeito(Objeto, Lema, Genero, Numero, Predicativo,
-                           Anterior0, Anterior),
-    adjuntos(Anterior, Adjuntos),
-    { append([Objeto, Predicativo, Adjuntos], Filhas) }.
-depois_do_verbo(copula(Lema, Tempo), _, Genero, Numero, [Predicativo|Adjuntos]) -->
-    predicativo(Lema, Tempo, Genero, Numero, Predicativo, Anterior),
-    adjuntos(Anterior, Adjuntos).
-
-objeto_depois_do_clitico(clitico(_, Caso), Lema, [], verbo) -->
-    { Caso == acusativo,
-      transitivo(Lema) }.
-objeto_depois_do_clitico(clitico(_, Caso), Lema, Objeto, Anterior) -->
-    { Caso = dativo },
-    objeto_direto(Lema, Objeto, Anterior).
-objeto_depois_do_clitico(nenhum, Lema, Objeto, Anterior) -->
-    objeto_direto(Lema, Objeto, Anterior).
+clitico_e_complementos(clitico(_, Caso), pleno(Lema), Complementos) :-
+    Caso == acusativo, !,
+    transitivo(Lema),
+    \+ ( member(SN, Complementos), functor(SN, sn, _) ).
+clitico_e_complementos(_, _, _).

@@ -80,6 +80,34 @@ verbo_de_completiva(Lema) :-
                      ouvir, descobrir, notar, explicar, avisar, mostrar,
                      entender, compreender, jurar, confessar]).
 
+% ---------------------------------------------------------------------
+% Depois do verbo: depois_do_verbo(Papel, Genero, Numero, Complementos,
+% Adjuntos)//, o que o último verbo do grupo pede (Papel, de
+% grupo_verbal.pl ou da variante), separado em complementos e adjuntos.
+% A oração com "que" e o predicativo do verbo de ligação são iguais em
+% todas as estruturas; o que segue um verbo pleno e o lugar do
+% predicativo são ganchos de cada estrutura de SV:
+%   depois_do_verbo_pleno(Lema, Genero, Numero, Complementos, Adjuntos)//
+%   predicativo_na_estrutura(Lema, Predicativo, Adjuntos, Complemento)
+%
+%   "eu acho que vai chover" -> complementos [conj,[que] s,[...]]
+%   "parece que vai chover"  -> complementos [conj,[que] s,[...]]
+%   "ela está cansada"       -> complementos [sadj,[adj,[cansada]]]
+% ---------------------------------------------------------------------
+
+depois_do_verbo(pleno(Lema), _, _, [conj(que), Oracao], Adjuntos) -->
+    oracao_completiva(Lema, Oracao),
+    adjuntos(sp, Adjuntos).
+depois_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao], []) -->
+    [que],
+    oracao(Oracao, _).
+depois_do_verbo(pleno(Lema), Genero, Numero, Complementos, Adjuntos) -->
+    depois_do_verbo_pleno(Lema, Genero, Numero, Complementos, Adjuntos).
+depois_do_verbo(copula(Lema, Tempo), Genero, Numero, [Complemento], Adjuntos) -->
+    predicativo(Lema, Tempo, Genero, Numero, Predicativo, Anterior),
+    adjuntos(Anterior, Adjuntos),
+    { predicativo_na_estrutura(Lema, Predicativo, Adjuntos, Complemento) }.
+
 % Um nome sozinho como objeto não é:
 %   - uma forma que também é infinitivo, depois de um verbo que rege
 %     infinitivo ("quero jantar");

@@ -79,7 +79,8 @@ adjunto_antes(Adjunto, VBar, v_bar(Adjunto, VBar)).
 % grupo_verbal//5 e resto_do_grupo//5 estão na parte comum grupo_verbal.pl.
 
 % ---------------------------------------------------------------------
-% Depois do verbo, separados: os complementos e os adjuntos.
+% Depois do verbo, separados: os complementos e os adjuntos
+% (depois_do_verbo//5, em sv_comum.pl, com os ganchos desta estrutura).
 %   verbo pleno: os complementos de um quadro da sua valência (ou uma
 %       oração com "que"); um SADJ predicativo do sujeito ("chegou
 %       cansado") é adjunto, como os SPs e SADVs que vêm depois;
@@ -91,19 +92,9 @@ adjunto_antes(Adjunto, VBar, v_bar(Adjunto, VBar)).
 %       -> sv,[v_bar,[v_bar,[v,[chegou]] sadj,[adj,[atrasado]]]]
 % ---------------------------------------------------------------------
 
-depois_do_verbo(pleno(Lema), _, _, [conj(que), Oracao], Adjuntos) -->
-    oracao_completiva(Lema, Oracao),
-    adjuntos(sp, Adjuntos).
-depois_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao], []) -->
-    [que],
-    oracao(Oracao, _).
-depois_do_verbo(pleno(Lema), Genero, Numero, Complementos, Adjuntos) -->
-    complementos(Lema, livre, Complementos, Anterior0, Quadro),
-    predicativo_do_sujeito(Complementos, Lema, Genero, Numero, Predicativo,
-                           Anterior0, Anterior),
-    adjuntos(Anterior, Adjuntos0),
-    { \+ complemento_esquecido(Lema, livre, Quadro, Complementos, Adjuntos0),
-      append(Predicativo, Adjuntos0, Adjuntos) }.
-depois_do_verbo(copula(Lema, Tempo), Genero, Numero, [Predicativo], Adjuntos) -->
-    predicativo(Lema, Tempo, Genero, Numero, Predicativo, Anterior),
-    adjuntos(Anterior, Adjuntos).
+depois_do_verbo_pleno(Lema, Genero, Numero, Complementos, Adjuntos) -->
+    depois_pela_valencia(livre, Lema, Genero, Numero, Complementos,
+                         Predicativo, Adjuntos0),
+    { append(Predicativo, Adjuntos0, Adjuntos) }.
+
+predicativo_na_estrutura(_, Predicativo, _, Predicativo).
