@@ -85,7 +85,8 @@ sn_interrogativo(sn(pro(o, que)), c(m, sg, 3)) -->
     [o, que].
 sn_interrogativo(sn(pro(Forma)), c(Genero, Numero, 3)) -->
     [Forma],
-    { pronome_interrogativo(Forma, Genero, Numero) }.
+    { pronome_interrogativo(Forma, Genero, Numero) },
+    \+ nome_seguinte(Forma).
 sn_interrogativo(SN, c(Genero, Numero, 3)) -->
     [Forma],
     { memberchk(Forma, [qual, quais]),
@@ -98,6 +99,18 @@ sn_interrogativo(SN, c(Genero, Numero, 3)) -->
     nome(Nome, Genero, Numero),
     adjetivos_pospostos(Depois, Genero, Numero),
     { SN =.. [sn, det(Forma), Nome|Depois] }.
+
+% Antes de um nome, qual, quanto e que são determinantes: "quantas
+% pessoas vieram".
+nome_seguinte(Forma) -->
+    { Forma \== quem },
+    [Seguinte],
+    { palavra(Seguinte, _, n, _) }.
+
+% As palavras que abrem uma pergunta.
+interrogativa(Forma) :-
+    memberchk(Forma, [quem, que, qual, quais, quanto, quanta, quantos,
+                      quantas, onde, aonde, como, quando]).
 
 pronome_interrogativo(quem, _, sg).
 pronome_interrogativo(que, m, sg).
