@@ -36,9 +36,26 @@ pergunta_analisada(s(SN, SV), Palavras0, Palavras) :-
 pergunta_analisada(Arvore, Palavras0, Palavras) :-
     termo_interrogativo(Termo, Lacuna, Palavras0, Palavras1),
     com_lacuna(Lacuna, Palavras1, Palavras2),
-    oracao_interrogada(Filhas0, Palavras2, Palavras),
+    oracao_interrogada(Filhas0, Concordancia, Palavras2, Palavras),
+    \+ sujeito_possivel(Termo, Filhas0, Concordancia),
     maplist(sem_lacuna(Lacuna), Filhas0, Filhas),
     Arvore =.. [s, Termo|Filhas].
+
+% Um SN interrogativo à frente de uma oração sem sujeito, que poderia
+% concordar com o verbo, é o sujeito (a primeira regra): "quem chegou",
+% não "quem chegaram".
+sujeito_possivel(Termo, [SV], Concordancia) :-
+    functor(Termo, sn, _),
+    functor(SV, sv, _),
+    concordancia_do_termo(Termo, Concordancia), !.
+
+concordancia_do_termo(sn(pro(o, que)), c(m, sg, 3)).
+concordancia_do_termo(SN, c(Genero, Numero, 3)) :-
+    SN =.. [sn, pro(Forma)|_],
+    pronome_interrogativo(Forma, Genero, Numero).
+concordancia_do_termo(SN, c(Genero, Numero, 3)) :-
+    SN =.. [sn, det(Forma)|_],
+    determinante_interrogativo(Forma, Genero, Numero).
 
 % Com ser e um SN, o interrogativo é o predicativo e o SN o sujeito:
 % "qual é o seu nome", "quem é você".
@@ -134,11 +151,11 @@ determinante_interrogativo(quantas, f, pl).
 % isso"). É uma pergunta: sem sujeito, o verbo não está no imperativo.
 % ---------------------------------------------------------------------
 
-oracao_interrogada(Filhas) -->
+oracao_interrogada(Filhas, Concordancia) -->
     sujeito(Sujeito, Concordancia, Presenca),
     sv(SV, Concordancia, tempos(Presenca, [pri, pii, ifi, pmp, fti, cni])),
     { append(Sujeito, [SV], Filhas) }.
-oracao_interrogada([SV, SN]) -->
+oracao_interrogada([SV, SN], Concordancia) -->
     sv(SV, Concordancia, com_sujeito),
     { so_verbos(SV) },
     sn(SN, Concordancia, sujeito),
