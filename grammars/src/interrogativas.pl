@@ -9,7 +9,8 @@
 % você falou") ou um adjunto ("onde você mora"). O sujeito pode vir
 % depois do verbo ("onde está o livro"). Um SN interrogativo sujeito
 % fica no lugar do sujeito ("o que aconteceu", "quantas pessoas
-% vieram").
+% vieram"). "qual" e "quais" perguntam também sem verbo: "qual o seu
+% nome" -> s,[sn,[pro,[qual]] sn,[det,[o] det,[seu] n,[nome]]].
 %
 %   "o que você disse"
 %       -> s,[sn,[pro,[o que]] sn,[pro,[você]] sv,[v,[disse]]]
@@ -33,6 +34,10 @@ pergunta_analisada(s(SN, SV), Palavras0, Palavras) :-
     phrase(( sn_interrogativo(SN, Concordancia),
              sv(SV, Concordancia, com_sujeito) ), Palavras0, Palavras),
     \+ ser_com_sn(SV).
+pergunta_analisada(s(sn(pro(Forma)), SN), Palavras0, Palavras) :-
+    phrase(( [Forma],
+             { memberchk(Forma-Numero, [qual-sg, quais-pl]) },
+             sn(SN, c(_, Numero, _), sujeito) ), Palavras0, Palavras).
 pergunta_analisada(Arvore, Palavras0, Palavras) :-
     termo_interrogativo(Termo, Lacuna, Palavras0, Palavras1),
     com_lacuna(Lacuna, Palavras1, Palavras2),
