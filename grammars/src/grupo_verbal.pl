@@ -130,9 +130,9 @@ clitico_com_ligacao(clitico(Forma, Caso), parecer) :-
 
 % clitico_e_complementos(Clitico, Papel, Complementos): um pronome
 % acusativo já é o objeto direto: nenhum SN depois do verbo, e só com um
-% verbo que pode ter objeto (o gancho verbo_com_objeto/1).
+% verbo que pode ter objeto (transitivo/1, de valencia.pl).
 clitico_e_complementos(clitico(_, Caso), pleno(Lema), Complementos) :-
     Caso == acusativo, !,
-    verbo_com_objeto(Lema),
+    transitivo(Lema),
     \+ ( member(SN, Complementos), functor(SN, sn, _) ).
 clitico_e_complementos(_, _, _).

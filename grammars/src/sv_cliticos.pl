@@ -1,15 +1,12 @@
 % =====================================================================
 % PRONOMES OBLÍQUOS ÁTONOS COMO SN
 %
-% Troca clitico.pl, os dois ganchos do pronome átono do grupo verbal
-% (grupo_verbal.pl, que põe o pronome no seu lugar: antes do verbo
-% finito, depois da negação, antes do verbo que um auxiliar rege, ou
-% pegado ao último verbo). O que muda:
-%   - o pronome é complemento do verbo e, na árvore, um SN com o
-%     pronome, filho do SV (na base, um pro solto no SV);
-%   - o acusativo (o, a, os, as) só cabe com um verbo que pode ter
-%     objeto direto, segundo a valência (valencia.pl): não "o menino o
-%     dorme".
+% Troca clitico.pl, o gancho da árvore do pronome átono do grupo
+% verbal (grupo_verbal.pl, que põe o pronome no seu lugar: antes do
+% verbo finito, depois da negação, antes do verbo que um auxiliar rege,
+% ou pegado ao último verbo). O que muda: o pronome é complemento do
+% verbo e, na árvore, um SN com o pronome, filho do SV (na base, um pro
+% solto no SV).
 %
 %   sv(adv(não), sn(pro(Clitico)), v(V), ...)
 %
@@ -21,6 +18,3 @@
 % =====================================================================
 
 arvore_do_clitico(Forma, sn(pro(Forma))).
-
-verbo_com_objeto(Lema) :-
-    transitivo(Lema).

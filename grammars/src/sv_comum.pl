@@ -58,8 +58,9 @@ so_copula(Lema) :-
 
 objeto_direto(_, [], verbo) -->
     [].
-objeto_direto(_, [], verbo) -->
-    { lacuna_preenchida(objeto) }.
+objeto_direto(Lema, [], verbo) -->
+    { transitivo(Lema),
+      lacuna_preenchida(objeto) }.
 objeto_direto(Lema, [SN], sn) -->
     { Lema \== ir },
     sn(SN, _, objeto),
