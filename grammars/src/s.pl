@@ -3,8 +3,10 @@
 %
 % s(Arvore): o símbolo inicial, uma oração ou duas coordenadas. Uma
 % oração é um sujeito (ou nenhum, nas orações sem sujeito expresso)
-% seguido do sintagma verbal; antes do sujeito pode vir um advérbio ou um
-% SP que situa a oração toda.
+% seguido do sintagma verbal; antes do sujeito pode vir um advérbio, um
+% SP ou uma oração adverbial que situa a oração toda, e depois do SV um
+% gerúndio adjunto e uma oração adverbial (oracoes_adverbiais.pl). Uma
+% pergunta com o termo interrogado à frente está em interrogativas.pl.
 % O sujeito concorda com o verbo em número e pessoa: o SV recebe os
 % traços c(Genero, Numero, Pessoa) do SN sujeito.
 %
@@ -18,13 +20,34 @@
 s(S) -->
     oracao(Primeira, _),
     oracoes_coordenadas(Primeira, S).
+s(S) -->
+    pergunta(S).
 
 oracao(S, Presenca) -->
     adjunto_inicial(Inicio),
     sujeito(Sujeito, Concordancia, Presenca),
     sv(SV, Concordancia, Presenca),
-    { append([Inicio, Sujeito, [SV]], Filhas),
+    { ultima_palavra(SV, Ultima) },
+    adjuntos_finais(Ultima, Fim),
+    { append([Inicio, Sujeito, [SV], Fim], Filhas),
       S =.. [s|Filhas] }.
+
+% Depois do SV: um gerúndio adjunto e uma oração adverbial, cada um
+% talvez nenhum. Ultima é a última palavra do SV.
+adjuntos_finais(Ultima, Filhas) -->
+    gerundio_final(Ultima, Gerundio),
+    oracao_adverbial_final(Adverbial),
+    { append(Gerundio, Adverbial, Filhas) }.
+
+gerundio_final(_, []) -->
+    [].
+gerundio_final(Ultima, [SV]) -->
+    gerundio_adjunto(SV, Ultima).
+
+oracao_adverbial_final([]) -->
+    [].
+oracao_adverbial_final([Oracao]) -->
+    oracao_adverbial(Oracao, fim).
 
 % ---------------------------------------------------------------------
 % Orações coordenadas: a segunda tem sujeito próprio (sem ele, é o SV
@@ -49,7 +72,7 @@ sujeito([], _, sem_sujeito) -->
     [].
 
 % ---------------------------------------------------------------------
-% Adjunto no começo da oração: um advérbio ou um SP.
+% Adjunto no começo da oração: um advérbio, um SP ou uma oração adverbial.
 %
 %   "hoje eu trabalho"         -> s,[sadv,[adv,[hoje]] sn,[pro,[eu]] sv,[v,[trabalho]]]
 %   "no domingo eu fui à praia" -> s,[sp,[p,[em] sn,[det,[o] n,[domingo]]] sn,[pro,[eu]] ...]
@@ -67,6 +90,8 @@ adjunto_inicial([SADV]) -->
 adjunto_inicial([SP]) -->
     \+ [a],
     sp(SP, _).
+adjunto_inicial([Oracao]) -->
+    oracao_adverbial(Oracao, inicio).
 
 determinante_seguinte -->
     [Forma],

@@ -20,7 +20,9 @@
 sadv(SADV) -->
     modificador_de_grau(Grau),
     adv_bar(Grau, Barra),
-    { append(Grau, [Barra], Filhas),
+    { Barra =.. [adv_bar, Adverbio|_] },
+    segundo_termo(Grau, Adverbio, Comparacao),
+    { append([Grau, [Barra], Comparacao], Filhas),
       SADV =.. [sadv|Filhas] }.
 
 adv_bar(Grau, Barra) -->
@@ -81,6 +83,8 @@ antes_do_verbo(com_sujeito, Filhas) -->
     { append(Adverbio, Negacao, Filhas) }.
 antes_do_verbo(sem_sujeito, Negacao) -->
     negacao(Negacao).
+antes_do_verbo(tempos(Presenca, _), Filhas) -->
+    antes_do_verbo(Presenca, Filhas).
 
 adverbio_pre_verbal([]) -->
     [].

@@ -31,6 +31,10 @@ finito_permitido(Tempo, com_sujeito) :-
     memberchk(Tempo, [pri, pii, ifi, pmp, fti, cni]).
 finito_permitido(Tempo, sem_sujeito) :-
     memberchk(Tempo, [pri, pii, ifi, pmp, fti, cni, imp, prs]).
+% Numa oração subordinada, os tempos que a conjunção pede
+% (oracoes_adverbiais.pl).
+finito_permitido(Tempo, tempos(_, Tempos)) :-
+    memberchk(Tempo, Tempos).
 
 % auxiliar(Lema, Forma): o verbo Lema rege um verbo nessa forma.
 auxiliar(Lema, inf) :-
