@@ -32,25 +32,25 @@ relativa([orel(Relativo, Oracao)], Antecedente) -->
 % "que" sujeito: o verbo concorda com o nome.
 oracao_relativa(sn(pro(que)), s(SV), Antecedente) -->
     [que],
-    sem_lacuna(sv(SV, Antecedente, com_sujeito)).
+    lendo_sem_lacuna(sv(SV, Antecedente, com_sujeito)).
 % "que" objeto direto.
 oracao_relativa(sn(pro(que)), Oracao, Antecedente) -->
     [que],
-    com_lacuna(objeto, oracao_com_objeto(Oracao, Antecedente)).
+    lendo_com_lacuna(objeto, oracao_com_objeto(Oracao, Antecedente)).
 % Um SP relativo: "em que", "com quem", "na qual", "de que".
 oracao_relativa(SP, Oracao, Antecedente) -->
     sp_relativo(SP, Antecedente),
-    sem_lacuna(oracao(Oracao, _)).
+    lendo_sem_lacuna(oracao(Oracao, _)).
 % "onde": um lugar.
 oracao_relativa(sadv(adv(onde)), Oracao, _) -->
     [onde],
-    sem_lacuna(oracao(Oracao, _)).
+    lendo_sem_lacuna(oracao(Oracao, _)).
 % "cujo", que concorda com o nome que determina: "cuja casa".
 oracao_relativa(sn(det(Cujo), Nome), s(SV), _) -->
     [Cujo],
     { cujo(Cujo, Genero, Numero) },
     nome(Nome, Genero, Numero),
-    sem_lacuna(sv(SV, c(Genero, Numero, 3), com_sujeito)).
+    lendo_sem_lacuna(sv(SV, c(Genero, Numero, 3), com_sujeito)).
 
 % A oração de uma relativa de objeto: com sujeito expresso, ou sem ele
 % quando o verbo não concorda com o nome.
@@ -77,16 +77,16 @@ qual(qual, sg).     qual(quais, pl).
 
 % ---------------------------------------------------------------------
 % A lacuna: o lugar vazio de onde saiu o sintagma relativo (ou, numa
-% pergunta, o interrogativo). com_lacuna(Funcao, Corpo)// lê Corpo com
+% pergunta, o interrogativo). lendo_com_lacuna(Funcao, Corpo)// lê Corpo com
 % uma lacuna de Funcao (objeto) que um não-terminal lá dentro tem de
 % preencher uma vez (lacuna_preenchida/1, que objeto_direto//3 chama);
-% sem_lacuna(Corpo)// lê Corpo sem nenhuma: uma oração relativa é uma
+% lendo_sem_lacuna(Corpo)// lê Corpo sem nenhuma: uma oração relativa é uma
 % ilha, e a lacuna de fora não entra nela. A lacuna fica numa variável
 % global que o retrocesso desfaz (b_setval/2), para não ter de passar
 % por todos os não-terminais da oração.
 % ---------------------------------------------------------------------
 
-com_lacuna(Funcao, Corpo, S0, S) :-
+lendo_com_lacuna(Funcao, Corpo, S0, S) :-
     lacuna_atual(Antes),
     Lacuna = lacuna(Funcao, _Preenchida),
     b_setval(lacuna, Lacuna),
@@ -95,7 +95,7 @@ com_lacuna(Funcao, Corpo, S0, S) :-
     Preenchida == sim,
     b_setval(lacuna, Antes).
 
-sem_lacuna(Corpo, S0, S) :-
+lendo_sem_lacuna(Corpo, S0, S) :-
     lacuna_atual(Antes),
     b_setval(lacuna, nenhuma),
     phrase(Corpo, S0, S),
