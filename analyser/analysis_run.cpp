@@ -176,7 +176,7 @@ bool Run::AssertWords(Answer* answer) {
   auto is_verb_form = [&morphology](const std::string& form) {
     std::vector<std::string> readings;
     std::string problem;
-    if (!morphology.Readings(form, &readings, &problem)) return false;
+    if (!morphology.PieceReadings(form, &readings, &problem)) return false;
     for (const MorfoReading& r : ToMorfoReadings(readings))
       if (r.parts.size() == 1 && r.parts[0].categoria == "v" && r.parts[0].tracos.tempo != "pp")
         return true;

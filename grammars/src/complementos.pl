@@ -45,6 +45,8 @@ preencher([], _, [], verbo) -->
     [].
 preencher([sn], Lema, [SN], sn) -->
     objeto(Lema, SN).
+preencher([sn], _, [], verbo) -->
+    { lacuna_preenchida(objeto) }.
 preencher([sp(P)], _, Filhas, sp) -->
     sp_complemento(P, Filhas).
 preencher([sn, sp(P)], Lema, [SN|Filhas], sp) -->

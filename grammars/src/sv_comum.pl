@@ -16,6 +16,14 @@ verbo(Forma, Lema, t(Genero, Numero, Pessoa, Tempo)) -->
     [Forma],
     { distinct(Lema-Numero-Pessoa-Tempo,
                palavra(Forma, Lema, v, t(Genero, Numero, Pessoa, Tempo))) }.
+% Uma palavra com um pronome pegado ("digame": enclise(digame, diga, me),
+% fato do go.exe) é o verbo, e o pronome volta à frase, logo depois
+% dele, como enclitico(me), para o grupo verbal o ler.
+verbo(Forma, Lema, t(Genero, Numero, Pessoa, Tempo)), [enclitico(Pronome)] -->
+    [Palavra],
+    { enclise(Palavra, Forma, Pronome),
+      distinct(Lema-Numero-Pessoa-Tempo,
+               palavra(Forma, Lema, v, t(Genero, Numero, Pessoa, Tempo))) }.
 
 % Com sujeito expresso, o verbo está no indicativo; sem ele, também no
 % imperativo e no subjuntivo de ordem ("coma a sopa").
@@ -48,11 +56,15 @@ so_copula(Lema) :-
 
 % ---------------------------------------------------------------------
 % O objeto direto (SN), talvez nenhum. "ir" não tem objeto direto: "foi
-% um sucesso" é o verbo ser.
+% um sucesso" é o verbo ser. Numa oração relativa de objeto ("o livro
+% que eu li"), o objeto é a lacuna (relativas.pl) e não aparece.
 % ---------------------------------------------------------------------
 
 objeto_direto(_, [], verbo) -->
     [].
+objeto_direto(Lema, [], verbo) -->
+    { transitivo(Lema),
+      lacuna_preenchida(objeto) }.
 objeto_direto(Lema, [SN], sn) -->
     { Lema \== ir },
     sn(SN, _, objeto),

@@ -19,15 +19,16 @@
 
 sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
     antes_do_verbo(Presenca, Antes),
-    grupo_verbal(Verbos, Papel, Numero, Pessoa, Presenca),
+    grupo_verbal(Verbos, Papel, Clitico, Numero, Pessoa, Presenca),
     depois_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos),
-    { append([Antes, Verbos, Complementos, Adjuntos], Filhas),
+    { clitico_e_complementos(Clitico, Papel, Complementos),
+      append([Antes, Verbos, Complementos, Adjuntos], Filhas),
       SV =.. [sv|Filhas] }.
 
 sv_infinitivo(SV) -->
     negacao(Negacao),
-    verbo(Forma, Lema, t(_, _, _, inf)),
-    resto_do_grupo(Forma, Lema, inf, Verbos, Papel),
+    grupo_infinitivo(Verbos, Papel, Clitico),
     depois_do_verbo(Papel, _, _, Complementos, Adjuntos),
-    { append([Negacao, Verbos, Complementos, Adjuntos], Filhas),
+    { clitico_e_complementos(Clitico, Papel, Complementos),
+      append([Negacao, Verbos, Complementos, Adjuntos], Filhas),
       SV =.. [sv|Filhas] }.

@@ -31,9 +31,10 @@
 
 sv_simples(sv(VBar), c(Genero, Numero, Pessoa), Presenca) -->
     antes_do_verbo(Presenca, Antes),
-    grupo_verbal(Verbos, Papel, Numero, Pessoa, Presenca),
+    grupo_verbal(Verbos, Papel, Clitico, Numero, Pessoa, Presenca),
     depois_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos),
-    { v_bar(Antes, Verbos, Complementos, Adjuntos, VBar) }.
+    { clitico_e_complementos(Clitico, Papel, Complementos),
+      v_bar(Antes, Verbos, Complementos, Adjuntos, VBar) }.
 
 % ---------------------------------------------------------------------
 % SV no infinitivo, termo de uma preposição.
@@ -46,10 +47,10 @@ sv_simples(sv(VBar), c(Genero, Numero, Pessoa), Presenca) -->
 
 sv_infinitivo(sv(VBar)) -->
     negacao(Negacao),
-    verbo(Forma, Lema, t(_, _, _, inf)),
-    resto_do_grupo(Forma, Lema, inf, Verbos, Papel),
+    grupo_infinitivo(Verbos, Papel, Clitico),
     depois_do_verbo(Papel, _, _, Complementos, Adjuntos),
-    { v_bar(Negacao, Verbos, Complementos, Adjuntos, VBar) }.
+    { clitico_e_complementos(Clitico, Papel, Complementos),
+      v_bar(Negacao, Verbos, Complementos, Adjuntos, VBar) }.
 
 % v_bar(Antes, Verbos, Complementos, Adjuntos, VBar): o v_bar mais
 % baixo, com os verbos e os complementos; os adjuntos de depois do
@@ -76,7 +77,7 @@ adjunto_antes(Adjunto, VBar, v_bar(Adjunto, VBar)).
 %   "ela está cansada" -> sv,[v_bar,[vl,[está] sadj,[adj,[cansada]]]]
 % ---------------------------------------------------------------------
 
-% grupo_verbal//5 e resto_do_grupo//5 estão na parte comum grupo_verbal.pl.
+% grupo_verbal//6 e grupo_infinitivo//3 estão na parte comum grupo_verbal.pl.
 
 % ---------------------------------------------------------------------
 % Depois do verbo, separados: os complementos e os adjuntos
