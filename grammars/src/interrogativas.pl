@@ -41,7 +41,7 @@ pergunta_analisada(s(sn(pro(Forma)), SN), Palavras0, Palavras) :-
 pergunta_analisada(Arvore, Palavras0, Palavras) :-
     termo_interrogativo(Termo, Lacuna, Palavras0, Palavras1),
     com_lacuna(Lacuna, Palavras1, Palavras2),
-    oracao_interrogada(Filhas0, Concordancia, Palavras2, Palavras),
+    oracao_interrogada(Filhas0, _, Palavras2, Palavras),
     \+ sujeito_possivel(Termo, Filhas0, Palavras1, Palavras),
     maplist(sem_lacuna(Lacuna), Filhas0, Filhas),
     Arvore =.. [s, Termo|Filhas].
@@ -182,7 +182,17 @@ com_lacuna(Lacuna, Palavras0, Palavras) :-
     append(Antes, Depois, Palavras0),
     Antes = [_|_],
     once(( member(Palavra, Antes), palavra(Palavra, _, v, _) )),
+    lugar_da_lacuna(Lacuna, Antes),
     append([Antes, Lacuna, Depois], Palavras).
+
+% O SN sem preposição (objeto ou predicativo) falta logo depois de um
+% verbo que pode ter objeto direto (valencia.pl) ou de um verbo de
+% ligação: "quem chegaram ontem" não tem análise.
+lugar_da_lacuna(['<sn>'], Antes) :- !,
+    last(Antes, Verbo),
+    once(( palavra(Verbo, Lema, v, _),
+           ( transitivo(Lema) ; copula(Lema) ) )).
+lugar_da_lacuna(_, _).
 
 % A árvore sem a lacuna: sai cada constituinte cujas palavras são só a
 % lacuna e a preposição que entrou com ela.
