@@ -7,6 +7,9 @@
 % SP ou uma oração adverbial que situa a oração toda, e depois do SV um
 % gerúndio adjunto e uma oração adverbial (oracoes_adverbiais.pl). Uma
 % pergunta com o termo interrogado à frente está em interrogativas.pl.
+% Um SN sozinho é aceito quando tem uma oração relativa, como a resposta
+% a uma pergunta ("o livro que eu li"): a árvore é o próprio SN. Sem ela
+% ("o menino"), é um fragmento.
 % O sujeito concorda com o verbo em número e pessoa: o SV recebe os
 % traços c(Genero, Numero, Pessoa) do SN sujeito.
 %
@@ -22,6 +25,11 @@ s(S) -->
     oracoes_coordenadas(Primeira, S).
 s(S) -->
     pergunta(S).
+s(SN) -->
+    sn(SN, _, sujeito),
+    { sub_termo(Relativa, SN),
+      compound(Relativa),
+      functor(Relativa, orel, _), ! }.
 
 oracao(S, Presenca) -->
     adjunto_inicial(Inicio),
