@@ -9,7 +9,8 @@
 % você falou") ou um adjunto ("onde você mora"). O sujeito pode vir
 % depois do verbo ("onde está o livro"). Um SN interrogativo sujeito
 % fica no lugar do sujeito ("o que aconteceu", "quantas pessoas
-% vieram").
+% vieram"). "qual" e "quais" perguntam também sem verbo: "qual o seu
+% nome" -> s,[sn,[pro,[qual]] sn,[det,[o] det,[seu] n,[nome]]].
 %
 %   "o que você disse"
 %       -> s,[sn,[pro,[o que]] sn,[pro,[você]] sv,[v,[disse]]]
@@ -33,12 +34,33 @@ pergunta_analisada(s(SN, SV), Palavras0, Palavras) :-
     phrase(( sn_interrogativo(SN, Concordancia),
              sv(SV, Concordancia, com_sujeito) ), Palavras0, Palavras),
     \+ ser_com_sn(SV).
+pergunta_analisada(s(sn(pro(Forma)), SN), Palavras0, Palavras) :-
+    phrase(( [Forma],
+             { memberchk(Forma-Numero, [qual-sg, quais-pl]) },
+             sn(SN, c(_, Numero, _), sujeito) ), Palavras0, Palavras).
 pergunta_analisada(Arvore, Palavras0, Palavras) :-
     termo_interrogativo(Termo, Lacuna, Palavras0, Palavras1),
     com_lacuna(Lacuna, Palavras1, Palavras2),
-    oracao_interrogada(Filhas0, Palavras2, Palavras),
+    oracao_interrogada(Filhas0, Concordancia, Palavras2, Palavras),
+    \+ sujeito_possivel(Termo, Filhas0, Concordancia),
     maplist(sem_lacuna(Lacuna), Filhas0, Filhas),
     Arvore =.. [s, Termo|Filhas].
+
+% Um SN interrogativo à frente de uma oração sem sujeito, que poderia
+% concordar com o verbo, é o sujeito (a primeira regra): "quem chegou",
+% não "quem chegaram".
+sujeito_possivel(Termo, [SV], Concordancia) :-
+    functor(Termo, sn, _),
+    functor(SV, sv, _),
+    concordancia_do_termo(Termo, Concordancia), !.
+
+concordancia_do_termo(sn(pro(o, que)), c(m, sg, 3)).
+concordancia_do_termo(SN, c(Genero, Numero, 3)) :-
+    SN =.. [sn, pro(Forma)|_],
+    pronome_interrogativo(Forma, Genero, Numero).
+concordancia_do_termo(SN, c(Genero, Numero, 3)) :-
+    SN =.. [sn, det(Forma)|_],
+    determinante_interrogativo(Forma, Genero, Numero).
 
 % Com ser e um SN, o interrogativo é o predicativo e o SN o sujeito:
 % "qual é o seu nome", "quem é você".
@@ -85,7 +107,8 @@ sn_interrogativo(sn(pro(o, que)), c(m, sg, 3)) -->
     [o, que].
 sn_interrogativo(sn(pro(Forma)), c(Genero, Numero, 3)) -->
     [Forma],
-    { pronome_interrogativo(Forma, Genero, Numero) }.
+    { pronome_interrogativo(Forma, Genero, Numero) },
+    \+ nome_seguinte(Forma).
 sn_interrogativo(SN, c(Genero, Numero, 3)) -->
     [Forma],
     { memberchk(Forma, [qual, quais]),
@@ -98,6 +121,18 @@ sn_interrogativo(SN, c(Genero, Numero, 3)) -->
     nome(Nome, Genero, Numero),
     adjetivos_pospostos(Depois, Genero, Numero),
     { SN =.. [sn, det(Forma), Nome|Depois] }.
+
+% Antes de um nome, qual, quanto e que são determinantes: "quantas
+% pessoas vieram".
+nome_seguinte(Forma) -->
+    { Forma \== quem },
+    [Seguinte],
+    { palavra(Seguinte, _, n, _) }.
+
+% As palavras que abrem uma pergunta.
+interrogativa(Forma) :-
+    memberchk(Forma, [quem, que, qual, quais, quanto, quanta, quantos,
+                      quantas, onde, aonde, como, quando]).
 
 pronome_interrogativo(quem, _, sg).
 pronome_interrogativo(que, m, sg).
@@ -121,11 +156,11 @@ determinante_interrogativo(quantas, f, pl).
 % isso"). É uma pergunta: sem sujeito, o verbo não está no imperativo.
 % ---------------------------------------------------------------------
 
-oracao_interrogada(Filhas) -->
+oracao_interrogada(Filhas, Concordancia) -->
     sujeito(Sujeito, Concordancia, Presenca),
     sv(SV, Concordancia, tempos(Presenca, [pri, pii, ifi, pmp, fti, cni])),
     { append(Sujeito, [SV], Filhas) }.
-oracao_interrogada([SV, SN]) -->
+oracao_interrogada([SV, SN], Concordancia) -->
     sv(SV, Concordancia, com_sujeito),
     { so_verbos(SV) },
     sn(SN, Concordancia, sujeito),

@@ -67,7 +67,8 @@ oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), Segunda)) -->
 
 % sujeito(Filhas, Concordancia, Presenca): o SN sujeito, ou nada.
 sujeito([SN], Concordancia, com_sujeito) -->
-    sn(SN, Concordancia, sujeito).
+    sn(SN, Concordancia, sujeito),
+    { \+ ( SN = sn(pro(Forma)), interrogativa(Forma) ) }.
 sujeito([], _, sem_sujeito) -->
     [].
 
@@ -78,7 +79,8 @@ sujeito([], _, sem_sujeito) -->
 %   "no domingo eu fui à praia" -> s,[sp,[p,[em] sn,[det,[o] n,[domingo]]] sn,[pro,[eu]] ...]
 %
 % Um quantificador ("muito", "mais") no começo abre o sujeito, não é um
-% advérbio; e a preposição "a" sem artigo não abre a oração ("a maria
+% advérbio; uma palavra interrogativa ("onde", "qual") abre uma pergunta
+% (interrogativas.pl), não é um adjunto nem um sujeito comum; e a preposição "a" sem artigo não abre a oração ("a maria
 % chegou" é o artigo "a").
 % ---------------------------------------------------------------------
 
@@ -86,7 +88,8 @@ adjunto_inicial([]) -->
     [].
 adjunto_inicial([SADV]) -->
     \+ determinante_seguinte,
-    sadv(SADV).
+    sadv(SADV),
+    { \+ ( SADV = sadv(adv(Forma)), interrogativa(Forma) ) }.
 adjunto_inicial([SP]) -->
     \+ [a],
     sp(SP, _).

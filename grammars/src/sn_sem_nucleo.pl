@@ -10,6 +10,7 @@
 %   - artigo ou demonstrativo e um numeral: "os dois";
 %   - artigo e um SP com "de": "o dele", "a do meu pai";
 %   - um quantificador no plural sozinho: "muitos", "alguns", "outros";
+%   - "todos" ou "todas" antes de um pronome pessoal: "todos eles";
 %   - "um", "cada um", um quantificador ou numeral seguido de "de" e
 %     um SN plural: "um dos meninos", "dois dos alunos".
 %
@@ -29,6 +30,13 @@ sn_sem_nome(sn(det(Artigo), SP), c(Genero, Numero, 3), Funcao) -->
     [Artigo],
     { artigo(Artigo, o, Genero, Numero) },
     sp_do_nome(SP).
+sn_sem_nome(sn(det(Todos), pro(Forma)), c(Genero, pl, Pessoa), Funcao) -->
+    { Funcao \== adjunto },
+    [Todos],
+    { quantificador(Todos, todo, Genero, pl) },
+    [Forma],
+    { memberchk(Forma, [eles, elas, nós, vocês]),
+      pronome(Forma, _, Genero, pl, Pessoa, _) }.
 sn_sem_nome(sn(pro(Forma)), c(Genero, pl, 3), Funcao) -->
     { Funcao \== adjunto },
     [Forma],
