@@ -20,7 +20,8 @@
 sadv(SADV) -->
     modificador_de_grau(Grau),
     adv_bar(Grau, Barra),
-    { Barra =.. [adv_bar, Adverbio|_] },
+    { Barra =.. [adv_bar, Adverbio|_],
+      grau_possivel(Grau, Adverbio) },
     segundo_termo(Grau, Adverbio, Comparacao),
     { append([Grau, [Barra], Comparacao], Filhas),
       SADV =.. [sadv|Filhas] }.

@@ -217,7 +217,8 @@ predicativo_preposicional(ser, Tempo) :-
 % SNs de tempo ("todos os dias", "esta semana").
 % Um SP com "de" logo depois de um SN (ou de um SP, que acaba num SN)
 % pertence a esse SN ("comeu o bolo de chocolate"). Um advérbio de grau
-% sozinho não é seguido de outro SADV: "muito bem" é um SADV só.
+% sozinho não é seguido de outro SADV que ele poderia graduar: "muito
+% bem" é um SADV só, mas "choveu muito hoje" tem dois.
 %
 %   "comeu a maçã na cozinha ontem"
 %       -> sv,[v,[comeu] sn,[...] sp,[p,[em] ...] sadv,[adv,[ontem]]]
@@ -235,9 +236,13 @@ adjuntos(Anterior, [SP|Adjuntos]) -->
       ) },
     adjuntos(sp, Adjuntos).
 adjuntos(Anterior, [SADV|Adjuntos]) -->
-    { Anterior \== sadv_de_grau },
     sadv(SADV),
-    { tipo_do_sadv(SADV, Tipo) },
+    { (   Anterior \== sadv_de_grau
+      ->  true
+      ;   nucleo_do_sintagma(SADV, Nucleo),
+          \+ grau_possivel([grau], Nucleo)
+      ),
+      tipo_do_sadv(SADV, Tipo) },
     adjuntos(Tipo, Adjuntos).
 adjuntos(_, [SN|Adjuntos]) -->
     sn(SN, _, adjunto),
