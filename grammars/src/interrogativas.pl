@@ -42,17 +42,18 @@ pergunta_analisada(Arvore, Palavras0, Palavras) :-
     termo_interrogativo(Termo, Lacuna, Palavras0, Palavras1),
     com_lacuna(Lacuna, Palavras1, Palavras2),
     oracao_interrogada(Filhas0, Concordancia, Palavras2, Palavras),
-    \+ sujeito_possivel(Termo, Filhas0, Concordancia),
+    \+ sujeito_possivel(Termo, Filhas0, Palavras1, Palavras),
     maplist(sem_lacuna(Lacuna), Filhas0, Filhas),
     Arvore =.. [s, Termo|Filhas].
 
-% Um SN interrogativo à frente de uma oração sem sujeito, que poderia
-% concordar com o verbo, é o sujeito (a primeira regra): "quem chegou",
-% não "quem chegaram".
-sujeito_possivel(Termo, [SV], Concordancia) :-
+% Um SN interrogativo à frente de uma oração sem sujeito, quando pode ser
+% o sujeito dela, é o sujeito (a primeira regra): "quem chegou" tem uma
+% análise só; "que horas são" tem o interrogativo como predicativo.
+sujeito_possivel(Termo, [SV], Palavras0, Palavras) :-
     functor(Termo, sn, _),
     functor(SV, sv, _),
-    concordancia_do_termo(Termo, Concordancia), !.
+    concordancia_do_termo(Termo, Concordancia),
+    phrase(sv(_, Concordancia, com_sujeito), Palavras0, Palavras), !.
 
 concordancia_do_termo(sn(pro(o, que)), c(m, sg, 3)).
 concordancia_do_termo(SN, c(Genero, Numero, 3)) :-

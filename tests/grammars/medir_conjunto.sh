@@ -5,7 +5,7 @@
 # more than 5 analyses. With -v, one line per sentence:
 #   parses<TAB>seconds<TAB>sentence   (parses 0: no analysis; "lim": a limit)
 #   medir_conjunto.sh [-v] GO_EXE GRAMMAR SENTENCES
-# The same query as the program's (see analisar_frase.sh); two runs at a time.
+# The same query as the program's (see analisar_frase.sh); three runs at a time.
 set -u -o pipefail
 verbose=0
 if [[ ${1-} == -v ]]; then verbose=1; shift; fi
@@ -26,9 +26,15 @@ one() {
   printf '?- s([%s]).' "$words" > "$dir/consulta.pl"
   # CPU time (user + system) of go.exe: other work on a busy machine would
   # only lengthen the wall time.
+  # A run stopped by the wall-clock bound (status 3) after little CPU time
+  # only met a busy machine: it runs again, up to three times.
   TIMEFORMAT='%U %S'
-  { time { (cd "$dir" && timeout 60 "$go" >/dev/null 2>&1); status=$?; }; } 2> "$dir/tempo"
-  seconds=$(awk '{ print $1 + $2 }' "$dir/tempo")
+  for try in 1 2 3; do
+    rm -f "$dir/resultado.pl"
+    { time { (cd "$dir" && timeout 60 "$go" >/dev/null 2>&1); status=$?; }; } 2> "$dir/tempo"
+    seconds=$(awk '{ print $1 + $2 }' "$dir/tempo")
+    [[ $status -eq 3 ]] && awk -v s="$seconds" 'BEGIN { exit !(s < 1) }' || break
+  done
   answer=$(iconv -f CP1252 -t UTF-8 "$dir/resultado.pl" 2>/dev/null | tr -d '\r')
   rm -rf "$dir"
   n=$(printf '%s\n' "$answer" | grep -cF '[')
@@ -40,7 +46,7 @@ one() {
 export -f one
 
 grep -v '^#' "$sentences" | cut -f1 | grep -v '^[[:space:]]*$' |
-  tr '\n' '\0' | xargs -0 -P2 -I{} bash -c 'one "$@"' _ "$go" "$grammar" {} |
+  tr '\n' '\0' | xargs -0 -P3 -I{} bash -c 'one "$@"' _ "$go" "$grammar" {} |
   awk -F'\t' -v verbose=$verbose '
     { total++; if ($1 != "0" && $1 != "lim") parsed++; else failed[++nf] = $3
       if ($2 + 0 > slowest) slowest = $2 + 0

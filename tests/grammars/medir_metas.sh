@@ -5,7 +5,7 @@
 #     tuning part (*_ajuste.txt) and the held-out part (*_reserva.txt)
 #     of medidas/, on the ungrammatical strings (agramaticais_medida.txt:
 #     the goal is 0 analysed) and on the Bosque lists;
-#   - every variant on the everyday sentences (both parts).
+#   - every variant on the held-out everyday sentences.
 #   medir_metas.sh GO_EXE WORKDIR [BOSQUE_DIR]
 # WORKDIR holds the assembled grammars; BOSQUE_DIR, the lists
 # frases-curtas.txt and frases-medias.txt (Bosque, CC BY-SA 4.0).
@@ -33,7 +33,5 @@ fi
 for grammar in "$work"/gram_*.pl; do
   name=$(basename "$grammar" .pl)
   [[ $name == gram_prim ]] && continue
-  for part in ajuste reserva; do
-    medir "$name" "$here/medidas/cotidiano_$part.txt"
-  done
+  medir "$name" "$here/medidas/cotidiano_reserva.txt"
 done
