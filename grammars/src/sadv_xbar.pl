@@ -59,7 +59,8 @@ complemento_seguinte(Forma) -->
 adverbio_depois_do_grau([], Forma) -->
     { palavra(Forma, _, preadv, _) },
     (   modificador_de_grau([_])
-    ;   adverbio_nucleo(_)
+    ;   adverbio_nucleo(Adverbio),
+        { grau_possivel([grau], Adverbio) }
     ).
 
 adverbio_com_complemento(Forma) :-
