@@ -33,6 +33,17 @@ std::vector<std::string> FormsBeforeLo(const std::string& rest) {
   return forms;
 }
 
+bool IsPlainObjectPronoun(std::string_view written) {
+  return written == "o" || written == "a" || written == "os" || written == "as";
+}
+
+// a e i o u and their accented CP1252 forms.
+bool EndsInVowel(const std::string& rest) {
+  static constexpr std::string_view kVowels =
+      "aeiou\xE0\xE1\xE2\xE3\xE9\xEA\xED\xF3\xF4\xF5\xFA";
+  return !rest.empty() && kVowels.find(rest.back()) != std::string_view::npos;
+}
+
 }  // namespace
 
 std::vector<GluedPronoun> SplitGluedPronoun(
@@ -56,6 +67,8 @@ std::vector<GluedPronoun> SplitGluedPronoun(
     std::vector<std::string> forms;
     if (ending.written.starts_with("l") && ending.pronoun != ending.written) {
       forms = FormsBeforeLo(rest);
+    } else if (IsPlainObjectPronoun(ending.written) && !EndsInVowel(rest)) {
+      // After m, r, s, z the pronoun is no, lo...: "ficamos" is not "ficam" + "os".
     } else {
       forms.push_back(rest);
       if (ending.written == "nos" && rest.ends_with("mo")) forms.push_back(rest + "s");

@@ -72,21 +72,8 @@ resto_do_grupo(Forma, Lema, Tempo, Clitico0, Clitico, Pessoa, [v(Forma)|Depois],
     { \+ so_copula(Lema) },
     encliticos(Tempo, Clitico0, Clitico, Pessoa, Depois).
 
-% ---------------------------------------------------------------------
-% O pronome átono. O caso diz o que ele completa:
-%   acusativo (o, a, os, as): o objeto direto, que então não se repete
-%       depois do verbo ("ela o viu", não "ela o viu o menino");
-%   dativo (lhe, lhes): o objeto indireto ("ela lhe deu um presente");
-%   os outros (me, te, se, nos, vos) servem aos dois.
-% ---------------------------------------------------------------------
-
-proclitico([], nenhum, _) -->
-    [].
-proclitico([Arvore], clitico(Forma, Caso), Pessoa) -->
-    [Forma],
-    { pronome_atono(Forma, Caso, Pessoa),
-      arvore_do_clitico(Forma, Arvore) }.
-
+% O pronome átono (proclitico//3, pronome_atono/3 e o caso, em
+% sv_comum.pl) depois de um auxiliar ou pegado ao último verbo.
 proclitico_depois_do_auxiliar([], Clitico, Clitico, _) -->
     [].
 proclitico_depois_do_auxiliar([Arvore], nenhum, clitico(Forma, Caso), Pessoa) -->
@@ -104,35 +91,3 @@ encliticos(Tempo, nenhum, clitico(Forma, Caso), Pessoa, [Arvore]) -->
     { Tempo \== fts,
       pronome_atono(Forma, Caso, Pessoa),
       arvore_do_clitico(Forma, Arvore) }.
-
-% pronome_atono(Forma, Caso, PessoaDoVerbo)
-pronome_atono(Forma, Caso, Pessoa) :-
-    palavra(Forma, _, pro, t(_, _, _, Caso0)),
-    Caso0 == atono,
-    caso_do_atono(Forma, Caso),
-    (   Forma == se
-    ->  Pessoa = 3
-    ;   true
-    ).
-
-caso_do_atono(Forma, acusativo) :-
-    memberchk(Forma, [o, a, os, as]), !.
-caso_do_atono(Forma, dativo) :-
-    memberchk(Forma, [lhe, lhes]), !.
-caso_do_atono(_, _).
-
-% Com um verbo de ligação, só o dativo de "parecer": "isso me parece
-% bom".
-clitico_com_ligacao(nenhum, _).
-clitico_com_ligacao(clitico(Forma, Caso), parecer) :-
-    Forma \== se,
-    Caso = dativo.
-
-% clitico_e_complementos(Clitico, Papel, Complementos): um pronome
-% acusativo já é o objeto direto: nenhum SN depois do verbo, e só com um
-% verbo que pode ter objeto (transitivo/1, de valencia.pl).
-clitico_e_complementos(clitico(_, Caso), pleno(Lema), Complementos) :-
-    Caso == acusativo, !,
-    transitivo(Lema),
-    \+ ( member(SN, Complementos), functor(SN, sn, _) ).
-clitico_e_complementos(_, _, _).

@@ -18,6 +18,7 @@
 sadv(SADV) -->
     modificador_de_grau(Grau),
     adverbio_nucleo(Adverbio),
+    { grau_possivel(Grau, Adverbio) },
     segundo_termo(Grau, Adverbio, Comparacao),
     { append([Grau, [Adverbio], Comparacao], Filhas),
       SADV =.. [sadv|Filhas] }.

@@ -20,7 +20,8 @@
 sadv(SADV) -->
     modificador_de_grau(Grau),
     adv_bar(Grau, Barra),
-    { Barra =.. [adv_bar, Adverbio|_] },
+    { Barra =.. [adv_bar, Adverbio|_],
+      grau_possivel(Grau, Adverbio) },
     segundo_termo(Grau, Adverbio, Comparacao),
     { append([Grau, [Barra], Comparacao], Filhas),
       SADV =.. [sadv|Filhas] }.
@@ -58,7 +59,8 @@ complemento_seguinte(Forma) -->
 adverbio_depois_do_grau([], Forma) -->
     { palavra(Forma, _, preadv, _) },
     (   modificador_de_grau([_])
-    ;   adverbio_nucleo(_)
+    ;   adverbio_nucleo(Adverbio),
+        { grau_possivel([grau], Adverbio) }
     ).
 
 adverbio_com_complemento(Forma) :-

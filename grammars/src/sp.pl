@@ -17,11 +17,19 @@ sp(sp(p(P), SN), Lema) -->
     sn(SN, _, termo(Lema)).
 sp(sp(p(P), SV), Lema) -->
     preposicao_do_sp(P, Lema),
+    \+ infinitivo_que_e_nome(P),
     sv_infinitivo(SV).
 sp(sp(p(P), sadv(adv(Adverbio))), Lema) -->
     preposicao_do_sp(P, Lema),
     [Adverbio],
     { adverbio_termo_de_preposicao(Adverbio) }.
+
+% A preposição "a" sem artigo, seguida de um infinitivo que também é
+% nome, não rege o infinitivo: "comprei a colher" é o artigo e o nome.
+infinitivo_que_e_nome(a) -->
+    [Forma],
+    { palavra(Forma, _, v, t(_, _, _, inf)),
+      palavra(Forma, _, n, _) }.
 
 % Advérbios de lugar e de tempo que podem ser termo de uma preposição:
 % "de lá", "daqui", "até amanhã", "por aqui".

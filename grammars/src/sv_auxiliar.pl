@@ -25,10 +25,12 @@
 
 sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
     antes_do_verbo(Presenca, Antes),
+    proclitico(Pronome, Clitico, Pessoa),
     verbo(Forma, Lema, t(_, Numero, Pessoa, Tempo)),
     { finito_permitido(Tempo, Presenca) },
     nucleo_e_complementos(Forma, Lema, Tempo, Genero, Numero, Filhas),
-    { append(Antes, Filhas, Todas),
+    { clitico_no_sv(Clitico, Lema, Filhas),
+      append([Antes, Pronome, Filhas], Todas),
       SV =.. [sv|Todas] }.
 sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
     antes_do_verbo(Presenca, Antes),
@@ -91,3 +93,21 @@ nucleo_e_complementos(Forma, Lema, _, Genero, Numero, [v(Forma)|Depois]) -->
     { \+ so_copula(Lema) },
     depois_do_principal(pleno(Lema), Genero, Numero, Complementos, Adjuntos),
     { append(Complementos, Adjuntos, Depois) }.
+
+% O pronome antes do verbo finito, conferido com o verbo principal, o
+% núcleo do SV mais fundo: clitico_no_sv(Clitico, Lema, Filhas).
+clitico_no_sv(nenhum, _, _) :- !.
+clitico_no_sv(Clitico, _, Filhas) :-
+    last(Filhas, SV),
+    SV =.. [sv, Nucleo|Depois], !,
+    Nucleo =.. [Rotulo, Forma],
+    once(palavra(Forma, Lema, v, _)),
+    clitico_no_sv(Clitico, Lema, [Nucleo|Depois]),
+    papel_do_nucleo(Rotulo, Lema, _).
+clitico_no_sv(Clitico, Lema, [Nucleo|Depois]) :-
+    functor(Nucleo, Rotulo, _),
+    papel_do_nucleo(Rotulo, Lema, Papel),
+    clitico_aceito(Clitico, Papel, Depois).
+
+papel_do_nucleo(vl, Lema, copula(Lema, _)).
+papel_do_nucleo(v, Lema, pleno(Lema)).

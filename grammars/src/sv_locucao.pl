@@ -25,10 +25,12 @@
 
 sv_simples(SV, Concordancia, Presenca) -->
     antes_do_verbo(Presenca, Antes),
+    { Concordancia = c(Genero, Numero, Pessoa) },
+    proclitico(Pronome, Clitico, Pessoa),
     locucao_verbal(Verbo, Papel, Concordancia, Presenca),
-    { Concordancia = c(Genero, Numero, _) },
     depois_do_principal(Papel, Genero, Numero, Complementos, Adjuntos),
-    { append([Antes, [Verbo], Complementos, Adjuntos], Filhas),
+    { clitico_aceito(Clitico, Papel, Complementos),
+      append([Antes, Pronome, [Verbo], Complementos, Adjuntos], Filhas),
       SV =.. [sv|Filhas] }.
 
 % ---------------------------------------------------------------------

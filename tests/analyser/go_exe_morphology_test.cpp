@@ -98,8 +98,10 @@ TEST(GoExeMorphology, AGluedPronounSplitsOffAVerbForm) {
       // or, before nos, its s.
       {"vend\xEAla", "conhecida-[vender+a]-[vender-inf,vender-fts,vender-fts,vender-infps,vender-infps]"},
       {"vamonos", "conhecida-[vamos+nos]-[vamos-pri,vamos-imp,vamos-prs]"},
-      // Nothing splits when the rest is not a verb form.
+      // Nothing splits when the rest is not a verb form, nor o/a/os/as
+      // after a consonant ("ficam-nos", never "ficam-os").
       {"menina", "conhecida-[]-[]"},
+      {"ficamos", "conhecida-[]-[]"},
       {"xyzzyme", "desconhecida-[]-[]"},
   };
   for (const auto& [word, facts] : cases) {
