@@ -12,6 +12,7 @@
 #include "parse_collector.h"
 #include "prolog_engine.h"
 #include "whole_file.h"
+#include "word_lookup.h"
 
 namespace quorvella {
 namespace {
@@ -116,7 +117,19 @@ bool GrammarSession::Sentence::AssertWords(Answer* answer) {
   Morphology& morphology = *session_.morphology_;
   times_->used_table = morphology.UsesTable();
   std::set<std::string> done;
-  for (const std::string& word : words_) {
+  // The pieces of a word with a glued pronoun are looked up after it.
+  std::vector<std::string> pending = words_;
+  auto is_verb_form = [&morphology](const std::string& form) {
+    std::vector<std::string> readings;
+    std::string problem;
+    if (!morphology.PieceReadings(form, &readings, &problem)) return false;
+    for (const MorfoReading& r : ToMorfoReadings(readings))
+      if (r.parts.size() == 1 && r.parts[0].categoria == "v" && r.parts[0].tracos.tempo != "pp")
+        return true;
+    return false;
+  };
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    const std::string word = pending[i];
     if (!done.insert(word).second) continue;
     bool in_lexicon = false;
     if (StepEnd end = engine_.LexiconKnows(word, &in_lexicon); end.stop != Stop::kNone) {
@@ -128,9 +141,19 @@ bool GrammarSession::Sentence::AssertWords(Answer* answer) {
     std::string problem;
     if (!morphology.Readings(word, &readings, &problem)) morphology_problem_ = problem;
     std::vector<MorfoReading> facts = ToMorfoReadings(readings);
+    std::vector<GluedPronoun> splits = SplitGluedPronoun(word, is_verb_form);
+    for (const GluedPronoun& split : splits) {
+      if (StepEnd end = engine_.AssertGluedPronoun(word, split.verb, split.pronoun);
+          end.stop != Stop::kNone) {
+        *answer = EndedEarly(end);
+        return false;
+      }
+      pending.push_back(split.verb);
+      pending.push_back(split.pronoun);
+    }
     // A word nobody knows is only marked: guessing it by its ending is the
     // grammar's business (lexico.pl's palpite/4 in ours).
-    if (facts.empty()) {
+    if (facts.empty() && splits.empty()) {
       unknown_.push_back(word);
       if (StepEnd end = engine_.AssertUnknown(word); end.stop != Stop::kNone) {
         *answer = EndedEarly(end);

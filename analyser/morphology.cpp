@@ -34,4 +34,11 @@ bool Morphology::Readings(std::string_view cp1252_word, std::vector<std::string>
   return true;
 }
 
+bool Morphology::PieceReadings(std::string_view cp1252_piece, std::vector<std::string>* readings,
+                               std::string* problem) {
+  if (!table_.IsOpen()) return Readings(cp1252_piece, readings, problem);
+  *readings = table_.Find(cp1252_piece).value_or(std::vector<std::string>{});
+  return true;
+}
+
 }  // namespace quorvella

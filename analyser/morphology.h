@@ -24,6 +24,13 @@ class Morphology {
   bool Readings(std::string_view cp1252_word, std::vector<std::string>* readings,
                 std::string* problem);
 
+  // For a piece of a longer word, which is usually no word at all: the
+  // table's readings alone when there is a table (a piece it does not hold
+  // has none), so that trying pieces never loads the transducer; without a
+  // table, as Readings.
+  bool PieceReadings(std::string_view cp1252_piece, std::vector<std::string>* readings,
+                     std::string* problem);
+
   bool UsesTable() const { return table_.IsOpen(); }
   bool LoadedTransducer() const { return analyser_ != nullptr; }
 

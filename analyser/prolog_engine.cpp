@@ -312,6 +312,19 @@ StepEnd PrologEngine::AssertUnknown(const std::string& form) {
   return end;
 }
 
+StepEnd PrologEngine::AssertGluedPronoun(const std::string& form, const std::string& verb,
+                                         const std::string& pronoun) {
+  fid_t frame = PL_open_foreign_frame();
+  term_t args = PL_new_term_refs(3);
+  term_t fact = PL_new_term_ref();
+  StepEnd end = StepEnd{Stop::kStack, false, {}};
+  if (PutWord(args, form) && PutWord(args + 1, verb) && PutWord(args + 2, pronoun) &&
+      PL_cons_functor_v(fact, PL_new_functor(PL_new_atom("enclise"), 3), args))
+    end = Call("afirma", 1, fact);
+  PL_discard_foreign_frame(frame);
+  return end;
+}
+
 term_t PrologEngine::WordList(const std::vector<std::string>& words) {
   term_t list = PL_new_term_ref();
   term_t word = PL_new_term_ref();

@@ -64,6 +64,10 @@ class PrologEngine {
   StepEnd LexiconKnows(const std::string& word, bool* known);
   StepEnd AssertReading(const std::string& form, const MorfoReading& reading);
   StepEnd AssertUnknown(const std::string& form);
+  // enclise(Forma, Verbo, Pronome): the word splits into a verb form and a
+  // glued pronoun.
+  StepEnd AssertGluedPronoun(const std::string& form, const std::string& verb,
+                             const std::string& pronoun);
 
   // Every parse of s//1 over the words, handed to `collector`.
   StepEnd CollectParses(const std::vector<std::string>& words, ParseCollector* collector);

@@ -1,5 +1,7 @@
 #include "word_lookup.h"
 
+#include <algorithm>
+
 #include "cp1252.h"
 #include "fst_analyser.h"
 
@@ -12,7 +14,73 @@ bool IsProperNounReading(const std::string& reading) {
          reading.find('+') == std::string::npos;
 }
 
+// CP1252 small letters with the accent of a verb form before lo/la/los/las.
+constexpr char kAAcute = '\xE1', kEAcute = '\xE9', kECircumflex = '\xEA', kIAcute = '\xED',
+               kOCircumflex = '\xF4';
+
+// "compr\xE1" -> "comprar", "vend\xEA" -> "vender", "part\xED" -> "partir",
+// "p\xF4" -> "p\xF4r", "vendemo" -> "vendemos": the forms that can stand
+// before lo/la/los/las, which have lost their final r or s.
+std::vector<std::string> FormsBeforeLo(const std::string& rest) {
+  std::vector<std::string> forms;
+  char last = rest.back();
+  std::string stem = rest.substr(0, rest.size() - 1);
+  if (last == kAAcute) forms.push_back(stem + "ar");
+  if (last == kECircumflex || last == kEAcute) forms.push_back(stem + "er");
+  if (last == kIAcute) forms.push_back(stem + "ir");
+  if (last == kOCircumflex) forms.push_back(rest + "r");
+  if (rest.ends_with("mo")) forms.push_back(rest + "s");
+  return forms;
+}
+
+bool IsPlainObjectPronoun(std::string_view written) {
+  return written == "o" || written == "a" || written == "os" || written == "as";
+}
+
+// a e i o u and their accented CP1252 forms.
+bool EndsInVowel(const std::string& rest) {
+  static constexpr std::string_view kVowels =
+      "aeiou\xE0\xE1\xE2\xE3\xE9\xEA\xED\xF3\xF4\xF5\xFA";
+  return !rest.empty() && kVowels.find(rest.back()) != std::string_view::npos;
+}
+
 }  // namespace
+
+std::vector<GluedPronoun> SplitGluedPronoun(
+    std::string_view cp1252_word, const std::function<bool(const std::string&)>& is_verb_form) {
+  struct Ending {
+    std::string_view written;
+    std::string_view pronoun;
+  };
+  static constexpr Ending kEndings[] = {
+      {"me", "me"},   {"te", "te"},   {"se", "se"},   {"nos", "nos"}, {"lhes", "lhes"},
+      {"lhe", "lhe"}, {"os", "os"},   {"as", "as"},   {"o", "o"},     {"a", "a"},
+      {"los", "os"},  {"las", "as"},  {"lo", "o"},    {"la", "a"},
+  };
+  constexpr std::size_t kShortestVerb = 2;
+  std::vector<GluedPronoun> splits;
+  for (const Ending& ending : kEndings) {
+    if (cp1252_word.size() < ending.written.size() + kShortestVerb ||
+        !cp1252_word.ends_with(ending.written))
+      continue;
+    std::string rest(cp1252_word.substr(0, cp1252_word.size() - ending.written.size()));
+    std::vector<std::string> forms;
+    if (ending.written.starts_with("l") && ending.pronoun != ending.written) {
+      forms = FormsBeforeLo(rest);
+    } else if (IsPlainObjectPronoun(ending.written) && !EndsInVowel(rest)) {
+      // After m, r, s, z the pronoun is no, lo...: "ficamos" is not "ficam" + "os".
+    } else {
+      forms.push_back(rest);
+      if (ending.written == "nos" && rest.ends_with("mo")) forms.push_back(rest + "s");
+    }
+    for (const std::string& verb : forms) {
+      GluedPronoun split{verb, std::string(ending.pronoun)};
+      if (is_verb_form(verb) && std::find(splits.begin(), splits.end(), split) == splits.end())
+        splits.push_back(std::move(split));
+    }
+  }
+  return splits;
+}
 
 std::string Capitalise(std::string_view cp1252_word) {
   std::string word(cp1252_word);

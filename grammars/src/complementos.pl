@@ -18,6 +18,20 @@
 %       -> complementos [sn,[det,[o] n,[livro]], sp,[p,[de] sn,[det,[a] n,[mochila]]]]
 % =====================================================================
 
+% depois_pela_valencia(Regra, Lema, Genero, Numero, Complementos,
+%                     Predicativo, Adjuntos)//: o que segue o verbo pleno
+% Lema: os complementos de um quadro, o predicativo do sujeito (um SADJ
+% só sem complemento: "ela chegou atrasada", talvez nenhum) e os
+% adjuntos, sem um SP do quadro esquecido entre os adjuntos. Cada
+% estrutura põe o predicativo onde quer.
+depois_pela_valencia(Regra, Lema, Genero, Numero, Complementos, Predicativo,
+                     Adjuntos) -->
+    complementos(Lema, Regra, Complementos, Anterior0, Quadro),
+    predicativo_do_sujeito(Complementos, Lema, Genero, Numero, Predicativo,
+                           Anterior0, Anterior),
+    adjuntos(Anterior, Adjuntos),
+    { \+ complemento_esquecido(Lema, Regra, Quadro, Complementos, Adjuntos) }.
+
 complementos(Lema, Regra, Complementos, Anterior, Quadro) -->
     { quadro_pela_regra(Regra, Lema, Quadro) },
     preencher(Quadro, Lema, Complementos, Anterior).
@@ -31,6 +45,8 @@ preencher([], _, [], verbo) -->
     [].
 preencher([sn], Lema, [SN], sn) -->
     objeto(Lema, SN).
+preencher([sn], _, [], verbo) -->
+    { lacuna_preenchida(objeto) }.
 preencher([sp(P)], _, Filhas, sp) -->
     sp_complemento(P, Filhas).
 preencher([sn, sp(P)], Lema, [SN|Filhas], sp) -->

@@ -23,8 +23,17 @@
 % ---------------------------------------------------------------------
 
 sn(SN, Concordancia, Funcao) -->
-    sn_simples(Primeiro, Concordancia1, Funcao),
+    sn_um(Primeiro, Concordancia1, Funcao),
     sn_coordenado(Primeiro, Concordancia1, Funcao, SN, Concordancia).
+
+% Um SN sem coordenação: com nome (sn_simples), sem ele (sn_sem_nome,
+% "a minha"), e talvez com o segundo termo de uma comparação depois de
+% "mais", "menos" ou "tanto" ("mais dinheiro do que ele").
+sn_um(SN, Concordancia, Funcao) -->
+    sn_simples(SN0, Concordancia, Funcao),
+    comparacao_nominal(SN0, SN).
+sn_um(SN, Concordancia, Funcao) -->
+    sn_sem_nome(SN, Concordancia, Funcao).
 
 sn_coordenado(SN, Concordancia, _, SN, Concordancia) -->
     [].
@@ -32,7 +41,7 @@ sn_coordenado(Primeiro, c(Genero1, _, Pessoa1), Funcao,
               sn(Primeiro, conj(Conjuncao), Segundo), c(Genero, pl, Pessoa)) -->
     { Funcao \== adjunto },
     conjuncao(Conjuncao, [e, ou]),
-    sn_simples(Segundo, c(Genero2, _, Pessoa2), Funcao),
+    sn_um(Segundo, c(Genero2, _, Pessoa2), Funcao),
     { genero_coordenado(Genero1, Genero2, Genero),
       Pessoa is min(Pessoa1, Pessoa2) }.
 

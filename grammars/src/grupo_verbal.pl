@@ -1,36 +1,93 @@
 % =====================================================================
 % GRUPO VERBAL
 %
-% grupo_verbal(Verbos, Papel, Numero, Pessoa, Presenca)//: um verbo
-% finito, que concorda com o sujeito, e talvez auxiliares antes do
+% grupo_verbal(Verbos, Papel, Clitico, Numero, Pessoa, Presenca)//: um
+% verbo finito, que concorda com o sujeito, e talvez auxiliares antes do
 % principal ("vai comer", "tinha comido", "tem que trabalhar"), lado a
-% lado na lista Verbos. Papel diz o que o último verbo pede depois:
-% copula(Lema, Tempo) para um verbo de ligação, pleno(Lema) para um verbo
-% pleno. Parte comum à base e às variantes que deixam os verbos lado a
-% lado; as variantes de auxiliares e de clíticos têm o seu próprio.
+% lado na lista Verbos, com o pronome átono no seu lugar. Papel diz o
+% que o último verbo pede depois: copula(Lema, Tempo) para um verbo de
+% ligação, pleno(Lema) para um verbo pleno. Clitico é o pronome átono da
+% oração, nenhum ou clitico(Forma, Caso): um só por oração. Parte comum
+% à base e às variantes que deixam os verbos lado a lado; as variantes
+% de auxiliares têm o seu próprio.
+%
+% O pronome átono (me, te, se, nos, vos, lhe, lhes, o, a, os, as) vem
+% antes do verbo finito ("ela me viu", "não me diga"), antes do verbo
+% que um auxiliar rege ("vou te ligar", "tinha se machucado") ou pegado
+% ao último verbo ("diga-me", "vendem-se", "vou fazê-lo": a consulta
+% traz "digame", e o go.exe diz pelo fato enclise/3 que é "diga" +
+% "me"). A sua árvore é a da estrutura de SV (arvore_do_clitico/2, em
+% clitico.pl na base). "se" é da terceira pessoa: reflexivo ("ele se
+% machucou"), de verbo pronominal ("eu me lembro disso" tem me) ou da
+% passiva e do sujeito indeterminado ("aqui se fala português").
 %
 %   "o menino vai comer a maçã" -> sv,[v,[vai] v,[comer] sn,[det,[a] n,[maçã]]]
+%   "ela me viu"                -> sv,[pro,[me] v,[viu]]
+%   "diga-me"                   -> sv,[v,[diga] pro,[me]]
 %   "ela se tornou famosa"      -> sv,[vl,[se tornou] sadj,[adj,[famosa]]]
 % =====================================================================
 
-grupo_verbal(Verbos, Papel, Numero, Pessoa, Presenca) -->
+grupo_verbal(Verbos, Papel, Clitico, Numero, Pessoa, Presenca) -->
+    proclitico(Antes, Clitico0, Pessoa),
     verbo(Forma, Lema, t(_, Numero, Pessoa, Tempo)),
-    { finito_permitido(Tempo, Presenca) },
-    resto_do_grupo(Forma, Lema, Tempo, Verbos, Papel).
-grupo_verbal([vl(se, Forma)], copula('tornar-se', Tempo), Numero, Pessoa, Presenca) -->
+    { finito_permitido(Tempo, Presenca),
+      \+ ( Clitico0 = clitico(se, _), Lema == tornar ) },
+    resto_do_grupo(Forma, Lema, Tempo, Clitico0, Clitico, Pessoa, Verbos0, Papel),
+    { append(Antes, Verbos0, Verbos) }.
+grupo_verbal([vl(se, Forma)], copula('tornar-se', Tempo), nenhum, Numero, Pessoa, Presenca) -->
     [se],
     verbo(Forma, tornar, t(_, Numero, Pessoa, Tempo)),
     { finito_permitido(Tempo, Presenca) }.
 
-resto_do_grupo(Forma, Lema, _, [v(Forma)|Verbos], Papel) -->
+% O grupo de um infinitivo, termo de uma preposição: "para me ver",
+% "para vê-lo".
+grupo_infinitivo(Verbos, Papel, Clitico) -->
+    proclitico(Antes, Clitico0, _),
+    verbo(Forma, Lema, t(_, _, _, inf)),
+    { \+ ( Clitico0 = clitico(Acusativo, acusativo), memberchk(Acusativo, [o, a, os, as]) ) },
+    resto_do_grupo(Forma, Lema, inf, Clitico0, Clitico, _, Verbos0, Papel),
+    { append(Antes, Verbos0, Verbos) }.
+
+% resto_do_grupo(Forma, Lema, Tempo, Clitico0, Clitico, Pessoa, Verbos, Papel):
+% depois do verbo Forma, os verbos que ele rege. Clitico0 é o pronome
+% que já veio, Clitico o da oração toda.
+resto_do_grupo(Forma, Lema, _, Clitico0, Clitico, Pessoa, [v(Forma)|Verbos], Papel) -->
+    proclitico_depois_do_auxiliar(Antes, Clitico0, Clitico1, Pessoa),
     verbo(Forma2, Lema2, t(_, _, _, Tempo2)),
     { auxiliar(Lema, Tempo2) },
-    resto_do_grupo(Forma2, Lema2, Tempo2, Verbos, Papel).
-resto_do_grupo(Forma, ter, _, [v(Forma), p(que)|Verbos], Papel) -->
+    resto_do_grupo(Forma2, Lema2, Tempo2, Clitico1, Clitico, Pessoa, Verbos0, Papel),
+    { append(Antes, Verbos0, Verbos) }.
+resto_do_grupo(Forma, ter, _, Clitico0, Clitico, Pessoa, [v(Forma), p(que)|Verbos], Papel) -->
     [que],
+    proclitico_depois_do_auxiliar(Antes, Clitico0, Clitico1, Pessoa),
     verbo(Forma2, Lema2, t(_, _, _, inf)),
-    resto_do_grupo(Forma2, Lema2, inf, Verbos, Papel).
-resto_do_grupo(Forma, Lema, Tempo, [vl(Forma)], copula(Lema, Tempo)) -->
-    { copula(Lema) }.
-resto_do_grupo(Forma, Lema, _, [v(Forma)], pleno(Lema)) -->
-    { \+ so_copula(Lema) }.
+    resto_do_grupo(Forma2, Lema2, inf, Clitico1, Clitico, Pessoa, Verbos0, Papel),
+    { append(Antes, Verbos0, Verbos) }.
+resto_do_grupo(Forma, Lema, Tempo, Clitico0, Clitico, Pessoa, [vl(Forma)|Depois],
+               copula(Lema, Tempo)) -->
+    { copula(Lema) },
+    encliticos(Tempo, Clitico0, Clitico, Pessoa, Depois),
+    { clitico_com_ligacao(Clitico, Lema) }.
+resto_do_grupo(Forma, Lema, Tempo, Clitico0, Clitico, Pessoa, [v(Forma)|Depois], pleno(Lema)) -->
+    { \+ so_copula(Lema) },
+    encliticos(Tempo, Clitico0, Clitico, Pessoa, Depois).
+
+% O pronome átono (proclitico//3, pronome_atono/3 e o caso, em
+% sv_comum.pl) depois de um auxiliar ou pegado ao último verbo.
+proclitico_depois_do_auxiliar([], Clitico, Clitico, _) -->
+    [].
+proclitico_depois_do_auxiliar([Arvore], nenhum, clitico(Forma, Caso), Pessoa) -->
+    [Forma],
+    { pronome_atono(Forma, Caso, Pessoa),
+      arvore_do_clitico(Forma, Arvore) }.
+
+% O pronome pegado ao último verbo, que verbo//3 devolve à frase como
+% enclitico(Forma) (ver sv_comum.pl): só se nenhum veio antes, e não
+% com o futuro do subjuntivo ("fora" não é "for" + "a").
+encliticos(_, Clitico, Clitico, _, []) -->
+    [].
+encliticos(Tempo, nenhum, clitico(Forma, Caso), Pessoa, [Arvore]) -->
+    [enclitico(Forma)],
+    { Tempo \== fts,
+      pronome_atono(Forma, Caso, Pessoa),
+      arvore_do_clitico(Forma, Arvore) }.

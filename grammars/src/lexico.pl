@@ -44,6 +44,7 @@ lexico(Forma, Forma, Categoria, t(_, _, _, _)) :- adverbio(Forma, Categoria).
 lexico(Forma, Lema, n, t(G, N, _, _)) :- substantivo_homografo(Forma, Lema, G, N).
 lexico(Forma, Forma, Categoria, t(_, _, _, _)) :- conjuncao(Forma, Categoria).
 lexico(Forma, Lema, n, t(G, N, _, _)) :- nome_do_lexico(Forma, Lema, G, N).
+lexico(Forma, Lema, Categoria, Tracos) :- lacuna(Forma, Lema, Categoria, Tracos).
 
 % ---------------------------------------------------------------------
 % Determinantes
@@ -124,7 +125,7 @@ pronome(aquilo, aquilo, m, sg, 3, _).   pronome(tudo, tudo, m, sg, 3, _).
 pronome(nada, nada, m, sg, 3, _).       pronome(algo, algo, m, sg, 3, _).
 pronome(alguém, alguém, m, sg, 3, _).   pronome(ninguém, ninguém, m, sg, 3, _).
 pronome(todos, todo, m, pl, 3, _).      pronome(todas, todo, f, pl, 3, _).
-pronome(quem, quem, _, _, 3, _).
+pronome(quem, quem, _, sg, 3, _).
 
 % ---------------------------------------------------------------------
 % Preposições e contrações: contracao(Forma, Preposicao, Segunda)
@@ -150,6 +151,8 @@ contracao(daquele, de, aquele). contracao(daquela, de, aquela).
 contracao(daqueles, de, aqueles). contracao(daquelas, de, aquelas).
 contracao(disto, de, isto). contracao(disso, de, isso).
 contracao(daquilo, de, aquilo).
+contracao(daqui, de, aqui). contracao(dali, de, ali).
+contracao(daí, de, aí).
 contracao(no, em, o).      contracao(na, em, a).
 contracao(nos, em, os).    contracao(nas, em, as).
 contracao(num, em, um).    contracao(numa, em, uma).
@@ -310,6 +313,7 @@ palavra(Forma, Lema, Categoria, Tracos) :-
     ;   desconhecida(Forma)
     ->  palpite(Forma, Lema, Categoria, Tracos)
     ;   morfo(Forma, Lema, Categoria, Tracos)
+    ;   futuro_do_subjuntivo_em_falta(Forma, Lema, Categoria, Tracos)
     ).
 
 % palpite(Forma, Lema, Categoria, Tracos): leituras prováveis de uma
@@ -368,6 +372,15 @@ verbo_pela_terminacao(iam, pii, pl, 3).
 verbo_pela_terminacao(ará, fti, sg, 3).
 verbo_pela_terminacao(erá, fti, sg, 3).
 verbo_pela_terminacao(irá, fti, sg, 3).
+verbo_pela_terminacao(ar, fts, sg, 3).
+verbo_pela_terminacao(er, fts, sg, 3).
+verbo_pela_terminacao(ir, fts, sg, 3).
+verbo_pela_terminacao(armos, fts, pl, 1).
+verbo_pela_terminacao(ermos, fts, pl, 1).
+verbo_pela_terminacao(irmos, fts, pl, 1).
+verbo_pela_terminacao(arem, fts, pl, 3).
+verbo_pela_terminacao(erem, fts, pl, 3).
+verbo_pela_terminacao(irem, fts, pl, 3).
 verbo_pela_terminacao(ar, inf, _, _).
 verbo_pela_terminacao(er, inf, _, _).
 verbo_pela_terminacao(ir, inf, _, _).

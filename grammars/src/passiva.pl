@@ -21,8 +21,9 @@
 %   Agente = livre | obrigatorio: se o agente pode faltar.
 % passiva_cobre_o_predicativo(Predicativo, Adjuntos): a leitura de ser +
 %   adjetivo que a passiva já cobre, e que por isso não se repete.
-% depois_do_verbo(Papel, Genero, Numero, Filhas)//: o que vem depois do
-%   verbo principal, com o papel passiva(Agente) além dos da base.
+% depois_do_principal(Papel, Genero, Numero, Complementos, Adjuntos)//:
+%   o que vem depois do verbo principal, com o papel passiva(Agente)
+%   além dos de depois_do_verbo//5 (sv_comum.pl).
 % =====================================================================
 
 participio_passivo(Forma, Lema, Genero, Numero, Agente) -->
@@ -52,9 +53,8 @@ passiva_cobre_o_predicativo(sadj(adj(Forma)), Adjuntos) :-
     ).
 
 % ---------------------------------------------------------------------
-% Depois do verbo principal: como na base, o objeto direto (ou uma
-% oração com "que") e os adjuntos depois do verbo pleno, o predicativo
-% depois do verbo de ligação. Depois do particípio da passiva vêm só
+% Depois do verbo principal: o que depois_do_verbo//5 lê, com os
+% ganchos da base (sv.pl); depois do particípio da passiva vêm só
 % adjuntos, entre eles o agente; ser com um particípio que a passiva já
 % lê não se repete como verbo de ligação com predicativo.
 %
@@ -63,22 +63,11 @@ passiva_cobre_o_predicativo(sadj(adj(Forma)), Adjuntos) :-
 %       -> ... v,[escrita] sp,[p,[por] sn,[det,[a] n,[professora]]]
 % ---------------------------------------------------------------------
 
-depois_do_verbo(pleno(Lema), _, _, [conj(que), Oracao|Adjuntos]) -->
-    oracao_completiva(Lema, Oracao),
-    adjuntos(sp, Adjuntos).
-depois_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao]) -->
-    [que],
-    oracao(Oracao, _).
-depois_do_verbo(pleno(Lema), Genero, Numero, Filhas) -->
-    objeto_direto(Lema, Objeto, Anterior0),
-    predicativo_do_sujeito(Objeto, Lema, Genero, Numero, Predicativo,
-                           Anterior0, Anterior),
-    adjuntos(Anterior, Adjuntos),
-    { append([Objeto, Predicativo, Adjuntos], Filhas) }.
-depois_do_verbo(copula(Lema, Tempo), Genero, Numero, [Predicativo|Adjuntos]) -->
-    predicativo(Lema, Tempo, Genero, Numero, Predicativo, Anterior),
-    adjuntos(Anterior, Adjuntos),
-    { \+ ( Lema == ser, passiva_cobre_o_predicativo(Predicativo, Adjuntos) ) }.
-depois_do_verbo(passiva(Agente), _, _, Adjuntos) -->
+depois_do_principal(passiva(Agente), _, _, [], Adjuntos) -->
     adjuntos(verbo, Adjuntos),
     { agente_permitido(Agente, Adjuntos) }.
+depois_do_principal(Papel, Genero, Numero, Complementos, Adjuntos) -->
+    { Papel \= passiva(_) },
+    depois_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos),
+    { \+ ( Papel = copula(ser, _), Complementos = [Predicativo],
+            passiva_cobre_o_predicativo(Predicativo, Adjuntos) ) }.

@@ -3,8 +3,13 @@
 %
 % s(Arvore): o símbolo inicial, uma oração ou duas coordenadas. Uma
 % oração é um sujeito (ou nenhum, nas orações sem sujeito expresso)
-% seguido do sintagma verbal; antes do sujeito pode vir um advérbio ou um
-% SP que situa a oração toda.
+% seguido do sintagma verbal; antes do sujeito pode vir um advérbio, um
+% SP ou uma oração adverbial que situa a oração toda, e depois do SV um
+% gerúndio adjunto e uma oração adverbial (oracoes_adverbiais.pl). Uma
+% pergunta com o termo interrogado à frente está em interrogativas.pl.
+% Um SN sozinho é aceito quando tem uma oração relativa, como a resposta
+% a uma pergunta ("o livro que eu li"): a árvore é o próprio SN. Sem ela
+% ("o menino"), é um fragmento.
 % O sujeito concorda com o verbo em número e pessoa: o SV recebe os
 % traços c(Genero, Numero, Pessoa) do SN sujeito.
 %
@@ -18,13 +23,39 @@
 s(S) -->
     oracao(Primeira, _),
     oracoes_coordenadas(Primeira, S).
+s(S) -->
+    pergunta(S).
+s(SN) -->
+    sn(SN, _, sujeito),
+    { sub_termo(Relativa, SN),
+      compound(Relativa),
+      functor(Relativa, orel, _), ! }.
 
 oracao(S, Presenca) -->
     adjunto_inicial(Inicio),
     sujeito(Sujeito, Concordancia, Presenca),
     sv(SV, Concordancia, Presenca),
-    { append([Inicio, Sujeito, [SV]], Filhas),
+    { ultima_palavra(SV, Ultima) },
+    adjuntos_finais(Ultima, Fim),
+    { append([Inicio, Sujeito, [SV], Fim], Filhas),
       S =.. [s|Filhas] }.
+
+% Depois do SV: um gerúndio adjunto e uma oração adverbial, cada um
+% talvez nenhum. Ultima é a última palavra do SV.
+adjuntos_finais(Ultima, Filhas) -->
+    gerundio_final(Ultima, Gerundio),
+    oracao_adverbial_final(Adverbial),
+    { append(Gerundio, Adverbial, Filhas) }.
+
+gerundio_final(_, []) -->
+    [].
+gerundio_final(Ultima, [SV]) -->
+    gerundio_adjunto(SV, Ultima).
+
+oracao_adverbial_final([]) -->
+    [].
+oracao_adverbial_final([Oracao]) -->
+    oracao_adverbial(Oracao, fim).
 
 % ---------------------------------------------------------------------
 % Orações coordenadas: a segunda tem sujeito próprio (sem ele, é o SV
@@ -44,18 +75,20 @@ oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), Segunda)) -->
 
 % sujeito(Filhas, Concordancia, Presenca): o SN sujeito, ou nada.
 sujeito([SN], Concordancia, com_sujeito) -->
-    sn(SN, Concordancia, sujeito).
+    sn(SN, Concordancia, sujeito),
+    { \+ ( SN = sn(pro(Forma)), interrogativa(Forma) ) }.
 sujeito([], _, sem_sujeito) -->
     [].
 
 % ---------------------------------------------------------------------
-% Adjunto no começo da oração: um advérbio ou um SP.
+% Adjunto no começo da oração: um advérbio, um SP ou uma oração adverbial.
 %
 %   "hoje eu trabalho"         -> s,[sadv,[adv,[hoje]] sn,[pro,[eu]] sv,[v,[trabalho]]]
 %   "no domingo eu fui à praia" -> s,[sp,[p,[em] sn,[det,[o] n,[domingo]]] sn,[pro,[eu]] ...]
 %
 % Um quantificador ("muito", "mais") no começo abre o sujeito, não é um
-% advérbio; e a preposição "a" sem artigo não abre a oração ("a maria
+% advérbio; uma palavra interrogativa ("onde", "qual") abre uma pergunta
+% (interrogativas.pl), não é um adjunto nem um sujeito comum; e a preposição "a" sem artigo não abre a oração ("a maria
 % chegou" é o artigo "a").
 % ---------------------------------------------------------------------
 
@@ -63,10 +96,13 @@ adjunto_inicial([]) -->
     [].
 adjunto_inicial([SADV]) -->
     \+ determinante_seguinte,
-    sadv(SADV).
+    sadv(SADV),
+    { \+ ( SADV = sadv(adv(Forma)), interrogativa(Forma) ) }.
 adjunto_inicial([SP]) -->
     \+ [a],
     sp(SP, _).
+adjunto_inicial([Oracao]) -->
+    oracao_adverbial(Oracao, inicio).
 
 determinante_seguinte -->
     [Forma],

@@ -11,6 +11,9 @@
 % Segundo termo da comparação, depois de "mais", "menos" ou "tão" e do
 % adjetivo, ou de um comparativo (maior, menor, melhor, pior). Depois de
 % "tão", só "quanto": "como o pai" é um SP ("tão forte como o pai").
+% O segundo termo pode ser um SN sem nome ("tão grande quanto a sua").
+% O mesmo segundo termo serve ao advérbio ("corre mais rápido que eu",
+% "canta melhor que eu"), em sadv_comum.pl.
 %
 %   "ela é mais alta que a irmã"
 %       -> sadj,[adv,[mais] adj,[alta] conj,[que] sn,[det,[a] n,[irmã]]]
@@ -23,20 +26,21 @@ segundo_termo(_, _, []) -->
 segundo_termo(Grau, Adjetivo, [conj(que), SN]) -->
     { comparativo(Grau, Adjetivo) },
     [que],
-    sn_simples(SN, _, sujeito).
+    sn_um(SN, _, sujeito).
 segundo_termo(Grau, Adjetivo, [conj(do, que), SN]) -->
     { comparativo(Grau, Adjetivo) },
     [do, que],
-    sn_simples(SN, _, sujeito).
+    sn_um(SN, _, sujeito).
 segundo_termo([adv(tão)], _, [conj(quanto), SN]) -->
     [quanto],
-    sn_simples(SN, _, sujeito).
+    sn_um(SN, _, sujeito).
 
 comparativo([adv(Grau)], _) :-
     memberchk(Grau, [mais, menos]).
-comparativo([], adj(Forma)) :-
+comparativo([], Nucleo) :-
+    Nucleo =.. [_, Forma],
     memberchk(Forma, [maior, maiores, menor, menores, melhor, melhores,
-                      pior, piores]).
+                      pior, piores, mais, menos]).
 
 adjetivo(adj(Forma), Lema, Genero, Numero) -->
     [Forma],

@@ -7,15 +7,20 @@
 % em sadv_comum.pl.
 %
 %   sadv(adv(A))        sadv(adv(Grau), adv(A))
+%   sadv(adv(Grau), adv(A), conj(que), SN)     (a comparação)
 %
 %   "ele chegou cedo"   -> sv,[v,[chegou] sadv,[adv,[cedo]]]
 %   "ela canta muito bem" -> sv,[v,[canta] sadv,[adv,[muito] adv,[bem]]]
+%   "corre mais rápido que eu"
+%       -> sv,[v,[corre] sadv,[adv,[mais] adv,[rápido] conj,[que] sn,[pro,[eu]]]]
 % =====================================================================
 
 sadv(SADV) -->
     modificador_de_grau(Grau),
     adverbio_nucleo(Adverbio),
-    { append(Grau, [Adverbio], Filhas),
+    { grau_possivel(Grau, Adverbio) },
+    segundo_termo(Grau, Adverbio, Comparacao),
+    { append([Grau, [Adverbio], Comparacao], Filhas),
       SADV =.. [sadv|Filhas] }.
 
 % ---------------------------------------------------------------------
@@ -33,6 +38,8 @@ antes_do_verbo(com_sujeito, Filhas) -->
     { append(Adverbio, Negacao, Filhas) }.
 antes_do_verbo(sem_sujeito, Negacao) -->
     negacao(Negacao).
+antes_do_verbo(tempos(Presenca, _), Filhas) -->
+    antes_do_verbo(Presenca, Filhas).
 
 adverbio_pre_verbal([]) -->
     [].

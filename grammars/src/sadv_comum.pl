@@ -40,6 +40,15 @@ modificador_de_grau([adv(Forma)]) -->
 
 % Os advérbios que vêm antes do verbo: "já", "sempre", "nunca"... e os
 % em -mente ("ele raramente sai").
+% Um advérbio de grau só modifica um advérbio que tem grau ("muito bem",
+% "tão longe"): os dêiticos de tempo e de lugar e os de foco não têm, e
+% "choveu muito hoje" são dois adjuntos.
+grau_possivel([], _).
+grau_possivel([_], adv(Forma)) :-
+    \+ memberchk(Forma, [hoje, ontem, amanhã, agora, já, aqui, ali, lá, cá, aí,
+                         também, ainda, só, somente, apenas, talvez, então,
+                         logo, sim, onde, quando]).
+
 adverbio_antes_do_verbo(Forma) :-
     (   memberchk(Forma, [já, sempre, nunca, jamais, também, ainda, só,
                           somente, apenas, quase, logo])

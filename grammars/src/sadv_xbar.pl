@@ -20,7 +20,10 @@
 sadv(SADV) -->
     modificador_de_grau(Grau),
     adv_bar(Grau, Barra),
-    { append(Grau, [Barra], Filhas),
+    { Barra =.. [adv_bar, Adverbio|_],
+      grau_possivel(Grau, Adverbio) },
+    segundo_termo(Grau, Adverbio, Comparacao),
+    { append([Grau, [Barra], Comparacao], Filhas),
       SADV =.. [sadv|Filhas] }.
 
 adv_bar(Grau, Barra) -->
@@ -56,7 +59,8 @@ complemento_seguinte(Forma) -->
 adverbio_depois_do_grau([], Forma) -->
     { palavra(Forma, _, preadv, _) },
     (   modificador_de_grau([_])
-    ;   adverbio_nucleo(_)
+    ;   adverbio_nucleo(Adverbio),
+        { grau_possivel([grau], Adverbio) }
     ).
 
 adverbio_com_complemento(Forma) :-
@@ -81,6 +85,8 @@ antes_do_verbo(com_sujeito, Filhas) -->
     { append(Adverbio, Negacao, Filhas) }.
 antes_do_verbo(sem_sujeito, Negacao) -->
     negacao(Negacao).
+antes_do_verbo(tempos(Presenca, _), Filhas) -->
+    antes_do_verbo(Presenca, Filhas).
 
 adverbio_pre_verbal([]) -->
     [].

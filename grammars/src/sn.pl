@@ -31,8 +31,9 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     adjetivos_pospostos(Depois, Genero, Numero),
     { \+ adjetivo_lido_como_nome(Antes, Nome, Depois) },
     complemento_nominal(Complemento),
+    relativa(Relativa, c(Genero, Numero, 3)),
     { grupo_de_determinantes(Determinantes, Grupo),
-      append([Grupo, Antes, [Nome|Depois], Complemento], Filhas),
+      append([Grupo, Antes, [Nome|Depois], Complemento, Relativa], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },

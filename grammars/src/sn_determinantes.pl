@@ -4,33 +4,33 @@
 % O SN é o da base (sn.pl), que põe lado a lado os determinantes, um
 % adjetivo anteposto, o nome, um SADJ e um SP com "de". O que muda são
 % os determinantes: uma sequência de dois ou mais forma um constituinte
-% det, em que cada um tem o rótulo do seu lugar (predet, det, posdet).
+% det, em que cada um tem o rótulo do seu lugar (predeterm, det, posdeterm).
 % Esta parte toma o lugar de sn_grupo.pl. (A sequência, o nome, os
 % nomes próprios e os pronomes estão em sn_comum.pl.)
 %
-%   sn(det(predet(P), det(D), posdet(Q)), n(N), ...)   sn(det(D), n(N))
+%   sn(det(predeterm(P), det(D), posdeterm(Q)), n(N), ...)   sn(det(D), n(N))
 %
-%   "o meu irmão"   -> sn,[det,[det,[o] posdet,[meu]] n,[irmão]]
+%   "o meu irmão"   -> sn,[det,[det,[o] posdeterm,[meu]] n,[irmão]]
 %   "o menino"      -> sn,[det,[o] n,[menino]]
 % =====================================================================
 
 % ---------------------------------------------------------------------
 % Grupo de determinantes. Uma sequência de dois ou mais determinantes é
 % um constituinte det, e cada um tem o rótulo do seu lugar nela:
-%   predet  o predeterminante "todo", antes de artigo ou demonstrativo;
+%   predeterm  o predeterminante "todo", antes de artigo ou demonstrativo;
 %   det     o determinante central: o primeiro que não é predeterminante
 %           (artigo, demonstrativo, quantificador, ou o possessivo
 %           quando não há artigo: "meus dois irmãos");
-%   posdet  os que vêm depois dele: o possessivo depois do artigo, o
+%   posdeterm  os que vêm depois dele: o possessivo depois do artigo, o
 %           numeral, "outro".
 % Um determinante sozinho continua a ser det, como na base.
 %
 %   "todos os alunos"
-%       -> sn,[det,[predet,[todos] det,[os]] n,[alunos]]
+%       -> sn,[det,[predeterm,[todos] det,[os]] n,[alunos]]
 %   "esses dois livros"
-%       -> sn,[det,[det,[esses] posdet,[dois]] n,[livros]]
+%       -> sn,[det,[det,[esses] posdeterm,[dois]] n,[livros]]
 %   "todos os meus dois irmãos"
-%       -> sn,[det,[predet,[todos] det,[os] posdet,[meus] posdet,[dois]] n,[irmãos]]
+%       -> sn,[det,[predeterm,[todos] det,[os] posdeterm,[meus] posdeterm,[dois]] n,[irmãos]]
 % ---------------------------------------------------------------------
 
 grupo_de_determinantes(Determinantes, Determinantes) :-
@@ -40,7 +40,7 @@ grupo_de_determinantes(Determinantes, [Grupo]) :-
     rotulos(Determinantes, Rotulados),
     Grupo =.. [det|Rotulados].
 
-rotulos([det(Primeiro), det(Segundo)|Outros], [predet(Primeiro), det(Segundo)|Depois]) :-
+rotulos([det(Primeiro), det(Segundo)|Outros], [predeterm(Primeiro), det(Segundo)|Depois]) :-
     quantificador(Primeiro, todo, _, _),
     palavra(Segundo, _, det, t(_, _, _, Tipo)),
     memberchk(Tipo, [art, dem]), !,
@@ -48,4 +48,4 @@ rotulos([det(Primeiro), det(Segundo)|Outros], [predet(Primeiro), det(Segundo)|De
 rotulos([det(Central)|Outros], [det(Central)|Depois]) :-
     maplist(pos_determinante, Outros, Depois).
 
-pos_determinante(det(Forma), posdet(Forma)).
+pos_determinante(det(Forma), posdeterm(Forma)).

@@ -30,8 +30,10 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { nucleo_possivel(Determinantes, Antes, Nome, Genero, Numero, Funcao) },
     adjetivos_pospostos(Depois, Genero, Numero),
     { \+ adjetivo_lido_como_nome(Antes, Nome, Depois) },
-    complementos_nominais(Complementos),
-    { barra_nominal(Antes, Nome, Depois, Complementos, Barra),
+    complementos_nominais(Complementos0),
+    relativa(Relativa, c(Genero, Numero, 3)),
+    { append(Complementos0, Relativa, Complementos),
+      barra_nominal(Antes, Nome, Depois, Complementos, Barra),
       append(Determinantes, [Barra], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->

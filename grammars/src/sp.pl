@@ -6,7 +6,7 @@
 % quem usa o SP escolha: o SN só aceita SPs com "de", o SV recebe os
 % outros.
 %
-%   sp(p(P), SN)        sp(p(P), SV)
+%   sp(p(P), SN)        sp(p(P), SV)        sp(p(P), sadv(adv(A)))
 %
 %   "o gato está na cozinha" -> sp,[p,[em] sn,[det,[a] n,[cozinha]]]
 %   "eu gosto de ler"        -> sp,[p,[de] sv,[v,[ler]]]
@@ -17,7 +17,25 @@ sp(sp(p(P), SN), Lema) -->
     sn(SN, _, termo(Lema)).
 sp(sp(p(P), SV), Lema) -->
     preposicao_do_sp(P, Lema),
+    \+ infinitivo_que_e_nome(P),
     sv_infinitivo(SV).
+sp(sp(p(P), sadv(adv(Adverbio))), Lema) -->
+    preposicao_do_sp(P, Lema),
+    [Adverbio],
+    { adverbio_termo_de_preposicao(Adverbio) }.
+
+% A preposição "a" sem artigo, seguida de um infinitivo que também é
+% nome, não rege o infinitivo: "comprei a colher" é o artigo e o nome.
+infinitivo_que_e_nome(a) -->
+    [Forma],
+    { palavra(Forma, _, v, t(_, _, _, inf)),
+      palavra(Forma, _, n, _) }.
+
+% Advérbios de lugar e de tempo que podem ser termo de uma preposição:
+% "de lá", "daqui", "até amanhã", "por aqui".
+adverbio_termo_de_preposicao(Adverbio) :-
+    memberchk(Adverbio, [aqui, ali, lá, cá, aí, hoje, amanhã, ontem, agora,
+                         longe, perto, dentro, fora]).
 
 % O SP dentro do SN ("a casa do pai") tem "de" e um termo sem
 % coordenação: em "o pai da menina e o menino" coordenam-se os dois SNs.

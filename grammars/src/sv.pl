@@ -1,17 +1,17 @@
 % =====================================================================
-% SINTAGMA VERBAL (SV)
+% SINTAGMA VERBAL (SV): O QUE VEM DEPOIS DO VERBO
 %
-% sv_simples(Arvore, Concordancia, Presenca): um SV sem coordenação
-% (sv//3, com coordenação, está no fim do arquivo).
-%   Concordancia = c(Genero, Numero, Pessoa) do sujeito: o verbo
-%       concorda em número e pessoa; o predicativo, em gênero e número.
-%   Presenca: com_sujeito | sem_sujeito.
-%
-% O SV é plano: advérbio antes do verbo, negação, os verbos, o objeto ou
-% o predicativo e os adjuntos (SPs e SADVs) são todos filhos do SV.
-% As peças que não dependem dessa estrutura (o verbo, os auxiliares, o
-% objeto, os predicativos, os adjuntos) estão em sv_comum.pl, logo
-% depois.
+% O SV da base é plano: advérbio antes do verbo, negação, os verbos, o
+% objeto ou o predicativo e os adjuntos (SPs e SADVs) são todos filhos
+% do SV. A sua montagem (sv_simples//3, sv_infinitivo//1) está em
+% sv_plano.pl, os verbos em grupo_verbal.pl, e o que vem depois do verbo
+% (depois_do_verbo//5: a oração com "que", o predicativo do verbo de
+% ligação) em sv_comum.pl. Esta parte diz só o que cada estrutura de SV
+% escolhe, pelos dois ganchos que depois_do_verbo//5 chama:
+%   depois_do_verbo_pleno(Lema, Genero, Numero, Complementos, Adjuntos)//
+%       o que segue um verbo pleno;
+%   predicativo_na_estrutura(Lema, Predicativo, Adjuntos, Complemento)
+%       como o predicativo do verbo de ligação entra no SV.
 %
 %   sv(adv(não), v(V), sn(...), sp(...), sadv(...))
 %
@@ -20,42 +20,6 @@
 %   "eu não gosto de café"
 %       -> sv,[adv,[não] v,[gosto] sp,[p,[de] sn,[n,[café]]]]
 % =====================================================================
-
-sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
-    antes_do_verbo(Presenca, Antes),
-    grupo_verbal(Verbos, Papel, Numero, Pessoa, Presenca),
-    depois_do_verbo(Papel, Genero, Numero, Depois),
-    { append([Antes, Verbos, Depois], Filhas),
-      SV =.. [sv|Filhas] }.
-
-% ---------------------------------------------------------------------
-% SV no infinitivo, termo de uma preposição.
-%
-%   "eu gosto de ler livros"  -> sp,[p,[de] sv,[v,[ler] sn,[n,[livros]]]]
-%   "ela estuda para ser médica" -> sp,[p,[para] sv,[vl,[ser] sn,[n,[médica]]]]
-% ---------------------------------------------------------------------
-
-sv_infinitivo(SV) -->
-    negacao(Negacao),
-    verbo(Forma, Lema, t(_, _, _, inf)),
-    resto_do_grupo(Forma, Lema, inf, Verbos, Papel),
-    depois_do_verbo(Papel, _, _, Depois),
-    { append([Negacao, Verbos, Depois], Filhas),
-      SV =.. [sv|Filhas] }.
-
-% ---------------------------------------------------------------------
-% Os verbos: um verbo finito, que concorda com o sujeito, e talvez
-% verbos auxiliares antes do principal, cada um filho do SV. O último
-% verbo decide o que vem depois: um verbo de ligação (vl) pede um
-% predicativo; um verbo pleno (v) aceita um objeto.
-%
-%   "o menino vai comer a maçã" -> sv,[v,[vai] v,[comer] sn,[det,[a] n,[maçã]]]
-%   "eu tenho que trabalhar"    -> sv,[v,[tenho] p,[que] v,[trabalhar]]
-%   "ela está cansada"          -> sv,[vl,[está] sadj,[adj,[cansada]]]
-%   "ela se tornou famosa"      -> sv,[vl,[se tornou] sadj,[adj,[famosa]]]
-% ---------------------------------------------------------------------
-
-% grupo_verbal//5 e resto_do_grupo//5 estão na parte comum grupo_verbal.pl.
 
 % ---------------------------------------------------------------------
 % Depois do verbo pleno: um objeto direto (SN), talvez nenhum, e
@@ -67,19 +31,12 @@ sv_infinitivo(SV) -->
 %   "nós almoçamos juntos"   -> sv,[v,[almoçamos] sadj,[adj,[juntos]]]
 % ---------------------------------------------------------------------
 
-depois_do_verbo(pleno(Lema), _, _, [conj(que), Oracao|Adjuntos]) -->
-    oracao_completiva(Lema, Oracao),
-    adjuntos(sp, Adjuntos).
-depois_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao]) -->
-    [que],
-    oracao(Oracao, _).
-depois_do_verbo(pleno(Lema), Genero, Numero, Filhas) -->
+depois_do_verbo_pleno(Lema, Genero, Numero, Complementos, Adjuntos) -->
     objeto_direto(Lema, Objeto, Anterior0),
     predicativo_do_sujeito(Objeto, Lema, Genero, Numero, Predicativo,
                            Anterior0, Anterior),
     adjuntos(Anterior, Adjuntos),
-    { append([Objeto, Predicativo, Adjuntos], Filhas) }.
-depois_do_verbo(copula(Lema, Tempo), Genero, Numero, [Predicativo|Adjuntos]) -->
-    predicativo(Lema, Tempo, Genero, Numero, Predicativo, Anterior),
-    adjuntos(Anterior, Adjuntos).
+    { append(Objeto, Predicativo, Complementos) }.
 
+% O predicativo do verbo de ligação é filho do SV, como está.
+predicativo_na_estrutura(_, Predicativo, _, Predicativo).

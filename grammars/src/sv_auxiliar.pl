@@ -25,18 +25,20 @@
 
 sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
     antes_do_verbo(Presenca, Antes),
+    proclitico(Pronome, Clitico, Pessoa),
     verbo(Forma, Lema, t(_, Numero, Pessoa, Tempo)),
     { finito_permitido(Tempo, Presenca) },
     nucleo_e_complementos(Forma, Lema, Tempo, Genero, Numero, Filhas),
-    { append(Antes, Filhas, Todas),
+    { clitico_no_sv(Clitico, Lema, Filhas),
+      append([Antes, Pronome, Filhas], Todas),
       SV =.. [sv|Todas] }.
 sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
     antes_do_verbo(Presenca, Antes),
     [se],
     verbo(Forma, tornar, t(_, Numero, Pessoa, Tempo)),
     { finito_permitido(Tempo, Presenca) },
-    depois_do_verbo(copula('tornar-se', Tempo), Genero, Numero, Depois),
-    { append([Antes, [vl(se, Forma)], Depois], Filhas),
+    depois_do_principal(copula('tornar-se', Tempo), Genero, Numero, Complementos, Adjuntos),
+    { append([Antes, [vl(se, Forma)], Complementos, Adjuntos], Filhas),
       SV =.. [sv|Filhas] }.
 
 % ---------------------------------------------------------------------
@@ -59,8 +61,8 @@ sv_infinitivo(SV) -->
 % "ter que", a preposição fica entre os dois). Ser seguido de um
 % particípio é a passiva: o particípio abre o seu SV, com o agente e os
 % outros adjuntos. O verbo principal leva o objeto ou o predicativo e os
-% adjuntos, como na base (depois_do_verbo, com a voz passiva, está no
-% fim do arquivo).
+% adjuntos, como na base (depois_do_principal//5, com a voz passiva,
+% está em passiva.pl).
 %
 %   "o menino vai comer a maçã" -> sv,[v,[vai] sv,[v,[comer] sn,[det,[a] n,[maçã]]]]
 %   "eu tenho que trabalhar"    -> sv,[v,[tenho] p,[que] sv,[v,[trabalhar]]]
@@ -81,11 +83,31 @@ nucleo_e_complementos(Forma, ter, _, Genero, Numero, [v(Forma), p(que), SV]) -->
     { SV =.. [sv|Filhas] }.
 nucleo_e_complementos(Forma, ser, _, Genero, Numero, [v(Forma), SV]) -->
     participio_passivo(Participio, _, Genero, Numero, Agente),
-    depois_do_verbo(passiva(Agente), Genero, Numero, Depois),
-    { SV =.. [sv, v(Participio)|Depois] }.
+    depois_do_principal(passiva(Agente), Genero, Numero, [], Adjuntos),
+    { SV =.. [sv, v(Participio)|Adjuntos] }.
 nucleo_e_complementos(Forma, Lema, Tempo, Genero, Numero, [vl(Forma)|Depois]) -->
     { copula(Lema) },
-    depois_do_verbo(copula(Lema, Tempo), Genero, Numero, Depois).
+    depois_do_principal(copula(Lema, Tempo), Genero, Numero, Complementos, Adjuntos),
+    { append(Complementos, Adjuntos, Depois) }.
 nucleo_e_complementos(Forma, Lema, _, Genero, Numero, [v(Forma)|Depois]) -->
     { \+ so_copula(Lema) },
-    depois_do_verbo(pleno(Lema), Genero, Numero, Depois).
+    depois_do_principal(pleno(Lema), Genero, Numero, Complementos, Adjuntos),
+    { append(Complementos, Adjuntos, Depois) }.
+
+% O pronome antes do verbo finito, conferido com o verbo principal, o
+% núcleo do SV mais fundo: clitico_no_sv(Clitico, Lema, Filhas).
+clitico_no_sv(nenhum, _, _) :- !.
+clitico_no_sv(Clitico, _, Filhas) :-
+    last(Filhas, SV),
+    SV =.. [sv, Nucleo|Depois], !,
+    Nucleo =.. [Rotulo, Forma],
+    once(palavra(Forma, Lema, v, _)),
+    clitico_no_sv(Clitico, Lema, [Nucleo|Depois]),
+    papel_do_nucleo(Rotulo, Lema, _).
+clitico_no_sv(Clitico, Lema, [Nucleo|Depois]) :-
+    functor(Nucleo, Rotulo, _),
+    papel_do_nucleo(Rotulo, Lema, Papel),
+    clitico_aceito(Clitico, Papel, Depois).
+
+papel_do_nucleo(vl, Lema, copula(Lema, _)).
+papel_do_nucleo(v, Lema, pleno(Lema)).

@@ -16,6 +16,14 @@ verbo(Forma, Lema, t(Genero, Numero, Pessoa, Tempo)) -->
     [Forma],
     { distinct(Lema-Numero-Pessoa-Tempo,
                palavra(Forma, Lema, v, t(Genero, Numero, Pessoa, Tempo))) }.
+% Uma palavra com um pronome pegado ("digame": enclise(digame, diga, me),
+% fato do go.exe) é o verbo, e o pronome volta à frase, logo depois
+% dele, como enclitico(me), para o grupo verbal o ler.
+verbo(Forma, Lema, t(Genero, Numero, Pessoa, Tempo)), [enclitico(Pronome)] -->
+    [Palavra],
+    { enclise(Palavra, Forma, Pronome),
+      distinct(Lema-Numero-Pessoa-Tempo,
+               palavra(Forma, Lema, v, t(Genero, Numero, Pessoa, Tempo))) }.
 
 % Com sujeito expresso, o verbo está no indicativo; sem ele, também no
 % imperativo e no subjuntivo de ordem ("coma a sopa").
@@ -23,6 +31,10 @@ finito_permitido(Tempo, com_sujeito) :-
     memberchk(Tempo, [pri, pii, ifi, pmp, fti, cni]).
 finito_permitido(Tempo, sem_sujeito) :-
     memberchk(Tempo, [pri, pii, ifi, pmp, fti, cni, imp, prs]).
+% Numa oração subordinada, os tempos que a conjunção pede
+% (oracoes_adverbiais.pl).
+finito_permitido(Tempo, tempos(_, Tempos)) :-
+    memberchk(Tempo, Tempos).
 
 % auxiliar(Lema, Forma): o verbo Lema rege um verbo nessa forma.
 auxiliar(Lema, inf) :-
@@ -43,12 +55,76 @@ so_copula(Lema) :-
     memberchk(Lema, [ser, estar, parecer, 'tornar-se']).
 
 % ---------------------------------------------------------------------
+% O pronome átono antes do verbo (o grupo verbal diz onde; a árvore é
+% o gancho arvore_do_clitico/2, de clitico.pl na base). O caso diz o que ele completa:
+%   acusativo (o, a, os, as): o objeto direto, que então não se repete
+%       depois do verbo ("ela o viu", não "ela o viu o menino");
+%   dativo (lhe, lhes): o objeto indireto ("ela lhe deu um presente");
+%   os outros (me, te, se, nos, vos) servem aos dois.
+% ---------------------------------------------------------------------
+
+proclitico([], nenhum, _) -->
+    [].
+proclitico([Arvore], clitico(Forma, Caso), Pessoa) -->
+    [Forma],
+    { pronome_atono(Forma, Caso, Pessoa),
+      arvore_do_clitico(Forma, Arvore) }.
+
+% pronome_atono(Forma, Caso, PessoaDoVerbo)
+pronome_atono(Forma, Caso, Pessoa) :-
+    palavra(Forma, _, pro, t(_, _, _, Caso0)),
+    Caso0 == atono,
+    caso_do_atono(Forma, Caso),
+    (   Forma == se
+    ->  Pessoa = 3
+    ;   true
+    ).
+
+caso_do_atono(Forma, acusativo) :-
+    memberchk(Forma, [o, a, os, as]), !.
+caso_do_atono(Forma, dativo) :-
+    memberchk(Forma, [lhe, lhes]), !.
+caso_do_atono(_, _).
+
+% Com um verbo de ligação, só o dativo de "parecer": "isso me parece
+% bom".
+clitico_com_ligacao(nenhum, _).
+clitico_com_ligacao(clitico(Forma, Caso), parecer) :-
+    Forma \== se,
+    Caso = dativo.
+
+% clitico_e_complementos(Clitico, Papel, Complementos): um pronome
+% acusativo já é o objeto direto: nenhum SN depois do verbo, e só com um
+% verbo que pode ter objeto (transitivo/1, de valencia.pl).
+clitico_e_complementos(clitico(_, Caso), pleno(Lema), Complementos) :-
+    Caso == acusativo, !,
+    transitivo(Lema),
+    \+ ( member(SN, Complementos), functor(SN, sn, _) ).
+clitico_e_complementos(_, _, _).
+
+% clitico_aceito(Clitico, Papel, Complementos): para as variantes que
+% põem o pronome só antes do verbo finito e conferem tudo no fim: o
+% caso com o verbo de ligação, o acusativo sem objeto, e "se tornou",
+% que é o verbo de ligação tornar-se.
+clitico_aceito(Clitico, Papel, Complementos) :-
+    (   Papel = copula(Lema, _)
+    ->  clitico_com_ligacao(Clitico, Lema)
+    ;   true
+    ),
+    \+ ( Clitico = clitico(se, _), Papel = pleno(tornar) ),
+    clitico_e_complementos(Clitico, Papel, Complementos).
+
+% ---------------------------------------------------------------------
 % O objeto direto (SN), talvez nenhum. "ir" não tem objeto direto: "foi
-% um sucesso" é o verbo ser.
+% um sucesso" é o verbo ser. Numa oração relativa de objeto ("o livro
+% que eu li"), o objeto é a lacuna (relativas.pl) e não aparece.
 % ---------------------------------------------------------------------
 
 objeto_direto(_, [], verbo) -->
     [].
+objeto_direto(Lema, [], verbo) -->
+    { transitivo(Lema),
+      lacuna_preenchida(objeto) }.
 objeto_direto(Lema, [SN], sn) -->
     { Lema \== ir },
     sn(SN, _, objeto),
@@ -75,6 +151,34 @@ verbo_de_completiva(Lema) :-
                      sonhar, contar, prometer, garantir, afirmar, responder,
                      ouvir, descobrir, notar, explicar, avisar, mostrar,
                      entender, compreender, jurar, confessar]).
+
+% ---------------------------------------------------------------------
+% Depois do verbo: depois_do_verbo(Papel, Genero, Numero, Complementos,
+% Adjuntos)//, o que o último verbo do grupo pede (Papel, de
+% grupo_verbal.pl ou da variante), separado em complementos e adjuntos.
+% A oração com "que" e o predicativo do verbo de ligação são iguais em
+% todas as estruturas; o que segue um verbo pleno e o lugar do
+% predicativo são ganchos de cada estrutura de SV:
+%   depois_do_verbo_pleno(Lema, Genero, Numero, Complementos, Adjuntos)//
+%   predicativo_na_estrutura(Lema, Predicativo, Adjuntos, Complemento)
+%
+%   "eu acho que vai chover" -> complementos [conj,[que] s,[...]]
+%   "parece que vai chover"  -> complementos [conj,[que] s,[...]]
+%   "ela está cansada"       -> complementos [sadj,[adj,[cansada]]]
+% ---------------------------------------------------------------------
+
+depois_do_verbo(pleno(Lema), _, _, [conj(que), Oracao], Adjuntos) -->
+    oracao_completiva(Lema, Oracao),
+    adjuntos(sp, Adjuntos).
+depois_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao], []) -->
+    [que],
+    oracao(Oracao, _).
+depois_do_verbo(pleno(Lema), Genero, Numero, Complementos, Adjuntos) -->
+    depois_do_verbo_pleno(Lema, Genero, Numero, Complementos, Adjuntos).
+depois_do_verbo(copula(Lema, Tempo), Genero, Numero, [Complemento], Adjuntos) -->
+    predicativo(Lema, Tempo, Genero, Numero, Predicativo, Anterior),
+    adjuntos(Anterior, Adjuntos),
+    { predicativo_na_estrutura(Lema, Predicativo, Adjuntos, Complemento) }.
 
 % Um nome sozinho como objeto não é:
 %   - uma forma que também é infinitivo, depois de um verbo que rege
@@ -173,7 +277,8 @@ predicativo_preposicional(ser, Tempo) :-
 % SNs de tempo ("todos os dias", "esta semana").
 % Um SP com "de" logo depois de um SN (ou de um SP, que acaba num SN)
 % pertence a esse SN ("comeu o bolo de chocolate"). Um advérbio de grau
-% sozinho não é seguido de outro SADV: "muito bem" é um SADV só.
+% sozinho não é seguido de outro SADV que ele poderia graduar: "muito
+% bem" é um SADV só, mas "choveu muito hoje" tem dois.
 %
 %   "comeu a maçã na cozinha ontem"
 %       -> sv,[v,[comeu] sn,[...] sp,[p,[em] ...] sadv,[adv,[ontem]]]
@@ -191,9 +296,13 @@ adjuntos(Anterior, [SP|Adjuntos]) -->
       ) },
     adjuntos(sp, Adjuntos).
 adjuntos(Anterior, [SADV|Adjuntos]) -->
-    { Anterior \== sadv_de_grau },
     sadv(SADV),
-    { tipo_do_sadv(SADV, Tipo) },
+    { (   Anterior \== sadv_de_grau
+      ->  true
+      ;   nucleo_do_sintagma(SADV, Nucleo),
+          \+ grau_possivel([grau], Nucleo)
+      ),
+      tipo_do_sadv(SADV, Tipo) },
     adjuntos(Tipo, Adjuntos).
 adjuntos(_, [SN|Adjuntos]) -->
     sn(SN, _, adjunto),

@@ -25,10 +25,12 @@
 
 sv_simples(SV, Concordancia, Presenca) -->
     antes_do_verbo(Presenca, Antes),
+    { Concordancia = c(Genero, Numero, Pessoa) },
+    proclitico(Pronome, Clitico, Pessoa),
     locucao_verbal(Verbo, Papel, Concordancia, Presenca),
-    { Concordancia = c(Genero, Numero, _) },
-    depois_do_verbo(Papel, Genero, Numero, Depois),
-    { append([Antes, [Verbo], Depois], Filhas),
+    depois_do_principal(Papel, Genero, Numero, Complementos, Adjuntos),
+    { clitico_aceito(Clitico, Papel, Complementos),
+      append([Antes, Pronome, [Verbo], Complementos, Adjuntos], Filhas),
       SV =.. [sv|Filhas] }.
 
 % ---------------------------------------------------------------------
@@ -43,16 +45,16 @@ sv_infinitivo(SV) -->
     verbo(Forma, Lema, t(_, _, _, inf)),
     resto_do_grupo(Forma, Lema, inf, c(Genero, Numero, _), Verbos, Papel),
     { locucao(Verbos, Verbo) },
-    depois_do_verbo(Papel, Genero, Numero, Depois),
-    { append([Negacao, [Verbo], Depois], Filhas),
+    depois_do_principal(Papel, Genero, Numero, Complementos, Adjuntos),
+    { append([Negacao, [Verbo], Complementos, Adjuntos], Filhas),
       SV =.. [sv|Filhas] }.
 
 % ---------------------------------------------------------------------
 % A locução verbal: um verbo finito, que concorda com o sujeito, e os
 % verbos que ele rege, até o principal. O último verbo decide o que vem
 % depois: um verbo de ligação pede um predicativo, um verbo pleno aceita
-% um objeto, uma passiva só adjuntos (depois_do_verbo, com a voz
-% passiva, está no fim do arquivo).
+% um objeto, uma passiva só adjuntos (depois_do_principal//5, com a voz
+% passiva, está em passiva.pl).
 %
 %   "o menino vai comer a maçã" -> sv,[v,[v,[vai] v,[comer]] sn,[det,[a] n,[maçã]]]
 %   "eu tenho que trabalhar"    -> sv,[v,[v,[tenho] p,[que] v,[trabalhar]]]

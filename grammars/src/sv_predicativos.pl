@@ -1,12 +1,8 @@
 % =====================================================================
 % SINTAGMA VERBAL (SV) COM O PREDICATIVO COMO CONSTITUINTE
 %
-% sv_simples(Arvore, Concordancia, Presenca): um SV sem coordenação
-% (sv//3, com coordenação, está no fim do arquivo).
-%   Concordancia = c(Genero, Numero, Pessoa) do sujeito: o verbo
-%       concorda em número e pessoa; o predicativo do sujeito, em gênero
-%       e número.
-%   Presenca: com_sujeito | sem_sujeito.
+% Troca sv.pl, os ganchos do que vem depois do verbo; a montagem do SV
+% é a da base (sv_plano.pl).
 %
 % Como na base, o SV é plano; o que muda é o predicativo. Ele é uma
 % função, não um tipo de sintagma: um SADJ, um SN, um SP ou um SADV que
@@ -27,39 +23,6 @@
 %       -> sv,[v,[acharam] sn,[det,[a] n,[prova]] pred,[sadj,[adj,[difícil]]]]
 % =====================================================================
 
-sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
-    antes_do_verbo(Presenca, Antes),
-    grupo_verbal(Verbos, Papel, Numero, Pessoa, Presenca),
-    depois_do_verbo(Papel, Genero, Numero, Depois),
-    { append([Antes, Verbos, Depois], Filhas),
-      SV =.. [sv|Filhas] }.
-
-% ---------------------------------------------------------------------
-% SV no infinitivo, termo de uma preposição.
-%
-%   "eu gosto de ler livros"     -> sp,[p,[de] sv,[v,[ler] sn,[n,[livros]]]]
-%   "ela estuda para ser médica" -> sp,[p,[para] sv,[vl,[ser] pred,[sadj,[adj,[médica]]]]]
-% ---------------------------------------------------------------------
-
-sv_infinitivo(SV) -->
-    negacao(Negacao),
-    verbo(Forma, Lema, t(_, _, _, inf)),
-    resto_do_grupo(Forma, Lema, inf, Verbos, Papel),
-    depois_do_verbo(Papel, _, _, Depois),
-    { append([Negacao, Verbos, Depois], Filhas),
-      SV =.. [sv|Filhas] }.
-
-% ---------------------------------------------------------------------
-% Os verbos, como na base: um verbo finito, que concorda com o sujeito,
-% e talvez auxiliares antes do principal, cada um filho do SV. O último
-% verbo decide o que vem depois.
-%
-%   "o menino vai comer a maçã" -> sv,[v,[vai] v,[comer] sn,[det,[a] n,[maçã]]]
-%   "ela se tornou famosa"      -> sv,[vl,[se tornou] pred,[sadj,[adj,[famosa]]]]
-% ---------------------------------------------------------------------
-
-% grupo_verbal//5 e resto_do_grupo//5 estão na parte comum grupo_verbal.pl.
-
 % ---------------------------------------------------------------------
 % Depois do verbo de ligação: o predicativo do sujeito, num pred.
 %
@@ -79,29 +42,22 @@ sv_infinitivo(SV) -->
 %       -> sv,[v,[deixou] sn,[det,[a] n,[porta]] pred,[sadj,[adj,[aberta]]]]
 % ---------------------------------------------------------------------
 
-depois_do_verbo(pleno(Lema), _, _, [conj(que), Oracao|Adjuntos]) -->
-    oracao_completiva(Lema, Oracao),
-    adjuntos(sp, Adjuntos).
-depois_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao]) -->
-    [que],
-    oracao(Oracao, _).
-depois_do_verbo(pleno(Lema), _, _, [SN, pred(SADJ)|Adjuntos]) -->
+depois_do_verbo_pleno(Lema, _, _, [SN, pred(SADJ)], Adjuntos) -->
     { predicativo_do_objeto(Lema) },
     sn(SN, c(Genero, Numero, _), objeto),
     { \+ nome_mal_lido(Lema, SN) },
     sadj(SADJ, Genero, Numero),
     adjuntos(sadj, Adjuntos).
-depois_do_verbo(pleno(Lema), Genero, Numero, Filhas) -->
+depois_do_verbo_pleno(Lema, Genero, Numero, Complementos, Adjuntos) -->
     objeto_direto(Lema, Objeto, Anterior0),
     { \+ ( predicativo_do_objeto(Lema), Objeto = [SN], termina_em_sadj(SN) ) },
     predicativo_do_sujeito(Objeto, Lema, Genero, Numero, Predicativo,
                            Anterior0, Anterior),
     adjuntos(Anterior, Adjuntos),
     { maplist(constituinte_predicativo, Predicativo, Pred),
-      append([Objeto, Pred, Adjuntos], Filhas) }.
-depois_do_verbo(copula(Lema, Tempo), Genero, Numero, [pred(Predicativo)|Adjuntos]) -->
-    predicativo(Lema, Tempo, Genero, Numero, Predicativo, Anterior),
-    adjuntos(Anterior, Adjuntos).
+      append(Objeto, Pred, Complementos) }.
+
+predicativo_na_estrutura(_, Predicativo, _, pred(Predicativo)).
 
 constituinte_predicativo(Sintagma, pred(Sintagma)).
 

@@ -31,9 +31,10 @@
 
 sv_simples(sv(VBar), c(Genero, Numero, Pessoa), Presenca) -->
     antes_do_verbo(Presenca, Antes),
-    grupo_verbal(Verbos, Papel, Numero, Pessoa, Presenca),
+    grupo_verbal(Verbos, Papel, Clitico, Numero, Pessoa, Presenca),
     depois_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos),
-    { v_bar(Antes, Verbos, Complementos, Adjuntos, VBar) }.
+    { clitico_e_complementos(Clitico, Papel, Complementos),
+      v_bar(Antes, Verbos, Complementos, Adjuntos, VBar) }.
 
 % ---------------------------------------------------------------------
 % SV no infinitivo, termo de uma preposição.
@@ -46,10 +47,10 @@ sv_simples(sv(VBar), c(Genero, Numero, Pessoa), Presenca) -->
 
 sv_infinitivo(sv(VBar)) -->
     negacao(Negacao),
-    verbo(Forma, Lema, t(_, _, _, inf)),
-    resto_do_grupo(Forma, Lema, inf, Verbos, Papel),
+    grupo_infinitivo(Verbos, Papel, Clitico),
     depois_do_verbo(Papel, _, _, Complementos, Adjuntos),
-    { v_bar(Negacao, Verbos, Complementos, Adjuntos, VBar) }.
+    { clitico_e_complementos(Clitico, Papel, Complementos),
+      v_bar(Negacao, Verbos, Complementos, Adjuntos, VBar) }.
 
 % v_bar(Antes, Verbos, Complementos, Adjuntos, VBar): o v_bar mais
 % baixo, com os verbos e os complementos; os adjuntos de depois do
@@ -76,10 +77,11 @@ adjunto_antes(Adjunto, VBar, v_bar(Adjunto, VBar)).
 %   "ela está cansada" -> sv,[v_bar,[vl,[está] sadj,[adj,[cansada]]]]
 % ---------------------------------------------------------------------
 
-% grupo_verbal//5 e resto_do_grupo//5 estão na parte comum grupo_verbal.pl.
+% grupo_verbal//6 e grupo_infinitivo//3 estão na parte comum grupo_verbal.pl.
 
 % ---------------------------------------------------------------------
-% Depois do verbo, separados: os complementos e os adjuntos.
+% Depois do verbo, separados: os complementos e os adjuntos
+% (depois_do_verbo//5, em sv_comum.pl, com os ganchos desta estrutura).
 %   verbo pleno: os complementos de um quadro da sua valência (ou uma
 %       oração com "que"); um SADJ predicativo do sujeito ("chegou
 %       cansado") é adjunto, como os SPs e SADVs que vêm depois;
@@ -91,19 +93,9 @@ adjunto_antes(Adjunto, VBar, v_bar(Adjunto, VBar)).
 %       -> sv,[v_bar,[v_bar,[v,[chegou]] sadj,[adj,[atrasado]]]]
 % ---------------------------------------------------------------------
 
-depois_do_verbo(pleno(Lema), _, _, [conj(que), Oracao], Adjuntos) -->
-    oracao_completiva(Lema, Oracao),
-    adjuntos(sp, Adjuntos).
-depois_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao], []) -->
-    [que],
-    oracao(Oracao, _).
-depois_do_verbo(pleno(Lema), Genero, Numero, Complementos, Adjuntos) -->
-    complementos(Lema, livre, Complementos, Anterior0, Quadro),
-    predicativo_do_sujeito(Complementos, Lema, Genero, Numero, Predicativo,
-                           Anterior0, Anterior),
-    adjuntos(Anterior, Adjuntos0),
-    { \+ complemento_esquecido(Lema, livre, Quadro, Complementos, Adjuntos0),
-      append(Predicativo, Adjuntos0, Adjuntos) }.
-depois_do_verbo(copula(Lema, Tempo), Genero, Numero, [Predicativo], Adjuntos) -->
-    predicativo(Lema, Tempo, Genero, Numero, Predicativo, Anterior),
-    adjuntos(Anterior, Adjuntos).
+depois_do_verbo_pleno(Lema, Genero, Numero, Complementos, Adjuntos) -->
+    depois_pela_valencia(livre, Lema, Genero, Numero, Complementos,
+                         Predicativo, Adjuntos0),
+    { append(Predicativo, Adjuntos0, Adjuntos) }.
+
+predicativo_na_estrutura(_, Predicativo, _, Predicativo).

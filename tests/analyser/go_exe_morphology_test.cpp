@@ -79,5 +79,41 @@ TEST(GoExeMorphology, TheGrammarsOwnLexiconComesFirst) {
   EXPECT_EQ(FactsAbout("comeu", grammar), "conhecida-[morfo(comeu,comer,v,t(A,sg,3,ifi))]");
 }
 
+// The query has no hyphens: a pronoun glued to its verb splits when what
+// stands before it is a verb form, and the verb form gets its own facts.
+TEST(GoExeMorphology, AGluedPronounSplitsOffAVerbForm) {
+  const std::vector<std::string> grammar = {
+      ":- dynamic morfo/4, desconhecida/1, enclise/3.",
+      "s(fatos(Texto)) --> [W], {",
+      "    findall(V+P, enclise(W, V, P), Es),",
+      "    findall(V-T, (enclise(W, V, _), morfo(V, _, v, t(_, _, _, T))), Vs),",
+      "    ( desconhecida(W) -> D = desconhecida ; D = conhecida ),",
+      "    format(atom(Texto), '~q', [D-Es-Vs]) }.",
+  };
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"digame", "conhecida-[diga+me]-[diga-imp,diga-prs,diga-prs]"},
+      {"vendemse", "conhecida-[vendem+se]-[vendem-pri]"},
+      {"comprouo", "conhecida-[comprou+o]-[comprou-ifi]"},
+      // Before lo/la/los/las the verb has lost its r (and got an accent)
+      // or, before nos, its s.
+      {"vend\xEAla", "conhecida-[vender+a]-[vender-inf,vender-fts,vender-fts,vender-infps,vender-infps]"},
+      {"vamonos", "conhecida-[vamos+nos]-[vamos-pri,vamos-imp,vamos-prs]"},
+      // Nothing splits when the rest is not a verb form, nor o/a/os/as
+      // after a consonant ("ficam-nos", never "ficam-os").
+      {"menina", "conhecida-[]-[]"},
+      {"ficamos", "conhecida-[]-[]"},
+      {"xyzzyme", "desconhecida-[]-[]"},
+  };
+  for (const auto& [word, facts] : cases) {
+    SCOPED_TRACE(word);
+    GoWorkDir dir;
+    dir.WriteGrammar(grammar);
+    dir.WriteQuery({word});
+    GoResult r = dir.Run();
+    EXPECT_EQ(r.exit_code, 0) << r.errors;
+    EXPECT_EQ(r.answer, "fatos,[" + facts + "]\r\n");
+  }
+}
+
 }  // namespace
 }  // namespace quorvella::testing

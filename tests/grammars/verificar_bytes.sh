@@ -2,7 +2,7 @@
 # Checks that each assembled grammar is what go.exe and the program expect:
 # CP1252 (Latin-1 letters only, no 0x80-0x9F), every line ended by CR LF
 # (no LF without CR, no CR without LF), no encoding directive, and the
-# dynamic declarations of morfo/4 and desconhecida/1.
+# dynamic declarations of morfo/4, desconhecida/1 and enclise/3.
 #   verificar_bytes.sh GRAMMAR...
 set -u -o pipefail
 status=0
@@ -23,7 +23,7 @@ for file in "$@"; do
   if [[ -z $problem ]] && LC_ALL=C grep -aq '^:- *encoding' "$file"; then
     problem="encoding directive"
   fi
-  for declaration in ':- dynamic morfo/4.' ':- dynamic desconhecida/1.'; do
+  for declaration in ':- dynamic morfo/4.' ':- dynamic desconhecida/1.' ':- dynamic enclise/3.'; do
     if [[ -z $problem ]] && ! LC_ALL=C grep -aqF "$declaration" "$file"; then
       problem="missing '$declaration'"
     fi

@@ -4,9 +4,9 @@
 %
 % O que muda em relação à gramática base (gram_prim.pl): uma sequência de
 % determinantes forma um constituinte det, e cada palavra dela tem o
-% rótulo do seu lugar: predet (o predeterminante "todo"), det (o
+% rótulo do seu lugar: predeterm (o predeterminante "todo"), det (o
 % determinante central: artigo, demonstrativo, quantificador, ou o
-% possessivo sem artigo) e posdet (os pós-determinantes: o possessivo
+% possessivo sem artigo) e posdeterm (os pós-determinantes: o possessivo
 % depois do artigo, o numeral, "outro"). Na base, cada determinante é um
 % det solto, filho direto do SN. As sequências aceitas são as mesmas.
 %
@@ -19,13 +19,13 @@
 % Frases que mudam de análise:
 %   "todos os alunos chegaram"
 %       base:     sn,[det,[todos] det,[os] n,[alunos]]
-%       variante: sn,[det,[predet,[todos] det,[os]] n,[alunos]]
+%       variante: sn,[det,[predeterm,[todos] det,[os]] n,[alunos]]
 %   "o meu irmão trabalha"
 %       base:     sn,[det,[o] det,[meu] n,[irmão]]
-%       variante: sn,[det,[det,[o] posdet,[meu]] n,[irmão]]
+%       variante: sn,[det,[det,[o] posdeterm,[meu]] n,[irmão]]
 %   "esses dois livros são meus"
 %       base:     sn,[det,[esses] det,[dois] n,[livros]]
-%       variante: sn,[det,[det,[esses] posdet,[dois]] n,[livros]]
+%       variante: sn,[det,[det,[esses] posdeterm,[dois]] n,[livros]]
 %
 % Este arquivo é montado, na compilação, a partir das partes em
 % grammars/src do repositório: as da base, com sn.pl trocada por

@@ -30,7 +30,7 @@
 %       variante: sv,[v_bar,[v_bar,[v,[chegou]] sadj,[adj,[atrasado]]]]
 %
 % Este arquivo é montado, na compilação, a partir das partes em
-% grammars/src do repositório: as da base, com sv.pl trocada por
-% sv_xbar.pl e, no fim, a valência dos verbos (valencia.pl) e a leitura
-% dos complementos por ela (complementos.pl).
+% grammars/src do repositório: as da base, com sv.pl e sv_plano.pl
+% trocadas por sv_xbar.pl e, no fim, a leitura dos complementos pela
+% valência dos verbos (complementos.pl).
 % =====================================================================

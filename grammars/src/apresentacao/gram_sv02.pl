@@ -29,6 +29,6 @@
 %
 % Este arquivo é montado, na compilação, a partir das partes em
 % grammars/src do repositório: as da base, com sv.pl trocada por
-% sv_valencia.pl e, no fim, a valência dos verbos (valencia.pl) e a
-% leitura dos complementos por ela (complementos.pl).
+% sv_valencia.pl e, no fim, a leitura dos complementos pela valência dos
+% verbos (complementos.pl).
 % =====================================================================

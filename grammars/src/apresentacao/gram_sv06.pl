@@ -28,6 +28,7 @@
 %       variante: sv,[v,[vai] sv,[v,[comer] sn,[det,[a] n,[maçã]]]]
 %
 % Este arquivo é montado, na compilação, a partir das partes em
-% grammars/src do repositório: as da base, com sv.pl trocada por
-% sv_auxiliar.pl e, no fim, a voz passiva (passiva.pl).
+% grammars/src do repositório: as da base, com sv_plano.pl e
+% grupo_verbal.pl trocadas por sv_auxiliar.pl e, no fim, a voz passiva
+% (passiva.pl).
 % =====================================================================

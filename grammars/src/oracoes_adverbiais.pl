@@ -1,0 +1,112 @@
+% =====================================================================
+% ORAÇÕES ADVERBIAIS
+%
+% Uma conjunção subordinativa e a oração que ela introduz formam um
+% constituinte oracao_adverbial, no começo da oração principal (antes
+% do sujeito) ou no fim (depois do SV):
+%
+%   oracao_adverbial(conj(quando), s(...))
+%
+%   "quando cheguei ela dormia"
+%       -> s,[oracao_adverbial,[conj,[quando] s,[sv,[v,[cheguei]]]] sn,[pro,[ela]] sv,[v,[dormia]]]
+%   "ela saiu porque estava cansada"
+%       -> s,[sn,[pro,[ela]] sv,[v,[saiu]] oracao_adverbial,[conj,[porque] s,[sv,[vl,[estava] sadj,[adj,[cansada]]]]]]
+%
+% Cada conjunção pede os seus modos: "embora" e "para que" o
+% subjuntivo ("embora estivesse doente", não "embora estava"); "quando",
+% "se", "assim que" também o futuro do subjuntivo ("quando você
+% chegar"); "porque" e "como" o indicativo. A oração subordinada passa
+% ao SV, em vez de com_sujeito ou sem_sujeito, o termo
+% tempos(Presenca, Tempos): o verbo finito tem um dos Tempos
+% (finito_permitido/2). "como" causal só abre a frase ("como estava
+% frio, ficamos em casa").
+% =====================================================================
+
+oracao_adverbial(oracao_adverbial(Conjuncao, Oracao), Lugar) -->
+    conjuncao_adverbial(Palavras, Tempos, Lugares),
+    { memberchk(Lugar, Lugares),
+      Conjuncao =.. [conj|Palavras] },
+    oracao_subordinada(Oracao, Tempos).
+
+% A oração subordinada: sujeito (ou nenhum) e SV, sem adjuntos no começo
+% e sem outra oração adverbial no fim.
+oracao_subordinada(S, Tempos) -->
+    sujeito(Sujeito, Concordancia, Presenca),
+    sv(SV, Concordancia, tempos(Presenca, Tempos)),
+    { append(Sujeito, [SV], Filhas),
+      S =.. [s|Filhas] }.
+
+% conjuncao_adverbial(Palavras, Tempos, Lugares): as palavras da
+% conjunção, os tempos que o verbo da oração pode ter, e onde ela cabe
+% (inicio: antes da principal; fim: depois dela).
+conjuncao_adverbial(Palavras, Tempos, Lugares) -->
+    { conjuncao_subordinativa(Palavras, Modo, Lugares),
+      tempos_do_modo(Modo, Tempos) },
+    Palavras.
+
+conjuncao_subordinativa([quando], temporal, [inicio, fim]).
+conjuncao_subordinativa([enquanto], temporal, [inicio, fim]).
+conjuncao_subordinativa([depois, que], temporal, [inicio, fim]).
+conjuncao_subordinativa([assim, que], temporal, [inicio, fim]).
+conjuncao_subordinativa([logo, que], temporal, [inicio, fim]).
+conjuncao_subordinativa([sempre, que], temporal, [inicio, fim]).
+conjuncao_subordinativa([se], condicional, [inicio, fim]).
+conjuncao_subordinativa([porque], indicativo, [inicio, fim]).
+conjuncao_subordinativa([já, que], indicativo, [inicio, fim]).
+conjuncao_subordinativa([como], indicativo, [inicio]).
+conjuncao_subordinativa([embora], subjuntivo, [inicio, fim]).
+conjuncao_subordinativa([ainda, que], subjuntivo, [inicio, fim]).
+conjuncao_subordinativa([mesmo, que], subjuntivo, [inicio, fim]).
+conjuncao_subordinativa([para, que], subjuntivo, [inicio, fim]).
+conjuncao_subordinativa([antes, que], subjuntivo, [inicio, fim]).
+conjuncao_subordinativa([caso], subjuntivo, [inicio, fim]).
+conjuncao_subordinativa([sem, que], subjuntivo, [fim]).
+conjuncao_subordinativa([até, que], ate_que, [fim]).
+
+% Indicativo: pri, pii, ifi, pmp, fti, cni; subjuntivo: prs, pis, fts.
+tempos_do_modo(indicativo, [pri, pii, ifi, pmp, fti, cni]).
+tempos_do_modo(temporal, [pri, pii, ifi, pmp, fti, fts]).
+tempos_do_modo(condicional, [pri, pii, ifi, pmp, fti, pis, fts]).
+tempos_do_modo(subjuntivo, [prs, pis]).
+tempos_do_modo(ate_que, [prs, pis, ifi]).
+
+% ---------------------------------------------------------------------
+% O futuro do subjuntivo dos verbos regulares tem a forma do infinitivo
+% ("quando eu chegar", "se chover"), e o analisador nem sempre o traz:
+% uma forma de infinitivo sem a leitura fts recebe-a aqui, na primeira e
+% na terceira pessoa do singular. As formas do plural ("chegarmos",
+% "chegarem") o analisador conhece; para as palavras que ele não conhece
+% há os palpites pela terminação (lexico.pl).
+% ---------------------------------------------------------------------
+
+futuro_do_subjuntivo_em_falta(Forma, Lema, v, t(_, sg, Pessoa, fts)) :-
+    morfo(Forma, Lema, v, t(_, _, _, inf)),
+    \+ morfo(Forma, Lema, v, t(_, _, _, fts)),
+    member(Pessoa, [1, 3]).
+
+% ---------------------------------------------------------------------
+% Gerúndio adjunto, depois do SV: "saiu correndo", "trabalha ouvindo
+% música". Um SV no gerúndio, com o seu objeto e os seus adjuntos:
+%
+%   "ela saiu correndo" -> s,[sn,[pro,[ela]] sv,[v,[saiu]] sv,[v,[correndo]]]
+%
+% Logo depois de um verbo que rege gerúndio (estar, ficar, continuar,
+% andar...), o gerúndio é o verbo principal da locução, não um adjunto.
+% ---------------------------------------------------------------------
+
+gerundio_adjunto(SV, Anterior) -->
+    { \+ ( palavra(Anterior, Lema, v, _), auxiliar(Lema, ger) ) },
+    verbo(Forma, Lema, t(_, _, _, ger)),
+    { \+ copula(Lema) },
+    objeto_direto(Lema, Objeto, Depois),
+    adjuntos(Depois, Adjuntos),
+    { append([[v(Forma)], Objeto, Adjuntos], Filhas),
+      SV =.. [sv|Filhas] }.
+
+% A última palavra de uma árvore.
+ultima_palavra(Palavra, Palavra) :-
+    atom(Palavra), !.
+ultima_palavra(Arvore, Palavra) :-
+    Arvore =.. [_|Filhas],
+    last(Filhas, Ultima),
+    ultima_palavra(Ultima, Palavra).

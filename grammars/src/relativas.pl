@@ -1,0 +1,115 @@
+% =====================================================================
+% ORAÇÕES RELATIVAS
+%
+% relativa(Filhas, Antecedente)//: depois do nome, nenhuma oração
+% relativa ou uma, orel (oração relativa), que diz algo do nome; o SN a
+% põe entre as suas filhas. Antecedente = c(Genero, Numero, Pessoa) do
+% nome. A orel tem duas filhas: o sintagma relativo, que vem na frente
+% (o pronome "que", um SP com "que", "quem" ou "o qual", o advérbio
+% "onde", um SN com "cujo"), e a oração, com a lacuna do lugar de onde o
+% sintagma relativo saiu:
+%   - sujeito: "o homem que chegou": o verbo concorda com o nome;
+%   - objeto direto: "o livro que eu li": o verbo não tem o seu objeto
+%     (lacuna/2, abaixo, leva a lacuna até lá); sem sujeito expresso, o
+%     verbo não pode concordar com o nome, que então seria o sujeito
+%     ("o livro que li");
+%   - depois de uma preposição, ou com "onde": a oração tem tudo, e o SP
+%     ou o advérbio é o adjunto ou o complemento que a ela falta.
+%
+%   "o livro que eu li"
+%       -> sn,[det,[o] n,[livro] orel,[sn,[pro,[que]] s,[sn,[pro,[eu]] sv,[v,[li]]]]]
+%   "a casa em que moro"
+%       -> sn,[det,[a] n,[casa] orel,[sp,[p,[em] sn,[pro,[que]]] s,[sv,[v,[moro]]]]]
+%   "o homem cujo filho chegou"
+%       -> sn,[det,[o] n,[homem] orel,[sn,[det,[cujo] n,[filho]] s,[sv,[v,[chegou]]]]]
+% =====================================================================
+
+relativa([], _) -->
+    [].
+relativa([orel(Relativo, Oracao)], Antecedente) -->
+    oracao_relativa(Relativo, Oracao, Antecedente).
+
+% "que" sujeito: o verbo concorda com o nome.
+oracao_relativa(sn(pro(que)), s(SV), Antecedente) -->
+    [que],
+    lendo_sem_lacuna(sv(SV, Antecedente, com_sujeito)).
+% "que" objeto direto.
+oracao_relativa(sn(pro(que)), Oracao, Antecedente) -->
+    [que],
+    lendo_com_lacuna(objeto, oracao_com_objeto(Oracao, Antecedente)).
+% Um SP relativo: "em que", "com quem", "na qual", "de que".
+oracao_relativa(SP, Oracao, Antecedente) -->
+    sp_relativo(SP, Antecedente),
+    lendo_sem_lacuna(oracao(Oracao, _)).
+% "onde": um lugar.
+oracao_relativa(sadv(adv(onde)), Oracao, _) -->
+    [onde],
+    lendo_sem_lacuna(oracao(Oracao, _)).
+% "cujo", que concorda com o nome que determina: "cuja casa".
+oracao_relativa(sn(det(Cujo), Nome), s(SV), _) -->
+    [Cujo],
+    { cujo(Cujo, Genero, Numero) },
+    nome(Nome, Genero, Numero),
+    lendo_sem_lacuna(sv(SV, c(Genero, Numero, 3), com_sujeito)).
+
+% A oração de uma relativa de objeto: com sujeito expresso, ou sem ele
+% quando o verbo não concorda com o nome.
+oracao_com_objeto(s(SN, SV), _) -->
+    sn(SN, Concordancia, sujeito),
+    sv(SV, Concordancia, com_sujeito).
+oracao_com_objeto(s(SV), c(_, Numero, Pessoa)) -->
+    sv(SV, c(_, Numero2, Pessoa2), com_sujeito),
+    { \+ ( Numero2 = Numero, Pessoa2 = Pessoa ) }.
+
+sp_relativo(sp(p(P), sn(pro(Relativo))), _) -->
+    preposicao_do_sp(P, _),
+    [Relativo],
+    { memberchk(Relativo, [que, quem]) }.
+sp_relativo(sp(p(P), sn(det(Artigo), pro(Qual))), c(Genero, Numero, _)) -->
+    preposicao_do_sp(P, _),
+    [Artigo],
+    { artigo(Artigo, o, Genero, Numero) },
+    [Qual],
+    { qual(Qual, Numero) }.
+
+cujo(cujo, m, sg).  cujo(cuja, f, sg).  cujo(cujos, m, pl).  cujo(cujas, f, pl).
+qual(qual, sg).     qual(quais, pl).
+
+% ---------------------------------------------------------------------
+% A lacuna: o lugar vazio de onde saiu o sintagma relativo (ou, numa
+% pergunta, o interrogativo). lendo_com_lacuna(Funcao, Corpo)// lê Corpo com
+% uma lacuna de Funcao (objeto) que um não-terminal lá dentro tem de
+% preencher uma vez (lacuna_preenchida/1, que objeto_direto//3 chama);
+% lendo_sem_lacuna(Corpo)// lê Corpo sem nenhuma: uma oração relativa é uma
+% ilha, e a lacuna de fora não entra nela. A lacuna fica numa variável
+% global que o retrocesso desfaz (b_setval/2), para não ter de passar
+% por todos os não-terminais da oração.
+% ---------------------------------------------------------------------
+
+lendo_com_lacuna(Funcao, Corpo, S0, S) :-
+    lacuna_atual(Antes),
+    Lacuna = lacuna(Funcao, _Preenchida),
+    b_setval(lacuna, Lacuna),
+    phrase(Corpo, S0, S),
+    Lacuna = lacuna(_, Preenchida),
+    Preenchida == sim,
+    b_setval(lacuna, Antes).
+
+lendo_sem_lacuna(Corpo, S0, S) :-
+    lacuna_atual(Antes),
+    b_setval(lacuna, nenhuma),
+    phrase(Corpo, S0, S),
+    b_setval(lacuna, Antes).
+
+lacuna_atual(Lacuna) :-
+    (   nb_current(lacuna, Lacuna0)
+    ->  Lacuna = Lacuna0
+    ;   Lacuna = nenhuma
+    ).
+
+% lacuna_preenchida(Funcao): há uma lacuna de Funcao ainda vazia, e
+% este lugar a preenche.
+lacuna_preenchida(Funcao) :-
+    lacuna_atual(lacuna(Funcao, Preenchida)),
+    var(Preenchida),
+    Preenchida = sim.

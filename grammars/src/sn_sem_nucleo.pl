@@ -1,0 +1,81 @@
+% =====================================================================
+% SN SEM NOME
+%
+% sn_sem_nome(Arvore, Concordancia, Funcao)//: um SN cujo nome ficou
+% subentendido. O determinante concorda com o nome que se subentende,
+% e a palavra que fica no lugar dele é o núcleo (pro):
+%   - artigo ou demonstrativo e um possessivo: "o meu", "a sua", "esses
+%     nossos";
+%   - artigo ou demonstrativo e "outro": "a outra", "os outros";
+%   - artigo ou demonstrativo e um numeral: "os dois";
+%   - artigo e um SP com "de": "o dele", "a do meu pai";
+%   - um quantificador no plural sozinho: "muitos", "alguns", "outros";
+%   - "todos" ou "todas" antes de um pronome pessoal: "todos eles";
+%   - "um", "cada um", um quantificador ou numeral seguido de "de" e
+%     um SN plural: "um dos meninos", "dois dos alunos".
+%
+%   "a minha é azul"      -> s,[sn,[det,[a] pro,[minha]] sv,[vl,[é] sadj,[adj,[azul]]]]
+%   "o dele é melhor"     -> s,[sn,[det,[o] sp,[p,[de] sn,[pro,[ele]]]] sv,[...]]
+%   "um dos meninos"      -> sn,[pro,[um] sp,[p,[de] sn,[det,[os] n,[meninos]]]]
+% =====================================================================
+
+sn_sem_nome(sn(det(Determinante), pro(Forma)), c(Genero, Numero, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [Determinante],
+    { determinante_sem_nome(Determinante, Genero, Numero) },
+    [Forma],
+    { nucleo_pronominal(Forma, Genero, Numero) }.
+sn_sem_nome(sn(det(Artigo), SP), c(Genero, Numero, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [Artigo],
+    { artigo(Artigo, o, Genero, Numero) },
+    sp_do_nome(SP).
+sn_sem_nome(sn(det(Todos), pro(Forma)), c(Genero, pl, Pessoa), Funcao) -->
+    { Funcao \== adjunto },
+    [Todos],
+    { quantificador(Todos, todo, Genero, pl) },
+    [Forma],
+    { memberchk(Forma, [eles, elas, nós, vocês]),
+      pronome(Forma, _, Genero, pl, Pessoa, _) }.
+sn_sem_nome(sn(pro(Forma)), c(Genero, pl, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [Forma],
+    { quantificador_pronome(Forma, Genero) },
+    \+ [de].
+sn_sem_nome(SN, c(Genero, Numero, 3), Funcao) -->
+    { Funcao \== adjunto },
+    partitivo(Palavras, Genero, Numero),
+    preposicao_do_sp(P, de),
+    sn_simples(Todo, c(Genero, pl, _), termo(de)),
+    { append(Palavras, [sp(p(P), Todo)], Filhas),
+      SN =.. [sn|Filhas] }.
+
+determinante_sem_nome(Forma, Genero, Numero) :-
+    (   artigo(Forma, o, Genero, Numero)
+    ;   demonstrativo(Forma, _, Genero, Numero)
+    ).
+
+nucleo_pronominal(Forma, Genero, Numero) :-
+    (   possessivo(Forma, _, Genero, Numero)
+    ;   quantificador(Forma, outro, Genero, Numero)
+    ;   numeral(Forma, _, Genero), Numero = pl
+    ).
+
+quantificador_pronome(Forma, Genero) :-
+    quantificador(Forma, Lema, Genero, pl),
+    memberchk(Lema, [algum, muito, pouco, outro, vários, ambos, tanto]).
+
+% "um dos", "cada um dos", "alguns dos", "dois dos"
+partitivo([pro(Forma)], Genero, sg) -->
+    [Forma],
+    { artigo(Forma, um, Genero, sg) }.
+partitivo([det(cada), pro(Forma)], Genero, sg) -->
+    [cada, Forma],
+    { artigo(Forma, um, Genero, sg) }.
+partitivo([pro(Forma)], Genero, Numero) -->
+    [Forma],
+    { quantificador(Forma, Lema, Genero, Numero),
+      memberchk(Lema, [algum, nenhum, muito, pouco, vários, qualquer]) }.
+partitivo([pro(Forma)], Genero, pl) -->
+    [Forma],
+    { numeral(Forma, _, Genero) }.

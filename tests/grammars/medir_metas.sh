@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Measures the grammars against the coverage goals and prints one line per
+# grammar and set (medir_conjunto.sh makes each line):
+#   - the base on the everyday sentences and on each construction, the
+#     tuning part (*_ajuste.txt) and the held-out part (*_reserva.txt)
+#     of medidas/, on the ungrammatical strings (agramaticais_medida.txt:
+#     the goal is 0 analysed) and on the Bosque lists;
+#   - every variant on the held-out everyday sentences.
+#   medir_metas.sh GO_EXE WORKDIR [BOSQUE_DIR]
+# WORKDIR holds the assembled grammars; BOSQUE_DIR, the lists
+# frases-curtas.txt and frases-medias.txt (Bosque, CC BY-SA 4.0).
+set -u
+if [[ $# -lt 2 ]]; then
+  echo "usage: $0 GO_EXE WORKDIR [BOSQUE_DIR]" >&2
+  exit 2
+fi
+go=$1 work=$2 bosque=${3-}
+here=$(dirname "$0")
+medir() {  # grammar set-file
+  printf '%s\t%s\t' "$1" "$(basename "$2" .txt)"
+  "$here/medir_conjunto.sh" "$go" "$work/$1.pl" "$2" | tail -n 1
+}
+for set in cotidiano cliticos relativas adverbiais interrogativas elipse_comparacao; do
+  for part in ajuste reserva; do
+    medir gram_prim "$here/medidas/${set}_$part.txt"
+  done
+done
+medir gram_prim "$here/medidas/agramaticais_medida.txt"
+if [[ -n $bosque ]]; then
+  medir gram_prim "$bosque/frases-curtas.txt"
+  medir gram_prim "$bosque/frases-medias.txt"
+fi
+for grammar in "$work"/gram_*.pl; do
+  name=$(basename "$grammar" .pl)
+  [[ $name == gram_prim ]] && continue
+  medir "$name" "$here/medidas/cotidiano_reserva.txt"
+done
