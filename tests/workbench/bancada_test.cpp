@@ -232,7 +232,7 @@ TEST(Bancada, ComparisonFailsOnlyWhenASentenceIsLost) {
 
 TEST(Bancada, HtmlPageIsXmlWithOneSvgPerParse) {
   Bench bench;
-  bench.Write("frases.txt", "O menino dorme.\nas meninas bonitas brincam\no gato o\n");
+  bench.Write("frases.txt", "O menino dorme.\nas meninas bonitas brincam\no a menino chegou\n");
   Outcome o = bench.Run({"-q", "-o", "r.json", "--html", "pagina.html", "frases.txt",
                          std::string(WORKDIR_PATH) + "/gram_prim.pl",
                          std::string(WORKDIR_PATH) + "/gram_sadj02.pl"});
@@ -255,7 +255,7 @@ TEST(Bancada, HtmlPageIsXmlWithOneSvgPerParse) {
   EXPECT_EQ(trees, trees_in_report);
   EXPECT_EQ(drawings, trees_in_report);  // one drawing per tree
   EXPECT_EQ(sections, 2);
-  EXPECT_EQ(marks, 2 * 2);  // "o gato o" under both grammars: the word and the note
+  EXPECT_EQ(marks, 2 * 2);  // "o a menino chegou" under both grammars: the word and the note
 }
 
 TEST(Bancada, CtrlCLeavesACompleteReportOfWhatWasAnalysed) {
