@@ -40,11 +40,13 @@ oracao_relativa(sn(pro(que)), Oracao, Antecedente) -->
 % Um SP relativo: "em que", "com quem", "na qual", "de que".
 oracao_relativa(SP, Oracao, Antecedente) -->
     sp_relativo(SP, Antecedente),
-    lendo_sem_lacuna(oracao(Oracao, _)).
+    lendo_sem_lacuna(oracao(Oracao, _)),
+    { \+ sujeito_nome_sozinho(Oracao) }.
 % "onde": um lugar.
 oracao_relativa(sadv(adv(onde)), Oracao, _) -->
     [onde],
-    lendo_sem_lacuna(oracao(Oracao, _)).
+    lendo_sem_lacuna(oracao(Oracao, _)),
+    { \+ sujeito_nome_sozinho(Oracao) }.
 % "cujo", que concorda com o nome que determina: "cuja casa".
 oracao_relativa(sn(det(Cujo), Nome), s(SV), _) -->
     [Cujo],
@@ -60,6 +62,12 @@ oracao_com_objeto(s(SN, SV), _) -->
 oracao_com_objeto(s(SV), c(_, Numero, Pessoa)) -->
     sv(SV, c(_, Numero2, Pessoa2), com_sujeito),
     { \+ ( Numero2 = Numero, Pessoa2 = Pessoa ) }.
+
+% Um nome sozinho, sem determinante, não é o sujeito de uma relativa:
+% em "a casa em que moro é grande", "moro" é o verbo.
+sujeito_nome_sozinho(Oracao) :-
+    Oracao =.. [s, Sujeito, _],
+    nome_sozinho(Sujeito, _).
 
 sp_relativo(sp(p(P), sn(pro(Relativo))), _) -->
     preposicao_do_sp(P, _),
