@@ -45,8 +45,9 @@ preencher([], _, [], verbo) -->
     [].
 preencher([sn], Lema, [SN], sn) -->
     objeto(Lema, SN).
-preencher([sn], _, [], verbo) -->
-    { lacuna_preenchida(objeto) }.
+preencher([sn], Lema, [], verbo) -->
+    { transitivo(Lema),
+      lacuna_preenchida(objeto) }.
 preencher([sp(P)], _, Filhas, sp) -->
     sp_complemento(P, Filhas).
 preencher([sn, sp(P)], Lema, [SN|Filhas], sp) -->
