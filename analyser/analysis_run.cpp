@@ -25,7 +25,12 @@ constexpr std::size_t kProblemsListed = 5;
 constexpr std::size_t kLargestQuery = 16 * 1024 * 1024;
 constexpr std::size_t kLargestGrammar = 64 * 1024 * 1024;
 
-std::atomic<bool> g_loading_grammar{false};
+// No Portuguese word comes near this; the transducer slows down on longer
+// strings, which are unknown words anyway.
+constexpr std::size_t kLongestLookedUp = 100;
+
+std::atomic<RunPhase> g_phase{RunPhase::kReading};
+std::atomic<std::size_t> g_grammar_bytes{0};
 
 Answer WithMessage(std::string message, int exit_code) {
   Answer answer;
@@ -46,6 +51,7 @@ class Run {
   bool AssertWords(Answer* answer);
   void Diagnose(Answer* answer);
   Answer EndedEarly(const StepEnd& end, Stopped what = Stopped::kSearch);
+  void Enter(RunPhase phase, int seconds) const;
   void AddWarnings(Answer* answer) const;
 
   const RunSettings& settings_;
@@ -55,11 +61,18 @@ class Run {
   std::vector<std::string> unknown_;
   std::vector<GrammarProblem> warnings_;
   std::string morphology_problem_;
+  std::string grammar_text_;
 };
+
+void Run::Enter(RunPhase phase, int seconds) const {
+  g_phase = phase;
+  if (settings_.on_phase != nullptr) settings_.on_phase(phase, seconds);
+}
 
 Answer Run::EndedEarly(const StepEnd& end, Stopped what) {
   if (end.stop == Stop::kError) return WithMessage(GrammarRunErrorMessage(end.text), kExitBadInput);
-  Answer answer = WithMessage(LimitMessage(end.stop, settings_.limits, what), kExitLimit);
+  Answer answer = WithMessage(
+      LimitMessage(end.stop, settings_.limits, what, grammar_text_.size()), kExitLimit);
   if (what == Stopped::kSearch)
     answer.messages.insert(answer.messages.begin(), NoParseMessage(words_.empty()));
   return answer;
@@ -74,17 +87,19 @@ void Run::AddWarnings(Answer* answer) const {
 Answer Run::Go() {
   std::string query_text;
   if (int error = ReadWholeFile("consulta.pl", kLargestQuery, &query_text))
-    return WithMessage(error == EFBIG ? InvalidQueryMessage("o arquivo é grande demais")
-                                      : UnreadableFileMessage("a consulta", "consulta.pl", error),
+    return WithMessage(error == EFBIG
+                           ? InvalidQueryMessage("o arquivo é grande demais")
+                           : UnreadableFileMessage("a consulta", "consulta.pl", error, kLargestQuery),
                        kExitBadInput);
   ParsedQuery query = ParseQuery(query_text);
   if (!query.ok) return WithMessage(InvalidQueryMessage(query.problem), kExitBadInput);
   words_ = std::move(query.words);
 
-  std::string grammar_text;
-  if (int error = ReadWholeFile("gram.pl", kLargestGrammar, &grammar_text))
-    return WithMessage(UnreadableFileMessage("a gramática", "gram.pl", error), kExitBadInput);
-  RememberRequest(std::move(query_text), std::move(grammar_text));
+  if (int error = ReadWholeFile("gram.pl", kLargestGrammar, &grammar_text_))
+    return WithMessage(UnreadableFileMessage("a gramática", "gram.pl", error, kLargestGrammar),
+                       kExitBadInput);
+  g_grammar_bytes = grammar_text_.size();
+  RememberRequest(std::move(query_text), grammar_text_);
 
   auto started = Clock::now();
   std::string problem;
@@ -94,18 +109,19 @@ Answer Run::Go() {
 
   Answer answer;
   started = Clock::now();
-  g_loading_grammar = true;
+  Enter(RunPhase::kLoading, LoadSeconds(settings_.limits, grammar_text_.size()));
   bool loaded = LoadGrammar(&answer);
-  g_loading_grammar = false;
   times_->grammar = Clock::now() - started;
   if (!loaded) return answer;
 
   started = Clock::now();
+  Enter(RunPhase::kMorphology, settings_.limits.seconds);
   bool asserted = AssertWords(&answer);
   times_->morphology = Clock::now() - started;
   if (!asserted) return answer;
 
   started = Clock::now();
+  Enter(RunPhase::kAnalysis, 0);  // within the same bound as the words
   ParseCollector collector(kParsesShown, kParsesCounted);
   StepEnd end = engine_.CollectParses(words_, &collector);
   times_->parse = Clock::now() - started;
@@ -137,7 +153,8 @@ Answer Run::Go() {
 }
 
 bool Run::LoadGrammar(Answer* answer) {
-  GrammarLoad load = engine_.LoadGrammar("gram.pl");
+  GrammarLoad load = engine_.LoadGrammar(
+      grammar_text_, "gram.pl", LoadInferences(settings_.limits, grammar_text_.size()));
   if (load.end.stop != Stop::kNone && load.end.stop != Stop::kError) {
     *answer = EndedEarly(load.end, Stopped::kLoading);
     return false;
@@ -180,7 +197,8 @@ bool Run::AssertWords(Answer* answer) {
     if (in_lexicon) continue;
     std::vector<std::string> readings;
     std::string problem;
-    if (!morphology.Readings(word, &readings, &problem)) morphology_problem_ = problem;
+    if (word.size() <= kLongestLookedUp && !morphology.Readings(word, &readings, &problem))
+      morphology_problem_ = problem;
     std::vector<MorfoReading> facts = ToMorfoReadings(readings);
     if (facts.empty()) {
       unknown_.push_back(word);
@@ -222,7 +240,8 @@ void Run::Diagnose(Answer* answer) {
 
 }  // namespace
 
-bool LoadingGrammarNow() { return g_loading_grammar; }
+RunPhase CurrentPhase() { return g_phase; }
+std::size_t GrammarBytes() { return g_grammar_bytes; }
 
 Answer RunAnalysis(const RunSettings& settings, PrologEngine& engine, PhaseTimes* times) {
   return Run(settings, engine, times).Go();

@@ -11,11 +11,17 @@ namespace quorvella {
 
 class PrologEngine;
 
+// Where a run is: the answer written when it is given up says so.
+enum class RunPhase { kReading, kLoading, kMorphology, kAnalysis };
+
 struct RunSettings {
   std::string fst_path;    // Apertium's compiled analyser
   std::string table_path;  // the precomputed readings; empty for none
   Limits limits;
   void (*on_halt)() = nullptr;  // the grammar ended the process
+  // Called as each phase begins with that phase's wall-time bound (0: the
+  // bound of the phase before goes on), so the caller's watchdog can be set.
+  void (*on_phase)(RunPhase phase, int seconds) = nullptr;
 };
 
 // Where the time of a run went, for the benchmark.
@@ -28,8 +34,9 @@ struct PhaseTimes {
 
 Answer RunAnalysis(const RunSettings& settings, PrologEngine& engine, PhaseTimes* times);
 
-// Whether the run is still loading the grammar: the answer written when the
-// run is given up says what it was doing. Safe from any thread.
-bool LoadingGrammarNow();
+// What the run is doing, and the size of its grammar (0 before it is read).
+// Safe from any thread.
+RunPhase CurrentPhase();
+std::size_t GrammarBytes();
 
 }  // namespace quorvella

@@ -4,6 +4,7 @@
 // within the run's limits.
 #include <SWI-Prolog.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,12 @@ class PrologEngine {
   // with Stop::kTime, and so does every later step.
   static void Interrupt();
 
-  GrammarLoad LoadGrammar(const std::string& path);
+  // Consults the grammar from `bytes` (CP1252, read from the file `name`,
+  // the name its messages give) within `inferences`, sandboxed: a grammar
+  // that can call anything but pure computation and its own predicates is
+  // refused, with the line, before any of it runs.
+  GrammarLoad LoadGrammar(const std::string& bytes, const std::string& name,
+                          std::int64_t inferences);
   bool DefinesStartSymbol();
   // Makes morfo/4 and desconhecida/1 dynamic; an error if the grammar
   // defined them as plain predicates.
