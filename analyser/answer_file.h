@@ -1,8 +1,7 @@
 #pragma once
-// The answer in resultado.pl, written whole at once: a temporary file of
-// this process in the same directory, renamed over resultado.pl. A reader
-// never sees half an answer, and two analysers running at once each put
-// down a whole answer of their own.
+// The answer in resultado.pl, written whole at once (WriteFileAtomically):
+// a reader never sees half an answer, and two analysers running at once
+// each put down a whole answer of their own.
 #include <string>
 #include <vector>
 

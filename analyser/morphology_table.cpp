@@ -6,11 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "lt_output.h"
+#include "whole_file.h"
 
 namespace quorvella {
 namespace {
@@ -66,16 +65,11 @@ bool WriteMorphologyTable(const std::string& path, const FileStamp& source,
     out += value;
     out += '\0';
   }
-  std::string temporary = path + ".tmp";
-  FILE* file = std::fopen(temporary.c_str(), "wb");
-  bool ok = file != nullptr && std::fwrite(out.data(), 1, out.size(), file) == out.size();
-  if (file != nullptr && std::fclose(file) != 0) ok = false;
-  if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) {
-    *problem = "não foi possível escrever " + path + ": " + std::strerror(errno);
-    std::remove(temporary.c_str());
+  if (int error = WriteFileAtomically(path, out)) {
+    *problem = "não foi possível escrever " + path + ": " + std::strerror(error);
+    return false;
   }
-  return ok;
+  return true;
 }
 
 MorphologyTable::~MorphologyTable() {
