@@ -133,7 +133,7 @@ class RequestTest : public QObject {
     QVERIFY(!dir_->Exists("fake_seen_query"));  // nothing was launched
   }
 
-  void DeletedResultFileIsReportedAndTheWaitGoesOn() {
+  void DeletedResultFileIsReportedAndEndsTheWait() {
     dir_->InstallFakeAnalyser("s[x]\r\n", /*delay_seconds=*/10);
     Form1->Edit1->setText(QStringLiteral("eu corro"));
     Form1->Button1Click(Form1->Button1);
@@ -141,7 +141,7 @@ class RequestTest : public QObject {
     dir_->Remove("resultado.pl");
     QTRY_VERIFY_WITH_TIMEOUT(!errors_->Reports().isEmpty(), 2000);
     QCOMPARE(errors_->Reports().first(), QStringLiteral("Cannot open file resultado.pl."));
-    QVERIFY(WaitingForResult);
+    QVERIFY(!WaitingForResult);  // one report per request
 
     // The next request creates the file again and the wait ends normally.
     dir_->Write("fake_delay", "0");
@@ -167,8 +167,9 @@ class RequestTest : public QObject {
     dir_->Remove("resultado.pl");
     QTRY_VERIFY_WITH_TIMEOUT(reports_while_open >= 0, 4000);
     QCOMPARE(reports_while_open, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(reports >= 2, 2000);  // once closed, the poll goes on
-    WaitingForResult = false;
+    QTest::qWait(1200);  // once closed, the failed request waits no more
+    QCOMPARE(reports, 1);
+    QVERIFY(!WaitingForResult);
     quorvella::platform::Application::SetErrorReporter({});
   }
 
