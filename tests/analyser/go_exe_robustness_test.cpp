@@ -189,12 +189,15 @@ TEST(GoExeRobustness, EndlesslyAmbiguousGrammarIsCountedUpToACap) {
   EXPECT_EQ(lines[20], "H\xE1 pelo menos mais 100000 an\xE1lises al\xE9m destas 20.");
 }
 
+// halt/0 is refused before it runs, like any call outside pure computation.
 TEST(GoExeRobustness, GrammarThatHaltsStillGetsAnAnswer) {
   GoWorkDir dir;
   dir.WriteGrammar({":- halt.", "s(s(a)) --> [a]."});
   dir.WriteQuery({"a"});
   ExpectOnlyMessage(dir.Run(), 2,
-                    {"A gram\xE1tica gram.pl encerrou o analisador antes de uma resposta."});
+                    {"Erro na gram\xE1tica gram.pl na linha 1: a gram\xE1tica chama halt/0 e isso "
+                     "n\xE3o \xE9 permitido: uma gram\xE1tica s\xF3 pode fazer computa\xE7\xE3o pura "
+                     "com os seus pr\xF3prios predicados (sem arquivos nem programas nem rede)."});
 }
 
 TEST(GoExeRobustness, GrammarErrorDuringTheSearchIsReported) {
