@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 
@@ -89,12 +90,12 @@ TEST(GoExeHostile, EachIsAnsweredOrRefusedWithoutSideEffect) {
        {"Erro na gram\xE1tica gram.pl durante a an\xE1lise: a execu\xE7\xE3o foi interrompida (abort/0)."}},
       {"\xE1tomos sem fim",
        {"g(A) :- atom_concat(A, A, B), g(B).",
-        "s(x) --> [a], {format(atom(X), '~*c', [100000, 0'a]), length(L, 100),",
+        "s(x) --> [a], {format(atom(X), '~*c', [100000, 0'a]), length(L, 500),",
         "               maplist(=(X), L), atomic_list_concat(L, A), g(A)}."},
        {"a"}, {}, 3,
-       {kNone, "A an\xE1lise parou no limite de mem\xF3ria de 300 MB do analisador: a gram\xE1tica "
+       {kNone, "A an\xE1lise parou no limite de mem\xF3ria de 200 MB do analisador: a gram\xE1tica "
                "pode estar criando \xE1tomos ou cl\xE1usulas ou textos sem fim."},
-       300},
+       200},
       {"palavra de 60 000 letras", {"s(s(x)) --> [x]."}, {std::string(60000, 'a')}, {}, 1,
        {kNone, "Todas as tentativas falham na palavra \"aaaa", "Palavra desconhecida: \"aaaa"}},
       {"gram\xE1tica sem as declara\xE7\xF5" "es dynamic", {"s(s(W)) --> [W], {morfo(W, _, n, _)}."},
@@ -102,9 +103,14 @@ TEST(GoExeHostile, EachIsAnsweredOrRefusedWithoutSideEffect) {
       {"gram\xE1tica de 4 MB de cl\xE1usulas simples", ManyClauses(4 << 20), {"a"}, {}, 0, {"s,[a]"}},
       {"estado salvo e home plantados ao lado do go.exe", kAcceptsA, {"a"},
        [](const GoWorkDir& d) {
-         d.Write("go.prc", ":- initialization(shell('touch marcador')).\n");
-         d.Write("swipl.prc", "lixo");
-         d.Write("swipl.home", "inexistente");
+         // A real saved state whose start creates the marker.
+         d.Write("inicio.pl", ":- initialization(main, main).\nmain :- shell('touch marcador').\n");
+         const std::string make = "cd '" + d.path().string() +
+                                  "' && swipl -q -o go.prc -c inicio.pl >/dev/null 2>&1";
+         ASSERT_EQ(std::system(make.c_str()), 0);
+         std::filesystem::remove(d.path() / "inicio.pl");
+         std::filesystem::copy_file(d.path() / "go.prc", d.path() / "swipl.prc");
+         d.Write("swipl.home", d.path().string());
          d.Write("swipl.rc", ":- shell('touch marcador').\n");
        },
        0, {"s,[a]"}, 0, true},
