@@ -17,7 +17,7 @@ cd "$WORK"
 # Runs go.exe here; prints "exit wall_s cpu_s peak_kB" and the answer's lines.
 run() {
   /usr/bin/time -f "%x %e %U+%S %M" -o tempo "$GO_EXE" 2>/dev/null || true
-  read -r code wall cpu peak < tempo
+  read -r code wall cpu peak < <(tail -n 1 tempo)
   echo "  saída $code, ${wall} s reais, ${cpu} s de CPU, pico ${peak} kB"
   iconv -f CP1252 -t UTF-8 resultado.pl 2>/dev/null | cut -c1-160 | sed 's/^/  | /' | head -3
 }
