@@ -1,5 +1,6 @@
 #pragma once
 // What one run answers: the parses, then message lines.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct Answer {
   std::vector<std::string> parses;    // CP1252, in the answer notation
   std::vector<std::string> messages;  // UTF-8, Portuguese
   int exit_code = kExitNoParse;
+  // Without a parse, the word at which every attempt fails (CP1252) and its
+  // position from 1; position 0 when the sentence ends too early.
+  std::string failing_word;
+  std::size_t failing_position = 0;
 };
 
 // The lines of resultado.pl: the parses, then the messages in CP1252.

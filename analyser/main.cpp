@@ -2,8 +2,10 @@
 // writes the answer to resultado.pl, all in the working directory.
 //   --tempos       print where the time went on stderr
 //   --sem-tabela   look every word up in the transducer (for comparison)
+//   --sem-cache    load the libraries from their source, neither using nor
+//                  keeping their compiled forms (for comparison); the grammar
+//                  is always consulted from the bytes that were read
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,7 +17,9 @@
 
 #include "analysis_run.h"
 #include "answer_delivery.h"
+#include "memory_cap.h"
 #include "messages.h"
+#include "program_directory.h"
 #include "prolog_engine.h"
 #include "watchdog.h"
 
@@ -23,16 +27,6 @@ namespace {
 
 using namespace quorvella;
 using Clock = std::chrono::steady_clock;
-
-// The directory of this program, where the build puts the table.
-std::string ProgramDirectory() {
-  char path[4096];
-  ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return ".";
-  std::string text(path, static_cast<std::size_t>(n));
-  std::size_t slash = text.rfind('/');
-  return slash == std::string::npos ? "." : text.substr(0, slash);
-}
 
 Limits g_limits;
 Watchdog* g_watchdog = nullptr;
@@ -72,49 +66,22 @@ void EnterPhase(RunPhase, int seconds) {
   if (g_watchdog != nullptr && seconds > 0) g_watchdog->Rearm(Clock::now() + std::chrono::seconds(seconds));
 }
 
-// The address space the process uses now, from /proc; signal-safe.
-long MappedMegabytes() {
-  int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  char text[64];
-  ssize_t n = ::read(fd, text, sizeof text - 1);
-  ::close(fd);
-  if (n <= 0) return -1;
-  long pages = 0;
-  for (ssize_t i = 0; i < n && text[i] >= '0' && text[i] <= '9'; ++i) pages = pages * 10 + (text[i] - '0');
-  return pages * (::sysconf(_SC_PAGESIZE) / 1024) / 1024;
-}
-
-// An allocation refused under the address-space cap ends the engine with a
-// fatal error, which halts or aborts the process: the answer, prepared
-// beforehand, then names the memory bound.
-bool NearMemoryCap() {
-  long used = MappedMegabytes();
-  return used >= 0 && used * 2 >= g_limits.memory_megabytes;
-}
+bool NearCap() { return NearMemoryCap(g_limits.memory_megabytes); }
 
 void OnAbort(int) {
-  if (NearMemoryCap()) DeliverLastAnswerAndExit();
+  if (NearCap()) DeliverLastAnswerAndExit();
   ::_exit(kExitLimit);
 }
 
 // The sandbox keeps halt/0 from grammars: a halt comes from the engine.
 void EngineHalted() {
-  if (NearMemoryCap()) DeliverLastAnswerAndExit();
+  if (NearCap()) DeliverLastAnswerAndExit();
   DeliverAndExit(OnlyMessages({GrammarHaltedMessage()}, kExitBadInput));
 }
 
 // The cap is the lower of the bound and what the process was given.
 void CapMemory() {
-  rlim_t bytes = static_cast<rlim_t>(g_limits.memory_megabytes) << 20;
-  struct rlimit limit {};
-  if (::getrlimit(RLIMIT_AS, &limit) == 0) {
-    if (limit.rlim_cur != RLIM_INFINITY && limit.rlim_cur < bytes) bytes = limit.rlim_cur;
-    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < bytes) bytes = limit.rlim_max;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_AS, &limit);
-    g_limits.memory_megabytes = static_cast<int>(bytes >> 20);
-  }
+  g_limits.memory_megabytes = CapAddressSpace(g_limits.memory_megabytes);
   struct sigaction action {};
   action.sa_handler = OnAbort;
   sigemptyset(&action.sa_mask);
@@ -124,9 +91,9 @@ void CapMemory() {
 
 void PrintTimes(const PhaseTimes& t, Clock::duration total) {
   std::fprintf(stderr,
-               "go.exe tempos (ms): motor %.1f gramática %.1f morfologia %.1f análise %.1f "
+               "go.exe tempos (ms): motor %.1f bibliotecas %.1f gramática %.1f morfologia %.1f análise %.1f "
                "diagnóstico %.1f total %.1f (tabela %s transdutor %s)\n",
-               t.engine.count(), t.grammar.count(), t.morphology.count(), t.parse.count(),
+               t.engine.count(), t.libraries.count(), t.grammar.count(), t.morphology.count(), t.parse.count(),
                t.diagnosis.count(), std::chrono::duration<double, std::milli>(total).count(),
                t.used_table ? "sim" : "não", t.loaded_transducer ? "carregado" : "não usado");
 }
@@ -137,11 +104,14 @@ int main(int argc, char** argv) {
   const auto started = Clock::now();
   bool print_times = false;
   bool use_table = true;
+  bool use_cache = true;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--tempos") == 0)
       print_times = true;
     else if (std::strcmp(argv[i], "--sem-tabela") == 0)
       use_table = false;
+    else if (std::strcmp(argv[i], "--sem-cache") == 0)
+      use_cache = false;
     else
       std::fprintf(stderr, "go.exe: opção ignorada: %s\n", argv[i]);
   }
@@ -159,6 +129,7 @@ int main(int argc, char** argv) {
   settings.limits = g_limits;
   settings.on_halt = EngineHalted;
   settings.on_phase = EnterPhase;
+  settings.library_cache = use_cache;
 
   PhaseTimes times;
   int status = 0;

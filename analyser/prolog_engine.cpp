@@ -126,6 +126,15 @@ void PrologEngine::Interrupt() {
   if (int signal = g_signal.load(); signal > 0) PL_thread_raise(1, signal);
 }
 
+void PrologEngine::ForgetSentence() {
+  g_interrupted = false;
+  // A time bound raised as the last sentence ended may still be pending.
+  if (PL_handle_signals() < 0) PL_clear_exception();
+  fid_t frame = PL_open_foreign_frame();
+  Call("esquece_frase", 0, PL_new_term_refs(0));
+  PL_discard_foreign_frame(frame);
+}
+
 StepEnd PrologEngine::Call(const char* predicate, int arity, term_t arguments) {
   if (g_interrupted) return StepEnd{Stop::kTime, false, {}};
   term_t exception = PL_new_term_ref();
@@ -215,6 +224,14 @@ GrammarLoad PrologEngine::LoadGrammar(const std::string& bytes, const std::strin
   }
   PL_discard_foreign_frame(frame);
   return load;
+}
+
+void PrologEngine::PreloadLibraries(const std::string& cache_directory) {
+  fid_t frame = PL_open_foreign_frame();
+  term_t dir = PL_new_term_ref();
+  if (PL_put_atom_nchars(dir, cache_directory.size(), cache_directory.data()))
+    Call("prepara_bibliotecas", 1, dir);
+  PL_discard_foreign_frame(frame);
 }
 
 bool PrologEngine::DefinesStartSymbol() {

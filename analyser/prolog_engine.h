@@ -51,10 +51,17 @@ class PrologEngine {
   // refused, with the line, before any of it runs.
   GrammarLoad LoadGrammar(const std::string& bytes, const std::string& name,
                           std::int64_t inferences);
+  // The libraries grammars call most, from their compiled forms kept in
+  // `cache_directory` (written there when missing).
+  void PreloadLibraries(const std::string& cache_directory);
   bool DefinesStartSymbol();
   // Makes morfo/4 and desconhecida/1 dynamic; an error if the grammar
   // defined them as plain predicates.
   StepEnd PrepareFacts();
+
+  // Before the next sentence in the same engine: the facts asserted for the
+  // previous one go, and a time bound it met no longer holds.
+  void ForgetSentence();
 
   // Whether the grammar's own lexico/4 knows the word.
   StepEnd LexiconKnows(const std::string& word, bool* known);

@@ -1,10 +1,10 @@
 #pragma once
-// The Prolog side of go.exe (module quorvella_go): loading the grammar while
-// catching its errors and warnings with their lines, describing them in
-// Portuguese, and the searches that the engine runs.
+// The Prolog side of go.exe (module quorvella_go, quorvella_go.pl): loading
+// the grammar while catching its errors and warnings with their lines,
+// describing them in Portuguese, and the searches that the engine runs.
 namespace quorvella {
 
-// UTF-8 source text of the module.
+// UTF-8 source text of quorvella_go.pl, embedded at build time.
 extern const char* const kPrologSupport;
 
 }  // namespace quorvella

@@ -52,7 +52,7 @@ void Application::ReportError(const std::string& message) {
 void Application::RegisterFonts() {
   // Only the regular face: Wine's tahomabd.ttf draws with regular strokes, so
   // bold text would not stand out. Without it Qt emboldens the regular face.
-  const QString regular = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+  const QString regular = QStringLiteral(QUORVELLA_TAHOMA_FONT);
   if (QFile::exists(regular)) QFontDatabase::addApplicationFont(regular);
 }
 

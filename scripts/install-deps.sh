@@ -4,12 +4,13 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   swi-prolog-nox
   lttoolbox lttoolbox-dev apertium-por-cat libxml2-dev libicu-dev wbrazilian
   googletest libgtest-dev libbenchmark-dev
   fonts-wine fonts-liberation
   xvfb xauth x11-utils imagemagick hyperfine
+  dpkg-dev lintian desktop-file-utils appstream librsvg2-bin
 )
 
 missing=()
@@ -24,6 +25,6 @@ if ((${#missing[@]})); then
   SUDO=""
   if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
   export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  $SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq
+  $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
 fi

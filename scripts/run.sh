@@ -14,4 +14,4 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
 fi
 
 cd "$BUILD/work"
-exec "$BUILD/app/quorvella"
+exec "$BUILD/app/quorvella" --diretorio "$BUILD/work"

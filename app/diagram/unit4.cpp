@@ -5,6 +5,8 @@
 #include <QTimer>
 
 #include "application.h"
+#include "classic_tree_view.h"
+#include "diagram_settings.h"
 #include "fonts.h"
 #include "tree_painter.h"
 
@@ -19,6 +21,7 @@ namespace {
 constexpr int kOuterWidth = 750;
 constexpr int kOuterHeight = 520;
 constexpr int kBoxMargin = 25;  // the box is the window's outer width less this
+constexpr int kClassicTop = 88;  // the classic drawing starts below the box
 
 quorvella::CharAttributes BoxDefaults() {
   quorvella::CharAttributes attributes;
@@ -41,6 +44,11 @@ TForm4::TForm4(QWidget* owner) : Form(owner) {
   Edit1->Model().AddLine("S[teste]");
   Edit1->Refresh();
   Edit1->SetEnabled(false);
+
+  classic_view_ = new ClassicTreeView(this);
+  classic_view_->setGeometry(0, kClassicTop, width(), std::max(0, height() - kClassicTop));
+  CreateMenu();
+  SetClassic(DiagramSettings::Classic());
 }
 
 void TForm4::FormActivate(QObject* /*Sender*/) {
@@ -51,6 +59,7 @@ void TForm4::FormActivate(QObject* /*Sender*/) {
 void TForm4::Layout() {
   Edit1->resize(frameGeometry().width() - kBoxMargin, Edit1->height());
   commands_ = quorvella::LayoutTree(Edit1->Model().LinesText());
+  ReadAnswer();
 }
 
 // Qt paints only inside paint events, so FormActivate asks for a repaint and
@@ -58,10 +67,13 @@ void TForm4::Layout() {
 // but asks for no further repaint.
 void TForm4::paintEvent(QPaintEvent* /*event*/) {
   Guarded([this] { Layout(); });
+  if (classic_) return;  // the classic view covers the window below the box
   QPainter painter(this);
-  quorvella::PaintTree(painter, commands_,
-                       {font(), palette().color(QPalette::WindowText),
-                        palette().color(QPalette::Window)});
+  quorvella::PaintTree(painter, commands_, FixedStepStyle());
+}
+
+quorvella::TreeStyle TForm4::FixedStepStyle() const {
+  return {font(), palette().color(QPalette::WindowText), palette().color(QPalette::Window)};
 }
 
 bool TForm4::event(QEvent* event) {
@@ -74,6 +86,7 @@ bool TForm4::event(QEvent* event) {
 
 void TForm4::resizeEvent(QResizeEvent* event) {
   Form::resizeEvent(event);
+  classic_view_->setGeometry(0, kClassicTop, width(), std::max(0, height() - kClassicTop));
   Guarded([this] { FormActivate(this); });
 }
 

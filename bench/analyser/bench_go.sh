@@ -6,18 +6,22 @@
 # with the readings table and without it (--sem-tabela).
 #
 #   bench_go.sh GO_EXE GRAMMAR [RUNS]
+# The queries come from compor_consulta ($COMPOR_CONSULTA, else
+# build/tools/compor_consulta beside GO_EXE's folder).
 set -euo pipefail
 GO_EXE="$(realpath "$1")"
 GRAMMAR="$(realpath "$2")"
 RUNS="${3:-30}"
 FST=/usr/share/apertium/apertium-por-cat/por-cat.automorf.bin
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+COMPOSE="${COMPOR_CONSULTA:-$(dirname "$GO_EXE")/../tools/compor_consulta}"
+[[ -x $COMPOSE ]] || { echo "compor_consulta não encontrado em $COMPOSE (defina COMPOR_CONSULTA)" >&2; exit 1; }
 
 command -v hyperfine >/dev/null || { echo "hyperfine não instalado" >&2; exit 1; }
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 
-# Sentences as the front end writes them (CP1252 in the files).
+# Sentences as typed; the files get them as the front end writes them.
 declare -A SENTENCES=(
   [curta]="o menino dorme"
   [dez_palavras]="o menino não comeu a maçã na cozinha da casa"
@@ -38,11 +42,11 @@ for name in curta dez_palavras; do
   dir="$WORK/$name"
   mkdir -p "$dir"
   words="${SENTENCES[$name]}"
-  list="$(echo "$words" | tr ' ' ',')"
-  printf '?- s([%s]).' "$list" | iconv -f utf-8 -t cp1252 > "$dir/consulta.pl"
+  "$COMPOSE" "$words" > "$dir/consulta.pl"
   cp "$GRAMMAR" "$dir/gram.pl"
-  echo "$words" | iconv -f utf-8 -t cp1252 > "$dir/frase.txt"
-  echo "$words" > "$dir/frase_utf8.txt"
+  # The query's words, blank-separated, for the baseline's two halves.
+  { "$COMPOSE" --palavras "$words" | tr ',' ' '; echo; } > "$dir/frase.txt"
+  { "$COMPOSE" --palavras --utf8 "$words" | tr ',' ' '; echo; } > "$dir/frase_utf8.txt"
 
   # The baseline's readings: the very facts go.exe asserts, dumped once by a
   # grammar that lists them.
@@ -80,7 +84,7 @@ for name in curta dez_palavras; do
       python3 -c '
 import re, statistics, sys
 rows = [dict(re.findall(r"(\w+) ([\d.]+)", l.split("(ms):")[1])) for l in sys.stdin if "(ms):" in l]
-keys = ["motor", "gramática", "morfologia", "análise", "diagnóstico", "total"]
+keys = ["motor", "bibliotecas", "gramática", "morfologia", "análise", "diagnóstico", "total"]
 med = {k: statistics.median(float(r[k]) for r in rows) for k in keys if all(k in r for r in rows)}
 print("  %-13s %-12s " % (sys.argv[1], sys.argv[2] or "com tabela") + " ".join("%s %.1f" % (k, v) for k, v in med.items()))
 ' "$name" "$mode"

@@ -1,11 +1,16 @@
 // Highlighting and tree layout of analyser answers of 1 KiB, 64 KiB and 1 MiB,
-// the fast highlighting against the stepwise one.
+// the fast highlighting against the stepwise one; the classic tree layout of
+// parses of 200 to 200,000 nodes.
 #include <benchmark/benchmark.h>
 
+#include <random>
 #include <string>
 
+#include "answer_tree.h"
+#include "classic_tree_layout.h"
 #include "highlight.h"
 #include "highlight_reference.h"
+#include "random_answer.h"
 #include "rich_text.h"
 #include "tree_layout.h"
 
@@ -63,6 +68,24 @@ void BM_LayoutTree(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 
+// The classic layout of one parse of state.range(0) nodes, box widths given.
+void BM_ClassicLayout(benchmark::State& state) {
+  const std::size_t nodes = static_cast<std::size_t>(state.range(0));
+  const quorvella::AnswerTrees answer =
+      quorvella::ReadAnswerTrees(std::string_view(quorvella::testing::RandomAnswer(2024, nodes)));
+  const quorvella::ParseTree& tree = answer.parses.at(0);
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> width(10, 90);
+  std::vector<double> widths(tree.nodes.size());
+  for (double& w : widths) w = width(rng);
+  for (auto _ : state) {
+    auto layout = quorvella::LayoutClassicTree(tree, widths);
+    benchmark::DoNotOptimize(layout.boxes.data());
+  }
+  state.counters["nodes"] = static_cast<double>(tree.nodes.size());
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+
 constexpr int64_t kKiB = 1024;
 
 BENCHMARK(BM_Highlight<quorvella::HighlightConstituents>)
@@ -75,6 +98,8 @@ BENCHMARK(BM_Highlight<quorvella::reference::HighlightConstituentsStepwise>)
     ->Arg(kKiB)->Arg(16 * kKiB)->Arg(64 * kKiB)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutTree)->Arg(kKiB)->Arg(64 * kKiB)->Arg(1024 * kKiB)->Unit(benchmark::kMicrosecond);
+// The goal: 2,000 nodes in 10 ms or less, and time growing in step with the nodes.
+BENCHMARK(BM_ClassicLayout)->Arg(200)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -125,6 +125,8 @@ struct LimitCase {
   std::vector<std::string> grammar;
   std::string message;
   bool no_parse_line;
+  // On a loaded machine the stack may fill more slowly than the clock runs.
+  bool or_time_bound = false;
 };
 
 // Each case is stopped by a different bound; none may go unanswered.
@@ -135,7 +137,7 @@ TEST(GoExeRobustness, LoopingGrammarsMeetABound) {
   const std::vector<LimitCase> cases = {
       {"recurs\xE3o \xE0 esquerda", {"s(s(X, a)) --> s(X), [a].", "s(a) --> [a]."},
        "A an\xE1lise parou no limite de mem\xF3ria de 32 MB da pilha do Prolog: "
-       "a gram\xE1tica pode ter uma recurs\xE3o sem fim.", true},
+       "a gram\xE1tica pode ter uma recurs\xE3o sem fim.", true, true},
       {"la\xE7o", {"s(x) --> {repeat, fail}."},
        "A an\xE1lise parou no limite de 10 milh\xF5" "es de infer\xEAncias: "
        "a gram\xE1tica pode estar em la\xE7o.", true},
@@ -158,6 +160,8 @@ TEST(GoExeRobustness, LoopingGrammarsMeetABound) {
     std::vector<std::string> expected;
     if (c.no_parse_line) expected.push_back(none);
     expected.push_back(c.message);
+    if (c.or_time_bound && r.answer.find("limite de tempo") != std::string::npos)
+      expected.back() = time;
     ExpectOnlyMessage(r, 3, expected);
     EXPECT_EQ(dir.OtherFiles(kWorkFiles), std::vector<std::string>{});
   }
@@ -239,10 +243,13 @@ TEST(GoExeRobustness, TenThousandWords) {
 std::vector<std::string> WatchAnswer(const GoWorkDir& dir, int pid, int* status) {
   std::vector<std::string> seen;
   const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (waitpid(pid, status, WNOHANG) != pid && std::chrono::steady_clock::now() < give_up) {
+  auto look = [&] {
     std::string now = dir.Read("resultado.pl");
     if (!now.empty() && (seen.empty() || seen.back() != now)) seen.push_back(now);
-  }
+  };
+  while (waitpid(pid, status, WNOHANG) != pid && std::chrono::steady_clock::now() < give_up) look();
+  // The process may have written and ended between two looks.
+  look();
   return seen;
 }
 

@@ -10,25 +10,7 @@
 #include "unit1.h"
 #include "unit2.h"
 
-using quorvella::test::ErrorRecorder;
-using quorvella::test::SampleGrammar;
-using quorvella::test::StartedProgram;
-using quorvella::test::WorkDir;
-
-namespace {
-
-// The program started in a fresh working directory that has a base grammar.
-struct Program {
-  WorkDir dir;
-  ErrorRecorder errors;
-  std::optional<StartedProgram> started;
-  Program() {
-    dir.Write("gram_prim.pl", SampleGrammar("prim"));
-    started.emplace();
-  }
-};
-
-}  // namespace
+using quorvella::test::Program;
 
 class TestAbout : public QObject {
   Q_OBJECT

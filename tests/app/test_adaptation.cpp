@@ -4,20 +4,29 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "adaptation.h"
 #include "app_test_support.h"
 #include "unit1.h"
 
-using quorvella::test::ErrorRecorder;
+using quorvella::test::Program;
 using quorvella::test::SampleGrammar;
-using quorvella::test::StartedProgram;
-using quorvella::test::WorkDir;
 
 namespace {
 
-const char* const kGrammars[] = {
-    "gram_prim.pl",   "gram_sadj01.pl", "gram_sadj02.pl", "gram_sadv01.pl", "gram_sn01.pl",
-    "gram_sn02.pl",   "gram_sv01.pl",   "gram_sv02.pl",   "gram_sv03.pl",   "gram_sv04.pl",
-    "gram_sv05.pl",   "gram_sv06.pl"};
+using quorvella::AdaptationGroup;
+constexpr AdaptationGroup kGroups[] = {AdaptationGroup::kSAdj, AdaptationGroup::kSAdv,
+                                       AdaptationGroup::kSN, AdaptationGroup::kSV};
+
+// Every grammar the buttons can select, by core's table, each naming itself.
+Program::Files GrammarFiles() {
+  Program::Files files{{"gram_prim.pl", SampleGrammar("gram_prim.pl")}};
+  for (AdaptationGroup group : kGroups)
+    for (int counter = 1; counter <= quorvella::GroupInfo(group).limit; ++counter) {
+      const std::string name = quorvella::GrammarFileFor(group, counter);
+      files.emplace_back(name, SampleGrammar(name));
+    }
+  return files;
+}
 
 QStringList Captions() {
   return {Form1->Button2->text(), Form1->Button3->text(), Form1->Button4->text(),
@@ -38,54 +47,43 @@ class AdaptationTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<WorkDir>();
-    for (const char* name : kGrammars) dir_->Write(name, SampleGrammar(name));
-    errors_ = std::make_unique<ErrorRecorder>();
-    program_ = std::make_unique<StartedProgram>();
+    program_.emplace(GrammarFiles());
     Form1->Edit1->setText(QStringLiteral("eu corro"));
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);  // enables the buttons
   }
 
   void cleanup() {
-    QVERIFY(errors_->Reports().isEmpty());
+    QVERIFY(program_->errors.Reports().isEmpty());
     program_.reset();
-    errors_.reset();
-    dir_.reset();
   }
 
+  // Each group's button, pressed round its cycle and once more: the counter
+  // runs 1..limit and back to 0 (the base grammar), as core's table says.
   void PressesCycleThroughTheGroup_data() {
     QTest::addColumn<int>("group");
-    QTest::addColumn<QStringList>("installed");  // after each press
-    QTest::newRow("SAdj") << 0
-                          << QStringList{"gram_sadj01.pl", "gram_sadj02.pl", "gram_prim.pl",
-                                         "gram_sadj01.pl"};
-    QTest::newRow("SAdv") << 1
-                          << QStringList{"gram_sadv01.pl", "gram_prim.pl", "gram_sadv01.pl"};
-    QTest::newRow("SN") << 2
-                        << QStringList{"gram_sn01.pl", "gram_sn02.pl", "gram_prim.pl"};
-    QTest::newRow("SV") << 3
-                        << QStringList{"gram_sv01.pl", "gram_sv02.pl", "gram_sv03.pl",
-                                       "gram_sv04.pl", "gram_sv05.pl", "gram_sv06.pl",
-                                       "gram_prim.pl", "gram_sv01.pl"};
+    for (int group = 0; group < 4; ++group)
+      QTest::newRow(quorvella::GroupInfo(kGroups[group]).name) << group;
   }
 
   void PressesCycleThroughTheGroup() {
     QFETCH(int, group);
-    QFETCH(QStringList, installed);
-    const QStringList prefixes{"SAdj : ", "SAdv : ", "SN : ", "SV : "};
-    const QList<int> limits{2, 1, 2, 6};
-    for (int press = 0; press < installed.size(); ++press) {
+    const quorvella::AdaptationGroupInfo& info = quorvella::GroupInfo(kGroups[group]);
+    QVERIFY(info.limit >= 1);
+    for (int press = 0; press < info.limit + 2; ++press) {
       QTest::mouseClick(ButtonOf(group), Qt::LeftButton);
-      const int counter = (press + 1) % (limits[group] + 1);
+      const int counter = (press + 1) % (info.limit + 1);
+      const std::string installed = counter == 0
+                                        ? std::string("gram_prim.pl")
+                                        : quorvella::GrammarFileFor(kGroups[group], counter);
       QCOMPARE(Counters()[group], counter);
-      QCOMPARE(dir_->Read("gram.pl"), SampleGrammar(installed[press].toStdString()));
-      QCOMPARE(Form1->windowTitle(), installed[press]);
+      QCOMPARE(program_->dir.Read("gram.pl"), SampleGrammar(installed));
+      QCOMPARE(Form1->windowTitle(), QString::fromStdString(installed));
       QStringList captions{"SAdj : 0", "SAdv : 0", "SN : 0", "SV : 0"};
-      captions[group] = prefixes[group] + QString::number(counter);
+      captions[group] = QString::fromUtf8(info.caption_prefix) + QString::number(counter);
       QCOMPARE(Captions(), captions);
       // The press analysed the sentence again.
-      QCOMPARE(dir_->Read("consulta.pl"), std::string("?- s([eu,corro])."));
-      dir_->Remove("consulta.pl");
+      QCOMPARE(program_->dir.Read("consulta.pl"), std::string("?- s([eu,corro])."));
+      program_->dir.Remove("consulta.pl");
     }
   }
 
@@ -95,12 +93,12 @@ class AdaptationTest : public QObject {
     QTest::mouseClick(Form1->Button4, Qt::LeftButton);
     QCOMPARE(Captions(), (QStringList{"SAdj : 0", "SAdv : 0", "SN : 1", "SV : 0"}));
     QCOMPARE(Counters(), (QList<int>{2, 0, 1, 0}));
-    QCOMPARE(dir_->Read("gram.pl"), SampleGrammar("gram_sn01.pl"));
+    QCOMPARE(program_->dir.Read("gram.pl"), SampleGrammar("gram_sn01.pl"));
 
     QTest::mouseClick(Form1->Button2, Qt::LeftButton);  // 2 -> 0: the base grammar
     QCOMPARE(Captions(), (QStringList{"SAdj : 0", "SAdv : 0", "SN : 0", "SV : 0"}));
     QCOMPARE(Counters(), (QList<int>{0, 0, 1, 0}));
-    QCOMPARE(dir_->Read("gram.pl"), SampleGrammar("gram_prim.pl"));
+    QCOMPARE(program_->dir.Read("gram.pl"), SampleGrammar("gram_prim.pl"));
   }
 
   void ExecutaAfterAnAdaptationKeepsTheGrammar() {
@@ -109,38 +107,36 @@ class AdaptationTest : public QObject {
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
     QCOMPARE(Captions(), (QStringList{"SAdj : 0", "SAdv : 0", "SN : 0", "SV : 0"}));
     QCOMPARE(Counters(), (QList<int>{0, 0, 0, 2}));
-    QCOMPARE(dir_->Read("gram.pl"), SampleGrammar("gram_sv02.pl"));
+    QCOMPARE(program_->dir.Read("gram.pl"), SampleGrammar("gram_sv02.pl"));
     QCOMPARE(Form1->windowTitle(), QStringLiteral("gram_sv02.pl"));
   }
 
   void MissingVariantChangesNothingButTheCounter() {
-    dir_->Remove("gram_sn02.pl");
+    program_->dir.Remove("gram_sn02.pl");
     QTest::mouseClick(Form1->Button4, Qt::LeftButton);
     Form1->Edit1->setText(QStringLiteral("o gato"));  // would change the query
     const QString view = Form1->Memo1->toPlainText();
-    const std::string query = dir_->Read("consulta.pl");
+    const std::string query = program_->dir.Read("consulta.pl");
 
     QTest::mouseClick(Form1->Button4, Qt::LeftButton);
-    QCOMPARE(errors_->Reports(), QStringList({QStringLiteral("File not found.")}));
-    errors_->Clear();
+    QCOMPARE(program_->errors.Reports(), QStringList({QStringLiteral("File not found.")}));
+    program_->errors.Clear();
     QCOMPARE(SNIndex, 2);
-    QCOMPARE(dir_->Read("gram.pl"), SampleGrammar("gram_sn01.pl"));
+    QCOMPARE(program_->dir.Read("gram.pl"), SampleGrammar("gram_sn01.pl"));
     QCOMPARE(Form1->windowTitle(), QStringLiteral("gram_sn01.pl"));
     QCOMPARE(Captions(), (QStringList{"SAdj : 0", "SAdv : 0", "SN : 1", "SV : 0"}));
     QCOMPARE(Form1->Memo1->toPlainText(), view);
-    QCOMPARE(dir_->Read("consulta.pl"), query);
+    QCOMPARE(program_->dir.Read("consulta.pl"), query);
 
     QTest::mouseClick(Form1->Button4, Qt::LeftButton);
     QCOMPARE(SNIndex, 0);
-    QCOMPARE(dir_->Read("gram.pl"), SampleGrammar("gram_prim.pl"));
+    QCOMPARE(program_->dir.Read("gram.pl"), SampleGrammar("gram_prim.pl"));
     QCOMPARE(Form1->windowTitle(), QStringLiteral("gram_prim.pl"));
     QCOMPARE(Form1->Button4->text(), QStringLiteral("SN : 0"));
   }
 
  private:
-  std::unique_ptr<WorkDir> dir_;
-  std::unique_ptr<ErrorRecorder> errors_;
-  std::unique_ptr<StartedProgram> program_;
+  std::optional<Program> program_;
 };
 
 QTEST_MAIN(AdaptationTest)

@@ -16,22 +16,9 @@
 using quorvella::CharAttributes;
 using quorvella::DrawCommand;
 using quorvella::RichText;
-using quorvella::test::ErrorRecorder;
-using quorvella::test::SampleGrammar;
-using quorvella::test::StartedProgram;
-using quorvella::test::WorkDir;
+using quorvella::test::Program;
 
 namespace {
-
-struct Program {
-  WorkDir dir;
-  ErrorRecorder errors;
-  std::optional<StartedProgram> started;
-  Program() {
-    dir.Write("gram_prim.pl", SampleGrammar("prim"));
-    started.emplace();
-  }
-};
 
 // The result view as the poll leaves it: the answer, highlighted.
 void ShowAnswer(const std::string& answer) {

@@ -8,10 +8,7 @@
 #include "app_test_support.h"
 #include "unit1.h"
 
-using quorvella::test::ErrorRecorder;
-using quorvella::test::SampleGrammar;
-using quorvella::test::StartedProgram;
-using quorvella::test::WorkDir;
+using quorvella::test::Program;
 
 namespace {
 
@@ -36,10 +33,7 @@ class KeysTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<WorkDir>();
-    dir_->Write("gram_prim.pl", SampleGrammar("prim"));
-    errors_ = std::make_unique<ErrorRecorder>();
-    program_ = std::make_unique<StartedProgram>();
+    program_.emplace();
     Form1->Show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
     Form1->Edit1->setFocus();
@@ -47,8 +41,6 @@ class KeysTest : public QObject {
 
   void cleanup() {
     program_.reset();
-    errors_.reset();
-    dir_.reset();
   }
 
   void EnterRunsARequest_data() {
@@ -67,22 +59,22 @@ class KeysTest : public QObject {
     Form1->Edit1->setText(QStringLiteral("Eu corro"));
     QTest::keyClick(Form1->Edit1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-    QCOMPARE(dir_->Read("consulta.pl"), std::string("?- s([eu,corro])."));
+    QCOMPARE(program_->dir.Read("consulta.pl"), std::string("?- s([eu,corro])."));
     QCOMPARE(Form1->Edit2->text(), QStringLiteral("?- s([eu,corro])."));
     QVERIFY(AdaptationButtonsEnabled());
     QCOMPARE(Form1->Edit1->selectedText(), QStringLiteral("Eu corro"));
     QCOMPARE(Form1->Edit1->text(), QStringLiteral("Eu corro"));  // the key went on unharmed
-    QVERIFY(errors_->Reports().isEmpty());
+    QVERIFY(program_->errors.Reports().isEmpty());
   }
 
   void EveryRepeatOfAHeldEnterRunsARequest() {
     Form1->Edit1->setText(QStringLiteral("o gato"));
     for (int repeat = 0; repeat < 3; ++repeat) {
-      dir_->Remove("consulta.pl");
+      program_->dir.Remove("consulta.pl");
       QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
                       /*autorep=*/repeat > 0);
       QApplication::sendEvent(Form1->Edit1, &press);
-      QCOMPARE(dir_->Read("consulta.pl"), std::string("?- s([o,gato])."));
+      QCOMPARE(program_->dir.Read("consulta.pl"), std::string("?- s([o,gato])."));
     }
   }
 
@@ -101,24 +93,22 @@ class KeysTest : public QObject {
                         Qt::NoModifier);
     QVERIFY(AdaptationButtonsDisabled());
     QCOMPARE(Form1->Edit1->text(), QString::fromUtf8("ç"));  // it replaced the selection
-    QVERIFY(!dir_->Read("consulta.pl").empty());
+    QVERIFY(!program_->dir.Read("consulta.pl").empty());
   }
 
   void EnterWithAFailingRequestLeavesTheSentenceUnselected() {
-    dir_->Write("resultado.pl", "");
+    program_->dir.Write("resultado.pl", "");
     QVERIFY(QDir().mkdir(QStringLiteral("consulta.pl")));  // cannot be written
     Form1->Edit1->setText(QStringLiteral("o gato"));
     Form1->Edit1->deselect();
     QTest::keyClick(Form1->Edit1, Qt::Key_Return);
-    QCOMPARE(errors_->Reports(), QStringList({QStringLiteral("File access denied.")}));
+    QCOMPARE(program_->errors.Reports(), QStringList({QStringLiteral("File access denied.")}));
     QVERIFY(!Form1->Edit1->hasSelectedText());
     QVERIFY(AdaptationButtonsDisabled());
   }
 
  private:
-  std::unique_ptr<WorkDir> dir_;
-  std::unique_ptr<ErrorRecorder> errors_;
-  std::unique_ptr<StartedProgram> program_;
+  std::optional<Program> program_;
 };
 
 QTEST_MAIN(KeysTest)

@@ -7,20 +7,14 @@
 #include "app_test_support.h"
 #include "unit1.h"
 
-using quorvella::test::ErrorRecorder;
-using quorvella::test::SampleGrammar;
-using quorvella::test::StartedProgram;
-using quorvella::test::WorkDir;
+using quorvella::test::Program;
 
 class MenuTest : public QObject {
   Q_OBJECT
 
  private slots:
   void init() {
-    dir_ = std::make_unique<WorkDir>();
-    dir_->Write("gram_prim.pl", SampleGrammar("prim"));
-    errors_ = std::make_unique<ErrorRecorder>();
-    program_ = std::make_unique<StartedProgram>();
+    program_.emplace();
     Form1->Show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
     Form1->move(100, 50);
@@ -30,8 +24,6 @@ class MenuTest : public QObject {
   void cleanup() {
     Form1->PopupMenu1->hide();
     program_.reset();
-    errors_.reset();
-    dir_.reset();
   }
 
   void ClickOpensTheMenuRightAligned() {
@@ -54,9 +46,7 @@ class MenuTest : public QObject {
   }
 
  private:
-  std::unique_ptr<WorkDir> dir_;
-  std::unique_ptr<ErrorRecorder> errors_;
-  std::unique_ptr<StartedProgram> program_;
+  std::optional<Program> program_;
 };
 
 QTEST_MAIN(MenuTest)

@@ -1,4 +1,6 @@
-// The analysis request and the result poll, with the fake analyser.
+// The analysis request and the result poll, with the fake analyser. The
+// poll is ticked by hand (Program::Tick) once the fake analyser has
+// answered; the main path and an open error report keep the real timer.
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,10 +15,7 @@
 #include "application.h"
 #include "unit1.h"
 
-using quorvella::test::ErrorRecorder;
-using quorvella::test::SampleGrammar;
-using quorvella::test::StartedProgram;
-using quorvella::test::WorkDir;
+using quorvella::test::Program;
 
 namespace {
 
@@ -36,28 +35,24 @@ class RequestTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<WorkDir>();
-    dir_->Write("gram_prim.pl", SampleGrammar("prim"));
-    errors_ = std::make_unique<ErrorRecorder>();
-    program_ = std::make_unique<StartedProgram>();
+    program_.emplace();
   }
 
   void cleanup() {
     program_.reset();
-    errors_.reset();
-    dir_.reset();
   }
 
+  // On the real 500 ms timer.
   void AnswerIsShownHighlighted() {
-    dir_->InstallFakeAnalyser("s[sn,[eu] sv,[corro]]\r\n", /*delay_seconds=*/1);
-    dir_->Write("resultado.pl", "stale answer");
+    program_->dir.InstallFakeAnalyser("s[sn,[eu] sv,[corro]]\r\n", /*delay_seconds=*/1);
+    program_->dir.Write("resultado.pl", "stale answer");
     Form1->Edit1->setText(QString::fromUtf8("O menino comeu a maçã."));
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
 
-    QCOMPARE(dir_->Read("consulta.pl"), std::string("?- s([o,menino,comeu,a,ma\xE7\xE3])."));
+    QCOMPARE(program_->dir.Read("consulta.pl"), std::string("?- s([o,menino,comeu,a,ma\xE7\xE3])."));
     QCOMPARE(Form1->Edit2->text(), QString::fromUtf8("?- s([o,menino,comeu,a,maçã])."));
     QCOMPARE(ViewText(), QString::fromUtf8("Calculando expressão..."));
-    QCOMPARE(dir_->Read("resultado.pl"), std::string());
+    QCOMPARE(program_->dir.Read("resultado.pl"), std::string());
     QVERIFY(WaitingForResult);
     QCOMPARE(Form1->Button2->text(), QStringLiteral("SAdj : 0"));
     QCOMPARE(Form1->Button3->text(), QStringLiteral("SAdv : 0"));
@@ -72,7 +67,7 @@ class RequestTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!WaitingForResult, 5000);
     QCOMPARE(ViewText(), QStringLiteral("s[sn[eu] sv[corro]]"));
     // The analyser ran in the working directory and found the query there.
-    QCOMPARE(dir_->Read("fake_seen_query"), dir_->Read("consulta.pl"));
+    QCOMPARE(program_->dir.Read("fake_seen_query"), program_->dir.Read("consulta.pl"));
 
     const QTextCharFormat label = ShownFormatAt(2);  // "s" of "sn"
     QCOMPARE(label.foreground().color(), QColor(255, 0, 0));
@@ -80,24 +75,28 @@ class RequestTest : public QObject {
     const QTextCharFormat word = ShownFormatAt(5);  // "e" of "eu"
     QVERIFY(word.fontWeight() != int(QFont::Bold));
     QVERIFY(!word.hasProperty(QTextFormat::ForegroundBrush));
-    QVERIFY(errors_->Reports().isEmpty());
+    QVERIFY(program_->errors.Reports().isEmpty());
 
     // The answer stays: later ticks read nothing.
-    dir_->Write("resultado.pl", "later write");
+    program_->dir.Write("resultado.pl", "later write");
     QTest::qWait(1200);
     QCOMPARE(ViewText(), QStringLiteral("s[sn[eu] sv[corro]]"));
   }
 
   void ManyLineAnswerKeepsItsLines() {
-    dir_->InstallFakeAnalyser("s[sn,[eu] sv,[corro]]\r\ns[sv,[corro]]\r\n");
+    program_->dir.InstallFakeAnalyser("s[sn,[eu] sv,[corro]]\r\ns[sv,[corro]]\r\n");
+    program_->StopTimer();
     Form1->Edit1->setText(QStringLiteral("eu corro"));
     Form1->Button1Click(Form1->Button1);
-    QTRY_VERIFY_WITH_TIMEOUT(!WaitingForResult, 5000);
+    QVERIFY(program_->dir.WaitUntilFilled("resultado.pl"));
+    program_->Tick();
+    QVERIFY(!WaitingForResult);
     QCOMPARE(Form1->Memo1->document()->blockCount(), 2);
     QCOMPARE(ViewText(), QStringLiteral("s[sn[eu] sv[corro]]\ns[sv[corro]]"));
   }
 
   void FailedLaunchLeavesItsLine() {
+    program_->StopTimer();
     Form1->Edit1->setText(QStringLiteral("eu corro"));
     Form1->Button1Click(Form1->Button1);
     const QString expected = QString::fromUtf8("Calculando expressão...\nErro no aplicativo Go.exe");
@@ -105,52 +104,60 @@ class RequestTest : public QObject {
     QCOMPARE(Form1->Edit2->text(), QStringLiteral("?- s([eu,corro])."));
     QVERIFY(!WaitingForResult);
     QVERIFY(Form1->Button5->isEnabled());
-    QTest::qWait(1200);  // two ticks
+    program_->Tick();
+    program_->Tick();
     QCOMPARE(ViewText(), expected);
-    QVERIFY(errors_->Reports().isEmpty());
+    QVERIFY(program_->errors.Reports().isEmpty());
   }
 
   void UnwritableQueryFileIsReported() {
-    dir_->InstallFakeAnalyser();
-    dir_->Write("resultado.pl", "old answer");
-    dir_->Write("consulta.pl", "?- s([velha]).");
+    program_->dir.InstallFakeAnalyser();
+    program_->dir.Write("resultado.pl", "old answer");
+    program_->dir.Write("consulta.pl", "?- s([velha]).");
     QVERIFY(QFile::setPermissions(QStringLiteral("consulta.pl"), QFile::ReadOwner));
     if (geteuid() == 0) {  // root writes read-only files: use a directory instead
-      dir_->Remove("consulta.pl");
+      program_->dir.Remove("consulta.pl");
       QVERIFY(QDir().mkdir(QStringLiteral("consulta.pl")));
     }
     Form1->Edit1->setText(QStringLiteral("eu corro"));
     QTest::mouseClick(Form1->Button1, Qt::LeftButton);
 
-    QCOMPARE(errors_->Reports(), QStringList({QStringLiteral("File access denied.")}));
+    QCOMPARE(program_->errors.Reports(), QStringList({QStringLiteral("File access denied.")}));
     QCOMPARE(ViewText(), QString::fromUtf8("Calculando expressão..."));
-    QCOMPARE(dir_->Read("resultado.pl"), std::string());  // emptied before the failure
+    QCOMPARE(program_->dir.Read("resultado.pl"), std::string());  // emptied before the failure
     QVERIFY(Form1->Edit2->text().isEmpty());
     QVERIFY(!WaitingForResult);
     QCOMPARE(Form1->Button2->text(), QStringLiteral("SAdj"));
     QVERIFY(!Form1->Button2->isEnabled());
     QTest::qWait(700);
-    QVERIFY(!dir_->Exists("fake_seen_query"));  // nothing was launched
+    QVERIFY(!program_->dir.Exists("fake_seen_query"));  // nothing was launched
   }
 
   void DeletedResultFileIsReportedAndEndsTheWait() {
-    dir_->InstallFakeAnalyser("s[x]\r\n", /*delay_seconds=*/10);
+    program_->StopTimer();
+    program_->dir.InstallFakeAnalyser("s[x]\r\n", /*delay_seconds=*/10);
     Form1->Edit1->setText(QStringLiteral("eu corro"));
     Form1->Button1Click(Form1->Button1);
-    QTRY_COMPARE_WITH_TIMEOUT(ViewText(), QString(), 2000);
-    dir_->Remove("resultado.pl");
-    QTRY_VERIFY_WITH_TIMEOUT(!errors_->Reports().isEmpty(), 2000);
-    QCOMPARE(errors_->Reports().first(), QStringLiteral("Cannot open file resultado.pl."));
+    program_->Tick();
+    QCOMPARE(ViewText(), QString());
+    program_->dir.Remove("resultado.pl");
+    program_->Tick();
+    QCOMPARE(program_->errors.Reports(), QStringList{QStringLiteral("Cannot open file resultado.pl.")});
     QVERIFY(!WaitingForResult);  // one report per request
+    program_->Tick();
+    QCOMPARE(program_->errors.Reports().size(), 1);
 
     // The next request creates the file again and the wait ends normally.
-    dir_->Write("fake_delay", "0");
-    errors_->Clear();
+    program_->dir.Write("fake_delay", "0");
+    program_->errors.Clear();
     Form1->Button1Click(Form1->Button1);
-    QTRY_VERIFY_WITH_TIMEOUT(!WaitingForResult, 5000);
+    QVERIFY(program_->dir.WaitUntilFilled("resultado.pl"));
+    program_->Tick();
+    QVERIFY(!WaitingForResult);
     QCOMPARE(ViewText(), QStringLiteral("s[x]"));
   }
 
+  // On the real timer: the guard against a tick inside a tick is its own.
   void OpenPollReportHoldsFurtherTicks() {
     // The first report stays open for three ticks, as a message box would.
     int reports = 0;
@@ -162,9 +169,9 @@ class RequestTest : public QObject {
       open_box.exec();
       reports_while_open = reports - 1;
     });
-    dir_->InstallFakeAnalyser("s[x]\r\n", /*delay_seconds=*/10);
+    program_->dir.InstallFakeAnalyser("s[x]\r\n", /*delay_seconds=*/10);
     Form1->Button1Click(Form1->Button1);
-    dir_->Remove("resultado.pl");
+    program_->dir.Remove("resultado.pl");
     QTRY_VERIFY_WITH_TIMEOUT(reports_while_open >= 0, 4000);
     QCOMPARE(reports_while_open, 0);
     QTest::qWait(1200);  // once closed, the failed request waits no more
@@ -174,16 +181,17 @@ class RequestTest : public QObject {
   }
 
   void ResultOfBlanksEndsTheWait() {
-    dir_->InstallFakeAnalyser("   ");
+    program_->StopTimer();
+    program_->dir.InstallFakeAnalyser("   ");
     Form1->Button1Click(Form1->Button1);
-    QTRY_VERIFY_WITH_TIMEOUT(!WaitingForResult, 5000);
+    QVERIFY(program_->dir.WaitUntilFilled("resultado.pl"));
+    program_->Tick();
+    QVERIFY(!WaitingForResult);
     QCOMPARE(ViewText(), QStringLiteral("   "));
   }
 
  private:
-  std::unique_ptr<WorkDir> dir_;
-  std::unique_ptr<ErrorRecorder> errors_;
-  std::unique_ptr<StartedProgram> program_;
+  std::optional<Program> program_;
 };
 
 QTEST_MAIN(RequestTest)

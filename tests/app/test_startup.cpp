@@ -9,25 +9,20 @@
 #include "unit3.h"
 #include "unit4.h"
 
-using quorvella::test::ErrorRecorder;
-using quorvella::test::SampleGrammar;
-using quorvella::test::StartedProgram;
-using quorvella::test::WorkDir;
+using quorvella::test::Program;
 
 class StartupTest : public QObject {
   Q_OBJECT
 
  private slots:
   void InstallsBaseGrammarAndResets() {
-    WorkDir dir;
     // No final line end, a lone LF and a Ctrl-Z tail: the copy's rules show.
-    dir.Write("gram_prim.pl", "% base\r\na\nb\r\nc\x1A" "junk");
-    dir.Write("gram.pl", "old grammar, longer than the new one\r\n");
-    dir.Write("resultado.pl", "s[sn,[eu]]\r\n");
-    ErrorRecorder errors;
-    StartedProgram program;
+    Program program({{"gram_prim.pl", "% base\r\na\nb\r\nc\x1A" "junk"},
+                     {"gram.pl", "old grammar, longer than the new one\r\n"},
+                     {"resultado.pl", "s[sn,[eu]]\r\n"}});
+    const auto& dir = program.dir;
 
-    QVERIFY(errors.Reports().isEmpty());
+    QVERIFY(program.errors.Reports().isEmpty());
     QCOMPARE(Form1->windowTitle(), QStringLiteral("gram_prim.pl"));
     QCOMPARE(dir.Read("gram.pl"), std::string("% base\r\na\nb\r\nc\r\n"));
     QVERIFY(dir.Exists("resultado.pl"));
@@ -46,24 +41,19 @@ class StartupTest : public QObject {
   }
 
   void CountersAreResetOnEveryStart() {
-    WorkDir dir;
-    dir.Write("gram_prim.pl", SampleGrammar("prim"));
     SAdjIndex = 2;
     SVIndex = 5;
-    ErrorRecorder errors;
-    StartedProgram program;
+    Program program;
     QCOMPARE(SAdjIndex, 0);
     QCOMPARE(SVIndex, 0);
   }
 
   void MissingBaseGrammarIsReportedAndStartUpGoesOn() {
-    WorkDir dir;
-    dir.Write("resultado.pl", "earlier answer");
-    ErrorRecorder errors;
-    StartedProgram program;
+    Program program(Program::Files{{"resultado.pl", "earlier answer"}});
+    const auto& dir = program.dir;
 
     // The main window's handler, then the viewer's own reading of gram.pl.
-    QCOMPARE(errors.Reports(),
+    QCOMPARE(program.errors.Reports(),
              QStringList({QStringLiteral("File not found."), QStringLiteral("File not found.")}));
     QCOMPARE(Form1->windowTitle(), QString::fromUtf8("Quorvella - versão 0.8"));
     QVERIFY(!dir.Exists("gram.pl"));
@@ -76,19 +66,13 @@ class StartupTest : public QObject {
   }
 
   void ExistingGramPlSurvivesAMissingBaseGrammar() {
-    WorkDir dir;
-    dir.Write("gram.pl", "kept\r\n");
-    ErrorRecorder errors;
-    StartedProgram program;
-    QCOMPARE(errors.Reports(), QStringList({QStringLiteral("File not found.")}));
-    QCOMPARE(dir.Read("gram.pl"), std::string("kept\r\n"));
+    Program program(Program::Files{{"gram.pl", "kept\r\n"}});
+    QCOMPARE(program.errors.Reports(), QStringList({QStringLiteral("File not found.")}));
+    QCOMPARE(program.dir.Read("gram.pl"), std::string("kept\r\n"));
   }
 
   void ClosingTheMainWindowEndsTheRun() {
-    WorkDir dir;
-    dir.Write("gram_prim.pl", SampleGrammar("prim"));
-    ErrorRecorder errors;
-    StartedProgram program;
+    Program program;
     Form1->Show();
     Form1->SobreClick(Form1);  // another window stays open meanwhile
     QTimer::singleShot(100, Form1, [] { Form1->close(); });

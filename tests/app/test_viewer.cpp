@@ -16,7 +16,7 @@
 #include "unit3.h"
 
 using quorvella::test::ErrorRecorder;
-using quorvella::test::StartedProgram;
+using quorvella::test::Program;
 using quorvella::test::WorkDir;
 
 namespace {
@@ -33,16 +33,8 @@ QStringList MemoLines(const TForm3* viewer) {
 
 const QStringList kBaseGrammar{QStringLiteral("s --> [a].")};
 
-// The program started in a fresh working directory that has a base grammar.
-struct Program {
-  WorkDir dir;
-  ErrorRecorder errors;
-  std::optional<StartedProgram> started;
-  Program() {
-    dir.Write("gram_prim.pl", "s --> [a].\r\n");
-    started.emplace();
-  }
-};
+// The program started with a one-line base grammar.
+const Program::Files kBaseFiles{{"gram_prim.pl", "s --> [a].\r\n"}};
 
 }  // namespace
 
@@ -83,7 +75,7 @@ class TestViewer : public QObject {
   // A missing gram.pl: "File not found." is reported during creation, before
   // the viewer is shown; then the viewer is stored and shown, empty.
   void missingFileReportedThenEmptyViewer() {
-    Program program;
+    Program program(kBaseFiles);
     program.dir.Remove("gram.pl");
     QStringList reports;
     bool viewer_shown_during_report = false;
@@ -106,7 +98,7 @@ class TestViewer : public QObject {
   // Each viewer keeps the grammar of its own moment; three can be open at
   // once, each hidden by its own "Ok" while the others stay.
   void snapshotsSideBySide() {
-    Program program;
+    Program program(kBaseFiles);
     TForm3* startup_viewer = Form3;
     Form1->VerGramtica1->trigger();
     TForm3* first = Form3;
@@ -142,7 +134,7 @@ class TestViewer : public QObject {
   // Esc in the focused memo reaches the cancel button and hides the viewer;
   // other keys neither close it nor change its text.
   void escCloses() {
-    Program program;
+    Program program(kBaseFiles);
     Form1->VerGramtica1->trigger();
     TForm3* viewer = Form3;
     QVERIFY(QTest::qWaitForWindowExposed(viewer));
@@ -157,7 +149,7 @@ class TestViewer : public QObject {
   }
 
   void fixedWindowAndMemo() {
-    Program program;
+    Program program(kBaseFiles);
     Form1->VerGramtica1->trigger();
     TForm3* viewer = Form3;
     QCOMPARE(viewer->windowTitle(), QString::fromUtf8("Gramática"));

@@ -13,8 +13,7 @@
 #include "diagram/unit4.h"
 #include "unit1.h"
 
-using quorvella::test::ErrorRecorder;
-using quorvella::test::StartedProgram;
+using quorvella::test::Program;
 using quorvella::test::WorkDir;
 
 namespace {
@@ -61,18 +60,13 @@ class RealAnalysisTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<WorkDir>();
-    CopyBuiltWorkDir(*dir_);
-    errors_ = std::make_unique<ErrorRecorder>();
-    program_ = std::make_unique<StartedProgram>();
+    program_.emplace(CopyBuiltWorkDir);
     Form1->show();
     Form1->Edit1->setFocus();
   }
 
   void cleanup() {
     program_.reset();
-    errors_.reset();
-    dir_.reset();
   }
 
   void TypedSentenceIsAnalysed() {
@@ -87,7 +81,7 @@ class RealAnalysisTest : public QObject {
     QCOMPARE(sn.foreground().color(), QColor(255, 0, 0));
     QCOMPARE(sn.fontWeight(), int(QFont::Bold));
     QCOMPARE(ShownFormatAt(0).fontWeight(), int(QFont::Normal));  // "s" has no comma after it
-    QVERIFY(errors_->Reports().isEmpty());
+    QVERIFY(program_->errors.Reports().isEmpty());
   }
 
   void UngrammaticalSentenceGetsAMessage() {
@@ -118,16 +112,14 @@ class RealAnalysisTest : public QObject {
     const QString variant = ViewText();
     QVERIFY2(variant.startsWith("s["), qPrintable(variant));
     QVERIFY2(variant.contains("v_bar"), qPrintable(variant));
-    QVERIFY(errors_->Reports().isEmpty());
+    QVERIFY(program_->errors.Reports().isEmpty());
 
     QCOMPARE(Form4->Edit1->Model().Text(), Form1->Memo1->Model().Text());
     QVERIFY(!Form4->LastCommands().empty());
   }
 
  private:
-  std::unique_ptr<WorkDir> dir_;
-  std::unique_ptr<ErrorRecorder> errors_;
-  std::unique_ptr<StartedProgram> program_;
+  std::optional<Program> program_;
 };
 
 QTEST_MAIN(RealAnalysisTest)

@@ -2,8 +2,9 @@
 # Analyses one sentence with the real go.exe and a grammar, in a fresh
 # temporary working directory, and compares the answer with the expected one.
 #   analisar_frase.sh GO_EXE GRAMMAR SENTENCE EXPECTED
-# SENTENCE is UTF-8; it becomes the query the way the program builds it
-# (lower case, words joined by commas) in CP1252.
+# SENTENCE is UTF-8; compor_consulta turns it into the query the program
+# would write. It is found through $COMPOR_CONSULTA, else in the build tree
+# beside GO_EXE's folder (build/work/go.exe -> build/tools/compor_consulta).
 # EXPECTED is "-" (no parse), "*" (at least one parse) or the trees in the
 # answer format, separated by " | " (order does not matter).
 set -u -o pipefail
@@ -11,18 +12,18 @@ if [[ $# -ne 4 ]]; then
   echo "usage: $0 GO_EXE GRAMMAR SENTENCE EXPECTED" >&2
   exit 2
 fi
-go=$1 grammar=$2 sentence=$3 expected=$4
+# go.exe runs in a folder of its own: a relative path would not reach it.
+go=$(realpath -- "$1") grammar=$2 sentence=$3 expected=$4
+compose=${COMPOR_CONSULTA:-$(dirname "$go")/../tools/compor_consulta}
+if [[ ! -x $compose ]]; then
+  echo "compor_consulta não encontrado em $compose (defina COMPOR_CONSULTA)" >&2
+  exit 2
+fi
 
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cp "$grammar" "$dir/gram.pl" || exit 2
-# In CP1252 bytes: capitals (accented ones too) lowered, then everything but
-# word characters and blanks dropped.
-words=$(printf '%s' "$sentence" | iconv -f UTF-8 -t CP1252 |
-  LC_ALL=C tr 'A-Z\300-\326\330-\336' 'a-z\340-\366\370-\376' |
-  LC_ALL=C tr -cd '_ a-z\340\341\342\343\347\351\352\355\363\364\365\372\374' |
-  LC_ALL=C tr -s ' ' | LC_ALL=C sed 's/^ //; s/ $//; s/ /,/g') || exit 2
-printf '?- s([%s]).' "$words" > "$dir/consulta.pl" || exit 2
+"$compose" "$sentence" > "$dir/consulta.pl" || exit 2
 
 (cd "$dir" && timeout 60 "$go" 2>/dev/null)
 status=$?

@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -60,6 +63,10 @@ void WorkDir::InstallFakeAnalyser(const std::string& answer, int delay_seconds) 
   if (delay_seconds > 0) Write("fake_delay", std::to_string(delay_seconds));
 }
 
+bool WorkDir::WaitUntilFilled(const std::string& name, int timeout_ms) const {
+  return QTest::qWaitFor([&] { return !Read(name).empty(); }, timeout_ms);
+}
+
 ErrorRecorder::ErrorRecorder() {
   platform::Application::SetErrorReporter(
       [this](const QString& text) { reports_.append(text); });
@@ -74,6 +81,12 @@ std::string SampleGrammar(const std::string& tag) {
 }
 
 StartedProgram::StartedProgram() {
+  // Settings the windows keep between runs go to a test folder, emptied for
+  // every started program: each test starts from the defaults.
+  QStandardPaths::setTestModeEnabled(true);
+  QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+       QStringLiteral("/Quorvella"))
+      .removeRecursively();
   platform::Application::SetTitle(QStringLiteral("Quorvella v0.8"));
   platform::Application::RegisterFonts();
   CreateStartupWindows();
@@ -82,6 +95,22 @@ StartedProgram::StartedProgram() {
 StartedProgram::~StartedProgram() {
   DestroyStartupWindows();
   WaitingForResult = false;
+}
+
+Program::Program(const Files& files)
+    : Program([&files](const WorkDir& dir) {
+        for (const auto& [name, bytes] : files) dir.Write(name, bytes);
+      }) {}
+
+Program::Program(const std::function<void(const WorkDir&)>& prepare) {
+  prepare(dir);
+  started_.emplace();
+}
+
+void Program::StopTimer() { Form1->Timer1->stop(); }
+
+void Program::Tick() {
+  platform::Guarded([] { Form1->Timer1Timer(Form1->Timer1); });
 }
 
 }  // namespace quorvella::test

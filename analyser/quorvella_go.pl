@@ -1,14 +1,25 @@
-#include "prolog_support.h"
+% go.exe's own Prolog (module quorvella_go): loading the grammar while
+% catching its errors and warnings with their lines, describing them in
+% Portuguese, and the searches that the engine runs. The build embeds this
+% file in go.exe (prolog_support.h); arvore/1, which prints one parse, is
+% defined by go.exe in C++.
+%
+% To try it on its own, with a reading asserted by hand as go.exe would:
+%   swipl analyser/quorvella_go.pl
+%   ?- assertz((quorvella_go:arvore(A) :- print(A), nl)),
+%      open('build/work/gram_prim.pl', read, F, [encoding(iso_latin_1)]),
+%      quorvella_go:carrega(F, 'gram_prim.pl', 10000000),
+%      quorvella_go:prepara_fatos,
+%      assertz(morfo(corro, correr, v, t(_, sg, 1, pri))),
+%      quorvella_go:analisa([eu, corro], 10000000).
+%   s(sn(pro(eu)),sv(v(corro)))
 
-namespace quorvella {
-
-const char* const kPrologSupport = R"PROLOG(
 :- module(quorvella_go, []).
 % Loaded now: nothing may be autoloaded while the grammar loads.
 :- use_module(library(lists), [member/2, memberchk/2, append/3, last/2]).
 :- use_module(library(occurs), [sub_term/2]).
 :- use_module(library(sandbox), []).
-:- dynamic carregando/1, problema/3, limite/1.
+:- dynamic carregando/1, problema/3, limite/1, afirmado/1.
 :- multifile user:message_hook/3.
 
 % While the grammar loads, its errors and warnings are recorded with their
@@ -238,6 +249,43 @@ linha_da_chamada(N/A, Chamado, Linha) :-
     clause_property(Ref, line_count(Linha)), !.
 linha_da_chamada(_, _, 0).
 
+% The libraries that grammars call most (lists, distinct/2, maplist/N and
+% what they use), loaded before the grammar from their compiled form in the
+% cache directory, instead of being compiled from source the first time the
+% grammar calls them. The compiled form is named after the Prolog version
+% and the source file's size and time, and written while the source loads
+% when it is missing. Only time is at stake: any failure here is ignored and
+% the library is then loaded from source when first called, as before.
+prepara_bibliotecas(Dir) :-
+    prepara_bibliotecas(Dir, [error, lists, nb_set, solution_sequences, apply]).
+
+% By hand: member/2 would itself load library(lists) from source.
+prepara_bibliotecas(_, []).
+prepara_bibliotecas(Dir, [B|Bs]) :-
+    catch(prepara_biblioteca(Dir, B), _, true),
+    prepara_bibliotecas(Dir, Bs).
+
+prepara_biblioteca(Dir, B) :-
+    absolute_file_name(library(B), Fonte, [file_type(prolog), access(read), file_errors(fail)]),
+    (   source_file(Fonte)
+    ->  true
+    ;   size_file(Fonte, Tamanho),
+        time_file(Fonte, Tempo),
+        Segundos is truncate(Tempo),
+        current_prolog_flag(version, Versao),
+        format(atom(Compilada), '~w/biblioteca-~w-~w-~w-~w.qlf', [Dir, Versao, B, Tamanho, Segundos]),
+        (   exists_file(Compilada), \+ compilada_recusada(Compilada)
+        ->  load_files(Compilada, [])
+        ;   load_files(Fonte, ['$qlf'(Compilada)])
+        )
+    ).
+
+% Not a compiled form, or one of another version of Prolog: the check
+% raises an error for it (and fails or succeeds for a good one).
+compilada_recusada(Cache) :-
+    catch(( '$qlf_info'(Cache, _, _, _, _, _), fail ), error(Erro, _), true),
+    nonvar(Erro).
+
 % A limit met inside a directive reaches us as a message: keep it as such.
 registra(Termo, _, _) :-
     limite_em(Termo, Limite), !,
@@ -372,8 +420,14 @@ conhece(Palavra) :-
     current_predicate(user:lexico/4),
     \+ \+ user:lexico(Palavra, _, _, _).
 
+% The facts of one sentence are remembered, so that the next sentence
+% analysed in the same engine starts without them.
 afirma(Fato) :-
-    assertz(user:Fato).
+    assertz(user:Fato, Ref),
+    assertz(afirmado(Ref)).
+
+esquece_frase :-
+    forall(retract(afirmado(Ref)), catch(erase(Ref), _, true)).
 
 analisa(Palavras, Limite) :-
     call_with_inference_limit(
@@ -395,6 +449,3 @@ pode_comecar(Prefixo) :-
 
 junta([], L, L).
 junta([X|Xs], L, [X|Ys]) :- junta(Xs, L, Ys).
-)PROLOG";
-
-}  // namespace quorvella

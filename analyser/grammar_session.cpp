@@ -1,0 +1,265 @@
+#include "grammar_session.h"
+
+#include <atomic>
+#include <set>
+
+
+#include "ending_guesser.h"
+#include "grammar_cache.h"
+#include "messages.h"
+#include "morfo_readings.h"
+#include "morphology.h"
+#include "parse_collector.h"
+#include "prolog_engine.h"
+#include "whole_file.h"
+
+namespace quorvella {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kParsesShown = 20;
+constexpr std::size_t kParsesCounted = 100'000;  // beyond those shown
+constexpr std::size_t kProblemsListed = 5;
+constexpr std::size_t kLargestGrammar = 64 * 1024 * 1024;
+
+// No Portuguese word comes near this; the transducer slows down on longer
+// strings, which are unknown words anyway.
+constexpr std::size_t kLongestLookedUp = 100;
+
+std::atomic<RunPhase> g_phase{RunPhase::kReading};
+std::atomic<std::size_t> g_grammar_bytes{0};
+
+Answer WithMessage(std::string message, int exit_code) {
+  Answer answer;
+  answer.messages.push_back(std::move(message));
+  answer.exit_code = exit_code;
+  return answer;
+}
+
+Answer EndedEarly(const StepEnd& end, const Limits& limits, Stopped what, bool no_words) {
+  if (end.stop == Stop::kError) return WithMessage(GrammarRunErrorMessage(end.text), kExitBadInput);
+  Answer answer = WithMessage(LimitMessage(end.stop, limits, what, g_grammar_bytes), kExitLimit);
+  if (what == Stopped::kSearch) answer.messages.insert(answer.messages.begin(), NoParseMessage(no_words));
+  return answer;
+}
+
+void AddWarnings(const std::vector<GrammarProblem>& warnings, Answer* answer) {
+  std::size_t listed = 0;
+  for (const GrammarProblem& w : warnings)
+    if (listed++ < kProblemsListed) answer->messages.push_back(GrammarProblemMessage(false, w.line, w.text));
+}
+
+void Enter(const RunSettings& settings, RunPhase phase, int seconds) {
+  g_phase = phase;
+  if (settings.on_phase != nullptr) settings.on_phase(phase, seconds);
+}
+
+}  // namespace
+
+// One sentence against the loaded grammar.
+class GrammarSession::Sentence {
+ public:
+  Sentence(GrammarSession& session, const std::vector<std::string>& words, PhaseTimes* times)
+      : session_(session), engine_(session.engine_), words_(words), times_(times) {}
+
+  Answer Go();
+
+ private:
+  bool AssertWords(Answer* answer);
+  void Diagnose(Answer* answer);
+  Answer EndedEarly(const StepEnd& end) const {
+    return quorvella::EndedEarly(end, session_.settings_.limits, Stopped::kSearch, words_.empty());
+  }
+
+  GrammarSession& session_;
+  PrologEngine& engine_;
+  const std::vector<std::string>& words_;
+  PhaseTimes* times_;
+  std::vector<std::string> unknown_;
+  std::string morphology_problem_;
+};
+
+Answer GrammarSession::Sentence::Go() {
+  auto started = Clock::now();
+  bool asserted = false;
+  Answer answer;
+  Enter(session_.settings_, RunPhase::kMorphology, session_.settings_.limits.seconds);
+  asserted = AssertWords(&answer);
+  times_->morphology = Clock::now() - started;
+  if (!asserted) return answer;
+
+  started = Clock::now();
+  Enter(session_.settings_, RunPhase::kAnalysis, 0);  // within the same bound as the words
+  ParseCollector collector(kParsesShown, kParsesCounted);
+  StepEnd end = engine_.CollectParses(words_, &collector);
+  times_->parse = Clock::now() - started;
+
+  if (!collector.shown().empty()) {
+    answer.parses = collector.shown();
+    answer.exit_code = kExitParsed;
+    bool cut_short = end.stop != Stop::kNone;
+    if (collector.more() > 0)
+      answer.messages.push_back(
+          MoreParsesMessage(collector.more(), kParsesShown, cut_short || collector.full()));
+    if (end.stop == Stop::kError)
+      answer.messages.push_back(GrammarRunErrorMessage(end.text));
+    else if (cut_short)
+      answer.messages.push_back(LimitMessage(end.stop, session_.settings_.limits, Stopped::kCounting));
+    return answer;
+  }
+  if (end.stop != Stop::kNone) return EndedEarly(end);
+
+  answer.exit_code = kExitNoParse;
+  answer.messages.push_back(NoParseMessage(words_.empty()));
+  started = Clock::now();
+  Diagnose(&answer);
+  times_->diagnosis = Clock::now() - started;
+  if (!unknown_.empty()) answer.messages.push_back(UnknownWordsMessage(unknown_));
+  if (!morphology_problem_.empty()) answer.messages.push_back(MorphologyMessage(morphology_problem_));
+  AddWarnings(session_.warnings_, &answer);
+  return answer;
+}
+
+bool GrammarSession::Sentence::AssertWords(Answer* answer) {
+  if (!session_.morphology_)
+    session_.morphology_ = std::make_unique<Morphology>(session_.settings_.fst_path,
+                                                        session_.settings_.table_path);
+  Morphology& morphology = *session_.morphology_;
+  times_->used_table = morphology.UsesTable();
+  std::set<std::string> done;
+  for (const std::string& word : words_) {
+    if (!done.insert(word).second) continue;
+    bool in_lexicon = false;
+    if (StepEnd end = engine_.LexiconKnows(word, &in_lexicon); end.stop != Stop::kNone) {
+      *answer = EndedEarly(end);
+      return false;
+    }
+    if (in_lexicon) continue;
+    std::vector<std::string> readings;
+    std::string problem;
+    if (word.size() <= kLongestLookedUp && !morphology.Readings(word, &readings, &problem))
+      morphology_problem_ = problem;
+    std::vector<MorfoReading> facts = ToMorfoReadings(readings);
+    if (facts.empty()) {
+      unknown_.push_back(word);
+      if (StepEnd end = engine_.AssertUnknown(word); end.stop != Stop::kNone) {
+        *answer = EndedEarly(end);
+        return false;
+      }
+      facts = GuessByEnding(word);
+    }
+    for (const MorfoReading& reading : facts)
+      if (StepEnd end = engine_.AssertReading(word, reading); end.stop != Stop::kNone) {
+        *answer = EndedEarly(end);
+        return false;
+      }
+  }
+  times_->loaded_transducer = morphology.LoadedTransducer();
+  return true;
+}
+
+// The word at which every attempt fails: the one after the longest prefix
+// that can begin a sentence. Prefixes that can begin a sentence are closed
+// under shortening, so a binary search finds it.
+void GrammarSession::Sentence::Diagnose(Answer* answer) {
+  if (words_.empty()) return;
+  std::size_t can = 0;                    // the empty prefix always can
+  std::size_t cannot = words_.size() + 1;
+  while (cannot - can > 1) {
+    std::size_t middle = can + (cannot - can) / 2;
+    std::vector<std::string> prefix(words_.begin(), words_.begin() + middle);
+    bool begins = false;
+    if (engine_.CanBeginSentence(prefix, &begins).stop != Stop::kNone) return;
+    (begins ? can : cannot) = middle;
+  }
+  if (can == words_.size()) {
+    answer->messages.push_back(IncompleteSentenceMessage(words_.back()));
+    answer->failing_word = words_.back();
+    answer->failing_position = 0;
+  } else {
+    answer->messages.push_back(FailingWordMessage(words_[can], can + 1, words_.size()));
+    answer->failing_word = words_[can];
+    answer->failing_position = can + 1;
+  }
+}
+
+GrammarSession::GrammarSession(const RunSettings& settings, PrologEngine& engine)
+    : settings_(settings), engine_(engine) {}
+
+GrammarSession::~GrammarSession() = default;
+
+bool GrammarSession::Load(const std::string& path, Answer* failure, PhaseTimes* times) {
+  std::string bytes;
+  if (int error = ReadWholeFile(path, kLargestGrammar, &bytes)) {
+    *failure = WithMessage(UnreadableFileMessage("a gramática", path, error, kLargestGrammar),
+                           kExitBadInput);
+    return false;
+  }
+  return LoadBytes(std::move(bytes), path, failure, times);
+}
+
+bool GrammarSession::LoadBytes(std::string bytes, const std::string& name, Answer* failure,
+                               PhaseTimes* times) {
+  grammar_bytes_ = std::move(bytes);
+  g_grammar_bytes = grammar_bytes_.size();
+  auto started = Clock::now();
+  std::string problem;
+  if (!engine_.Start(settings_.limits, settings_.on_halt, &problem)) {
+    *failure = WithMessage(EngineMessage(problem), kExitBadInput);
+    return false;
+  }
+  times->engine = Clock::now() - started;
+
+  // Only the libraries' compiled forms are kept: the grammar is consulted
+  // from its bytes each time, through the sandbox's checks.
+  if (settings_.library_cache) {
+    started = Clock::now();
+    if (std::string directory = GrammarCacheDirectory(); !directory.empty())
+      engine_.PreloadLibraries(directory);
+    times->libraries = Clock::now() - started;
+  }
+  started = Clock::now();
+  Enter(settings_, RunPhase::kLoading, LoadSeconds(settings_.limits, grammar_bytes_.size()));
+  GrammarLoad load = engine_.LoadGrammar(grammar_bytes_, name,
+                                         LoadInferences(settings_.limits, grammar_bytes_.size()));
+  times->grammar = Clock::now() - started;
+
+  if (load.end.stop != Stop::kNone && load.end.stop != Stop::kError) {
+    *failure = EndedEarly(load.end, settings_.limits, Stopped::kLoading, false);
+    return false;
+  }
+  std::vector<GrammarProblem> errors;
+  for (GrammarProblem& p : load.problems) (p.is_error ? errors : warnings_).push_back(std::move(p));
+  if (load.end.stop == Stop::kError) errors.push_back(GrammarProblem{true, 0, load.end.text});
+  if (!errors.empty()) {
+    *failure = Answer{};
+    failure->exit_code = kExitBadInput;
+    for (std::size_t i = 0; i < errors.size() && i < kProblemsListed; ++i)
+      failure->messages.push_back(GrammarProblemMessage(true, errors[i].line, errors[i].text));
+    if (errors.size() > kProblemsListed)
+      failure->messages.push_back(MoreGrammarErrorsMessage(errors.size() - kProblemsListed));
+    return false;
+  }
+  if (!engine_.DefinesStartSymbol()) {
+    *failure = WithMessage(NoStartSymbolMessage(), kExitBadInput);
+    AddWarnings(warnings_, failure);
+    return false;
+  }
+  if (StepEnd end = engine_.PrepareFacts(); end.stop != Stop::kNone) {
+    *failure = EndedEarly(end, settings_.limits, Stopped::kLoading, false);
+    return false;
+  }
+  return true;
+}
+
+Answer GrammarSession::Analyse(const std::vector<std::string>& words, PhaseTimes* times) {
+  if (analysed_before_) engine_.ForgetSentence();
+  analysed_before_ = true;
+  return Sentence(*this, words, times).Go();
+}
+
+RunPhase CurrentPhase() { return g_phase; }
+std::size_t GrammarBytes() { return g_grammar_bytes; }
+
+}  // namespace quorvella
