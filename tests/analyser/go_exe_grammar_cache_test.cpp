@@ -71,7 +71,7 @@ TEST_F(GrammarCache, GrammarNeverKeptCompiledLibrariesKeptAndRefusedWhenNotAComp
       std::ofstream(p, std::ios::trunc) << "lixo";
       ++libraries;
     }
-  EXPECT_GE(libraries, 3);
+  EXPECT_GE(libraries, 1);  // those go.exe's own Prolog has not loaded already
   EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
   EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
 }
