@@ -23,6 +23,8 @@ std::string Enumeration(const std::vector<std::string>& words_cp1252) {
   return text;
 }
 
+}  // namespace
+
 std::string FileProblem(int error, std::size_t largest) {
   switch (error) {
     case ENOENT: return "o arquivo não existe";
@@ -41,8 +43,6 @@ std::string FileProblem(int error, std::size_t largest) {
     default: return "erro do sistema número " + std::to_string(error);
   }
 }
-
-}  // namespace
 
 std::string UnreadableFileMessage(const std::string& role, const std::string& file, int error,
                                   std::size_t largest) {

@@ -10,7 +10,10 @@
 
 namespace quorvella {
 
+// Why a file could not be read (an errno, or kNotRegularFile), in Portuguese.
 // `largest`: the size cap that an EFBIG passed.
+std::string FileProblem(int error, std::size_t largest = 0);
+
 std::string UnreadableFileMessage(const std::string& role, const std::string& file, int error,
                                   std::size_t largest = 0);
 std::string InvalidQueryMessage(const std::string& problem_utf8);
