@@ -25,20 +25,24 @@ Answer WithMessage(std::string message, int exit_code) {
 Answer RunAnalysis(const RunSettings& settings, PrologEngine& engine, PhaseTimes* times) {
   std::string query_text;
   if (int error = ReadWholeFile("consulta.pl", kLargestQuery, &query_text))
-    return WithMessage(error == EFBIG ? InvalidQueryMessage("o arquivo é grande demais")
-                                      : UnreadableFileMessage("a consulta", "consulta.pl", error),
+    return WithMessage(error == EFBIG
+                           ? InvalidQueryMessage("o arquivo é grande demais")
+                           : UnreadableFileMessage("a consulta", "consulta.pl", error, kLargestQuery),
                        kExitBadInput);
   ParsedQuery query = ParseQuery(query_text);
   if (!query.ok) return WithMessage(InvalidQueryMessage(query.problem), kExitBadInput);
 
+  // Read once: the grammar is consulted from these bytes, and the answer is
+  // dropped when gram.pl no longer holds them.
   std::string grammar_text;
   if (int error = ReadWholeFile("gram.pl", kLargestGrammar, &grammar_text))
-    return WithMessage(UnreadableFileMessage("a gramática", "gram.pl", error), kExitBadInput);
-  RememberRequest(std::move(query_text), std::move(grammar_text));
+    return WithMessage(UnreadableFileMessage("a gramática", "gram.pl", error, kLargestGrammar),
+                       kExitBadInput);
+  RememberRequest(std::move(query_text), grammar_text);
 
   GrammarSession session(settings, engine);
   Answer failure;
-  if (!session.Load("gram.pl", &failure, times)) return failure;
+  if (!session.LoadBytes(std::move(grammar_text), "gram.pl", &failure, times)) return failure;
   return session.Analyse(query.words, times);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Delivers the run's one answer: resultado.pl, and the messages on stderr
 // when there is no parse. Whichever comes first (the run itself, the
-// watchdog giving up, a grammar that halts) delivers; the others find it
-// done.
+// watchdog giving up, a grammar that halts, the process running out of
+// memory) delivers; the others find it done.
 //
 // An answer is for the request it was asked: when consulta.pl or gram.pl
 // no longer hold what the run read, a newer request has been made and its
@@ -24,5 +24,14 @@ int DeliverAnswer(const Answer& answer);
 // Delivers `answer` if nothing was delivered yet, and ends the process with
 // its status; returns when an answer was delivered already.
 void DeliverAndExit(const Answer& answer);
+
+// Prepares an answer that can be written from a signal handler, when the
+// process can no longer allocate: `answer`'s lines, for `exit_code`.
+// Call again to replace it (each phase of the run has its own).
+void PrepareLastAnswer(const Answer& answer);
+
+// From a signal handler: delivers the prepared answer unless an answer was
+// delivered already, then ends the process. Only async-signal-safe calls.
+[[noreturn]] void DeliverLastAnswerAndExit();
 
 }  // namespace quorvella

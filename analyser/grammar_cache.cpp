@@ -1,29 +1,14 @@
 #include "grammar_cache.h"
 
-#include <SWI-Prolog.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <cstdint>
-
-#include "prolog_support.h"
 
 namespace quorvella {
 namespace {
-
-constexpr std::string_view kFormat = "quorvella-gramatica-1";
-
-std::uint64_t Fnv1a(std::uint64_t hash, std::string_view bytes) {
-  for (unsigned char c : bytes) {
-    hash ^= c;
-    hash *= 0x100000001b3ULL;
-  }
-  return hash;
-}
 
 bool MakeDirectory(const std::string& path) {
   if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) {
@@ -56,19 +41,6 @@ std::string GrammarCacheDirectory() {
       static_cast<unsigned long long>(room.f_bavail) * room.f_frsize < kRoomNeeded)
     return {};
   return dir;
-}
-
-std::string GrammarCacheFile(const std::string& directory, std::string_view grammar_bytes) {
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  hash = Fnv1a(hash, kFormat);
-  std::string version = std::to_string(PL_query(PL_QUERY_VERSION));
-  hash = Fnv1a(hash, version);
-  hash = Fnv1a(hash, kPrologSupport);
-  hash = Fnv1a(hash, grammar_bytes);
-  char name[64];
-  std::snprintf(name, sizeof name, "/gram-%016llx-%zu.qlf", static_cast<unsigned long long>(hash),
-                grammar_bytes.size());
-  return directory + name;
 }
 
 }  // namespace quorvella

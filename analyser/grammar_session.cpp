@@ -3,7 +3,6 @@
 #include <atomic>
 #include <set>
 
-#include <cstdio>
 
 #include "grammar_cache.h"
 #include "messages.h"
@@ -24,7 +23,12 @@ constexpr std::size_t kParsesCounted = 100'000;  // beyond those shown
 constexpr std::size_t kProblemsListed = 5;
 constexpr std::size_t kLargestGrammar = 64 * 1024 * 1024;
 
-std::atomic<bool> g_loading_grammar{false};
+// No Portuguese word comes near this; the transducer slows down on longer
+// strings, which are unknown words anyway.
+constexpr std::size_t kLongestLookedUp = 100;
+
+std::atomic<RunPhase> g_phase{RunPhase::kReading};
+std::atomic<std::size_t> g_grammar_bytes{0};
 
 Answer WithMessage(std::string message, int exit_code) {
   Answer answer;
@@ -35,7 +39,7 @@ Answer WithMessage(std::string message, int exit_code) {
 
 Answer EndedEarly(const StepEnd& end, const Limits& limits, Stopped what, bool no_words) {
   if (end.stop == Stop::kError) return WithMessage(GrammarRunErrorMessage(end.text), kExitBadInput);
-  Answer answer = WithMessage(LimitMessage(end.stop, limits, what), kExitLimit);
+  Answer answer = WithMessage(LimitMessage(end.stop, limits, what, g_grammar_bytes), kExitLimit);
   if (what == Stopped::kSearch) answer.messages.insert(answer.messages.begin(), NoParseMessage(no_words));
   return answer;
 }
@@ -44,6 +48,11 @@ void AddWarnings(const std::vector<GrammarProblem>& warnings, Answer* answer) {
   std::size_t listed = 0;
   for (const GrammarProblem& w : warnings)
     if (listed++ < kProblemsListed) answer->messages.push_back(GrammarProblemMessage(false, w.line, w.text));
+}
+
+void Enter(const RunSettings& settings, RunPhase phase, int seconds) {
+  g_phase = phase;
+  if (settings.on_phase != nullptr) settings.on_phase(phase, seconds);
 }
 
 }  // namespace
@@ -75,11 +84,13 @@ Answer GrammarSession::Sentence::Go() {
   auto started = Clock::now();
   bool asserted = false;
   Answer answer;
+  Enter(session_.settings_, RunPhase::kMorphology, session_.settings_.limits.seconds);
   asserted = AssertWords(&answer);
   times_->morphology = Clock::now() - started;
   if (!asserted) return answer;
 
   started = Clock::now();
+  Enter(session_.settings_, RunPhase::kAnalysis, 0);  // within the same bound as the words
   ParseCollector collector(kParsesShown, kParsesCounted);
   StepEnd end = engine_.CollectParses(words_, &collector);
   times_->parse = Clock::now() - started;
@@ -139,7 +150,8 @@ bool GrammarSession::Sentence::AssertWords(Answer* answer) {
     if (in_lexicon) continue;
     std::vector<std::string> readings;
     std::string problem;
-    if (!morphology.Readings(word, &readings, &problem)) morphology_problem_ = problem;
+    if (word.size() <= kLongestLookedUp && !morphology.Readings(word, &readings, &problem))
+      morphology_problem_ = problem;
     std::vector<MorfoReading> facts = ToMorfoReadings(readings);
     std::vector<GluedPronoun> splits = SplitGluedPronoun(word, is_verb_form);
     for (const GluedPronoun& split : splits) {
@@ -201,6 +213,19 @@ GrammarSession::GrammarSession(const RunSettings& settings, PrologEngine& engine
 GrammarSession::~GrammarSession() = default;
 
 bool GrammarSession::Load(const std::string& path, Answer* failure, PhaseTimes* times) {
+  std::string bytes;
+  if (int error = ReadWholeFile(path, kLargestGrammar, &bytes)) {
+    *failure = WithMessage(UnreadableFileMessage("a gramática", path, error, kLargestGrammar),
+                           kExitBadInput);
+    return false;
+  }
+  return LoadBytes(std::move(bytes), path, failure, times);
+}
+
+bool GrammarSession::LoadBytes(std::string bytes, const std::string& name, Answer* failure,
+                               PhaseTimes* times) {
+  grammar_bytes_ = std::move(bytes);
+  g_grammar_bytes = grammar_bytes_.size();
   auto started = Clock::now();
   std::string problem;
   if (!engine_.Start(settings_.limits, settings_.on_halt, &problem)) {
@@ -209,26 +234,18 @@ bool GrammarSession::Load(const std::string& path, Answer* failure, PhaseTimes* 
   }
   times->engine = Clock::now() - started;
 
-  std::string bytes, compiled;
-  if (settings_.grammar_cache) {
-    std::string directory = GrammarCacheDirectory();
+  // Only the libraries' compiled forms are kept: the grammar is consulted
+  // from its bytes each time, through the sandbox's checks.
+  if (settings_.library_cache) {
     started = Clock::now();
-    if (!directory.empty()) engine_.PreloadLibraries(directory);
+    if (std::string directory = GrammarCacheDirectory(); !directory.empty())
+      engine_.PreloadLibraries(directory);
     times->libraries = Clock::now() - started;
-    if (!directory.empty() && ReadWholeFile(path, kLargestGrammar, &bytes) == 0)
-      compiled = GrammarCacheFile(directory, bytes);
   }
   started = Clock::now();
-  g_loading_grammar = true;
-  GrammarLoad load = engine_.LoadGrammar(path, compiled);
-  g_loading_grammar = false;
-  times->grammar_from_cache = load.from_cache;
-  if (!compiled.empty() && !load.from_cache) {
-    // Written while the source loaded: if the source changed meanwhile, the
-    // compiled form is not that of the bytes it is named after.
-    std::string now;
-    if (ReadWholeFile(path, kLargestGrammar, &now) != 0 || now != bytes) std::remove(compiled.c_str());
-  }
+  Enter(settings_, RunPhase::kLoading, LoadSeconds(settings_.limits, grammar_bytes_.size()));
+  GrammarLoad load = engine_.LoadGrammar(grammar_bytes_, name,
+                                         LoadInferences(settings_.limits, grammar_bytes_.size()));
   times->grammar = Clock::now() - started;
 
   if (load.end.stop != Stop::kNone && load.end.stop != Stop::kError) {
@@ -265,6 +282,7 @@ Answer GrammarSession::Analyse(const std::vector<std::string>& words, PhaseTimes
   return Sentence(*this, words, times).Go();
 }
 
-bool LoadingGrammarNow() { return g_loading_grammar; }
+RunPhase CurrentPhase() { return g_phase; }
+std::size_t GrammarBytes() { return g_grammar_bytes; }
 
 }  // namespace quorvella

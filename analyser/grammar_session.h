@@ -4,6 +4,7 @@
 // the workbench analyses many in a loop. Both go through here, so both
 // answer alike and meet the same bounds.
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,12 +18,20 @@ class Morphology;
 class PrologEngine;
 struct GrammarProblem;
 
+// Where a run is: the answer written when it is given up says so.
+enum class RunPhase { kReading, kLoading, kMorphology, kAnalysis };
+
 struct RunSettings {
   std::string fst_path;    // Apertium's compiled analyser
   std::string table_path;  // the precomputed readings; empty for none
   Limits limits;
-  void (*on_halt)() = nullptr;  // the grammar ended the process
-  bool grammar_cache = true;    // keep and use compiled forms (grammar, libraries)
+  void (*on_halt)() = nullptr;  // the engine ended the process
+  // Called as each phase begins with that phase's wall-time bound (0: the
+  // bound of the phase before goes on), so the caller's watchdog can be set.
+  void (*on_phase)(RunPhase phase, int seconds) = nullptr;
+  // Keep and use the libraries' compiled forms in the user's cache. The
+  // grammar itself is always consulted from the bytes that were read.
+  bool library_cache = true;
 };
 
 // Where the time of a run went, for the benchmark.
@@ -31,7 +40,6 @@ struct PhaseTimes {
   Ms engine{0}, libraries{0}, grammar{0}, morphology{0}, parse{0}, diagnosis{0};
   bool loaded_transducer = false;
   bool used_table = false;
-  bool grammar_from_cache = false;
 };
 
 class GrammarSession {
@@ -41,9 +49,14 @@ class GrammarSession {
   GrammarSession(const GrammarSession&) = delete;
   GrammarSession& operator=(const GrammarSession&) = delete;
 
-  // Starts the engine and consults the grammar at `path`. False when that
-  // failed; `failure` is then the answer that every sentence gets.
+  // Starts the engine and consults the grammar read once from `path` (a
+  // regular file, never read again). False when that failed; `failure` is
+  // then the answer that every sentence gets.
   bool Load(const std::string& path, Answer* failure, PhaseTimes* times);
+  // The same with the grammar's bytes already read from the file `name`:
+  // the grammar is consulted from these very bytes, sandboxed, within the
+  // loading bounds, which grow with its size.
+  bool LoadBytes(std::string bytes, const std::string& name, Answer* failure, PhaseTimes* times);
 
   // The answer for one sentence (CP1252 words), as go.exe writes it. What
   // an earlier sentence left in the engine (its words' readings, a time
@@ -57,11 +70,14 @@ class GrammarSession {
   PrologEngine& engine_;
   std::vector<GrammarProblem> warnings_;
   std::unique_ptr<Morphology> morphology_;
+  std::string grammar_bytes_;
   bool analysed_before_ = false;
 };
 
-// Whether the grammar is being consulted now: the answer written when the
-// run is given up says what it was doing. Safe from any thread.
-bool LoadingGrammarNow();
+// What the process is doing, and the size of its grammar (0 before it is
+// read): the answer written when a run is given up says so. Safe from any
+// thread.
+RunPhase CurrentPhase();
+std::size_t GrammarBytes();
 
 }  // namespace quorvella

@@ -2,18 +2,22 @@
 // writes the answer to resultado.pl, all in the working directory.
 //   --tempos       print where the time went on stderr
 //   --sem-tabela   look every word up in the transducer (for comparison)
-//   --sem-cache    consult the grammar and the libraries from their source,
-//                  neither using nor keeping compiled forms (for comparison)
+//   --sem-cache    load the libraries from their source, neither using nor
+//                  keeping their compiled forms (for comparison); the grammar
+//                  is always consulted from the bytes that were read
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "analysis_run.h"
 #include "answer_delivery.h"
+#include "memory_cap.h"
 #include "messages.h"
 #include "program_directory.h"
 #include "prolog_engine.h"
@@ -22,42 +26,82 @@
 namespace {
 
 using namespace quorvella;
+using Clock = std::chrono::steady_clock;
 
 Limits g_limits;
+Watchdog* g_watchdog = nullptr;
 
-void GrammarHalted() {
+Answer OnlyMessages(std::vector<std::string> messages, int exit_code) {
   Answer answer;
-  answer.messages.push_back(GrammarHaltedMessage());
-  answer.exit_code = kExitBadInput;
-  DeliverAndExit(answer);
+  answer.messages = std::move(messages);
+  answer.exit_code = exit_code;
+  return answer;
 }
+
+// What the run answers when `stop` ends it in its current phase.
+Answer StoppedAnswer(Stop stop) {
+  switch (CurrentPhase()) {
+    case RunPhase::kLoading:
+      return OnlyMessages({LimitMessage(stop, g_limits, Stopped::kLoading, GrammarBytes())},
+                          kExitLimit);
+    case RunPhase::kMorphology:
+      return OnlyMessages({NoParseMessage(false), LimitMessage(stop, g_limits, Stopped::kMorphology)},
+                          kExitLimit);
+    default:
+      return OnlyMessages({NoParseMessage(false), LimitMessage(stop, g_limits, Stopped::kSearch)},
+                          kExitLimit);
+  }
+}
+
 
 void GiveUp() {
-  Answer answer;
-  if (LoadingGrammarNow()) {
-    answer.messages.push_back(LimitMessage(Stop::kTime, g_limits, Stopped::kLoading));
-  } else {
-    answer.messages.push_back(NoParseMessage(false));
-    answer.messages.push_back(LimitMessage(Stop::kTime, g_limits, Stopped::kSearch));
-  }
-  answer.exit_code = kExitLimit;
-  DeliverAndExit(answer);
+  DeliverAndExit(StoppedAnswer(Stop::kTime));
+  // Another answer is being written; should that hang, the bound still holds.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  ::_exit(kExitLimit);
 }
 
-void PrintTimes(const PhaseTimes& t, std::chrono::steady_clock::duration total) {
+void EnterPhase(RunPhase, int seconds) {
+  PrepareLastAnswer(StoppedAnswer(Stop::kMemory));
+  if (g_watchdog != nullptr && seconds > 0) g_watchdog->Rearm(Clock::now() + std::chrono::seconds(seconds));
+}
+
+bool NearCap() { return NearMemoryCap(g_limits.memory_megabytes); }
+
+void OnAbort(int) {
+  if (NearCap()) DeliverLastAnswerAndExit();
+  ::_exit(kExitLimit);
+}
+
+// The sandbox keeps halt/0 from grammars: a halt comes from the engine.
+void EngineHalted() {
+  if (NearCap()) DeliverLastAnswerAndExit();
+  DeliverAndExit(OnlyMessages({GrammarHaltedMessage()}, kExitBadInput));
+}
+
+// The cap is the lower of the bound and what the process was given.
+void CapMemory() {
+  g_limits.memory_megabytes = CapAddressSpace(g_limits.memory_megabytes);
+  struct sigaction action {};
+  action.sa_handler = OnAbort;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  ::sigaction(SIGABRT, &action, nullptr);
+}
+
+void PrintTimes(const PhaseTimes& t, Clock::duration total) {
   std::fprintf(stderr,
                "go.exe tempos (ms): motor %.1f bibliotecas %.1f gramática %.1f morfologia %.1f análise %.1f "
-               "diagnóstico %.1f total %.1f (tabela %s transdutor %s gramática compilada %s)\n",
+               "diagnóstico %.1f total %.1f (tabela %s transdutor %s)\n",
                t.engine.count(), t.libraries.count(), t.grammar.count(), t.morphology.count(), t.parse.count(),
                t.diagnosis.count(), std::chrono::duration<double, std::milli>(total).count(),
-               t.used_table ? "sim" : "não", t.loaded_transducer ? "carregado" : "não usado",
-               t.grammar_from_cache ? "sim" : "não");
+               t.used_table ? "sim" : "não", t.loaded_transducer ? "carregado" : "não usado");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const auto started = std::chrono::steady_clock::now();
+  const auto started = Clock::now();
   bool print_times = false;
   bool use_table = true;
   bool use_cache = true;
@@ -76,24 +120,31 @@ int main(int argc, char** argv) {
     ::dup2(null, 0);
     if (null != 0) ::close(null);
   }
+  CapMemory();
+  PrepareLastAnswer(StoppedAnswer(Stop::kMemory));
 
   RunSettings settings;
   settings.fst_path = QUORVELLA_MORPHOLOGY_FST;
   if (use_table) settings.table_path = ProgramDirectory() + "/" + QUORVELLA_MORPHOLOGY_TABLE;
   settings.limits = g_limits;
-  settings.on_halt = GrammarHalted;
-  settings.grammar_cache = use_cache;
+  settings.on_halt = EngineHalted;
+  settings.on_phase = EnterPhase;
+  settings.library_cache = use_cache;
 
   PhaseTimes times;
-  Answer answer;
+  int status = 0;
   {
+    // Everything up to the answer on disk, the check for a newer request
+    // included, runs under the watchdog.
     Watchdog watchdog(started + std::chrono::seconds(g_limits.seconds),
                       std::chrono::seconds(g_limits.grace_seconds), PrologEngine::Interrupt, GiveUp);
+    g_watchdog = &watchdog;
     PrologEngine engine;
-    answer = RunAnalysis(settings, engine, &times);
+    Answer answer = RunAnalysis(settings, engine, &times);
+    status = DeliverAnswer(answer);
+    g_watchdog = nullptr;
   }
-  int status = DeliverAnswer(answer);
-  if (print_times) PrintTimes(times, std::chrono::steady_clock::now() - started);
+  if (print_times) PrintTimes(times, Clock::now() - started);
   std::fflush(stdout);
   std::fflush(stderr);
   // The engine is not torn down: the process ends here.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cp1252.h"
+#include "whole_file.h"
 
 namespace quorvella {
 namespace {
@@ -22,19 +23,30 @@ std::string Enumeration(const std::vector<std::string>& words_cp1252) {
   return text;
 }
 
-std::string FileProblem(int error) {
+}  // namespace
+
+std::string FileProblem(int error, std::size_t largest) {
   switch (error) {
     case ENOENT: return "o arquivo não existe";
     case EACCES: case EPERM: return "sem permissão de leitura";
     case EISDIR: return "é um diretório e não um arquivo";
-    default: return std::strerror(error);
+    case kNotRegularFile:
+      return "não é um arquivo comum (é um FIFO ou um dispositivo ou um socket)";
+    case EFBIG:
+      return "o arquivo passa do tamanho máximo de " + std::to_string(largest >> 20) + " MB";
+    case ELOOP: return "há um laço de ligações simbólicas no caminho";
+    case ENAMETOOLONG: return "o nome é longo demais";
+    case ENOTDIR: return "uma parte do caminho não é um diretório";
+    case EIO: return "erro de entrada e saída do disco";
+    case ENOMEM: return "falta memória";
+    case EMFILE: case ENFILE: return "há arquivos abertos demais";
+    default: return "erro do sistema número " + std::to_string(error);
   }
 }
 
-}  // namespace
-
-std::string UnreadableFileMessage(const std::string& role, const std::string& file, int error) {
-  return "Não foi possível ler " + role + " " + file + ": " + FileProblem(error) + ".";
+std::string UnreadableFileMessage(const std::string& role, const std::string& file, int error,
+                                  std::size_t largest) {
+  return "Não foi possível ler " + role + " " + file + ": " + FileProblem(error, largest) + ".";
 }
 
 std::string InvalidQueryMessage(const std::string& problem_utf8) {
@@ -94,27 +106,41 @@ std::string UnknownWordsMessage(const std::vector<std::string>& words_cp1252) {
          Enumeration(words_cp1252) + ".";
 }
 
-std::string LimitMessage(Stop stop, const Limits& limits, Stopped what) {
+std::string LimitMessage(Stop stop, const Limits& limits, Stopped what,
+                         std::size_t grammar_bytes) {
+  const bool loading = what == Stopped::kLoading;
   std::string limit;
   switch (stop) {
     case Stop::kTime:
-      limit = "no limite de tempo de " + std::to_string(limits.seconds) + " segundos";
+      limit = "no limite de tempo de " +
+              std::to_string(loading ? LoadSeconds(limits, grammar_bytes) : limits.seconds) +
+              " segundos";
       break;
     case Stop::kInferences:
-      limit = "no limite de " + std::to_string(limits.inferences / 1'000'000) +
+      limit = "no limite de " +
+              std::to_string((loading ? LoadInferences(limits, grammar_bytes) : limits.inferences) /
+                             1'000'000) +
               " milhões de inferências";
       break;
     case Stop::kStack:
       limit = "no limite de memória de " + std::to_string(limits.stack_megabytes) +
               " MB da pilha do Prolog";
       break;
+    case Stop::kMemory:
+      limit = "no limite de memória de " + std::to_string(limits.memory_megabytes) +
+              " MB do analisador";
+      break;
     default:
       limit = "antes do fim";
   }
   if (what == Stopped::kCounting) return "A busca de mais análises parou " + limit + ".";
-  std::string hint = stop == Stop::kStack ? ": a gramática pode ter uma recursão sem fim"
-                                          : ": a gramática pode estar em laço";
-  if (what == Stopped::kLoading) return "A carga da gramática gram.pl parou " + limit + hint + ".";
+  if (what == Stopped::kMorphology)
+    return "A consulta das palavras da frase parou " + limit + ".";
+  std::string hint = stop == Stop::kStack    ? ": a gramática pode ter uma recursão sem fim"
+                     : stop == Stop::kMemory ? ": a gramática pode estar criando átomos ou "
+                                               "cláusulas ou textos sem fim"
+                                             : ": a gramática pode estar em laço";
+  if (loading) return "A carga da gramática gram.pl parou " + limit + hint + ".";
   return "A análise parou " + limit + hint + ".";
 }
 

@@ -1,8 +1,11 @@
 #include "prolog_engine.h"
 
 #include <SWI-Prolog.h>
+#include <SWI-Stream.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <iterator>
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -69,10 +72,18 @@ bool GrammarLoad::has_errors() const {
 
 bool PrologEngine::Start(const Limits& limits, void (*on_halt)(), std::string* problem) {
   limits_ = limits;
+  // The engine starts from its installed home and boot file only: nothing
+  // beside this program or in the working directory (a saved state, an
+  // init file, a home pointer) is looked at, and no environment variable.
+  for (const char* variable : {"SWI_HOME_DIR", "SWIPL", "SWIHOME", "SWIPL_PACK_PATH"})
+    ::unsetenv(variable);
   static std::string stack = "--stack-limit=" + std::to_string(limits.stack_megabytes) + "m";
-  static const char* argv[] = {"go.exe", "-q", "--no-packs", "-f", "none",
+  static std::string home = std::string("--home=") + QUORVELLA_SWIPL_HOME;
+  static std::string boot = std::string(QUORVELLA_SWIPL_HOME) + "/boot.prc";
+  static const char* argv[] = {QUORVELLA_SWIPL_EXECUTABLE, "-x", boot.c_str(), home.c_str(),
+                               "-q", "--no-packs", "-f", "none", "-F", "none",
                                "--no-tty", stack.c_str(), nullptr};
-  if (!PL_initialise(7, const_cast<char**>(argv))) {
+  if (!PL_initialise(static_cast<int>(std::size(argv)) - 1, const_cast<char**>(argv))) {
     *problem = "não foi possível iniciar o SWI-Prolog";
     return false;
   }
@@ -177,19 +188,25 @@ StepEnd PrologEngine::Classify(term_t exception) {
   return StepEnd{Stop::kError, false, text};
 }
 
-GrammarLoad PrologEngine::LoadGrammar(const std::string& path, const std::string& compiled) {
+GrammarLoad PrologEngine::LoadGrammar(const std::string& bytes, const std::string& name,
+                                      std::int64_t inferences) {
   GrammarLoad load;
   fid_t frame = PL_open_foreign_frame();
   term_t args = PL_new_term_refs(3);
-  if (!PL_put_atom_nchars(args, path.size(), path.data()) ||
-      !PL_put_atom_nchars(args + 1, compiled.size(), compiled.data()) ||
-      !PL_put_int64(args + 2, limits_.inferences)) {
+  // A stream over the bytes themselves: a grammar may be larger than the
+  // Prolog stacks, so it never becomes a term. The Prolog side closes it.
+  char* buffer = const_cast<char*>(bytes.data());
+  std::size_t size = bytes.size();
+  IOSTREAM* stream = Sopenmem(&buffer, &size, "r");
+  if (stream != nullptr) stream->encoding = ENC_ISO_LATIN_1;
+  if (stream == nullptr || !PL_unify_stream(args, stream) ||
+      !PL_put_atom_nchars(args + 1, name.size(), name.data()) ||
+      !PL_put_int64(args + 2, inferences)) {
     PL_discard_foreign_frame(frame);
     load.end = StepEnd{Stop::kStack, false, {}};
     return load;
   }
   load.end = Call("carrega", 3, args);
-  load.from_cache = Call("veio_da_cache", 0, PL_new_term_refs(0)).succeeded;
   if (load.end.stop == Stop::kNone || load.end.stop == Stop::kError) {
     term_t fields = PL_new_term_refs(3);
     qid_t query = PL_open_query(nullptr, PL_Q_CATCH_EXCEPTION | PL_Q_NODEBUG,

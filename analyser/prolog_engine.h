@@ -4,6 +4,7 @@
 // within the run's limits.
 #include <SWI-Prolog.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,6 @@ struct GrammarProblem {
 struct GrammarLoad {
   StepEnd end;  // a limit or an error that stopped the loading itself
   std::vector<GrammarProblem> problems;
-  bool from_cache = false;  // the compiled form was loaded, not the source
   bool has_errors() const;
 };
 
@@ -45,9 +45,12 @@ class PrologEngine {
   // with Stop::kTime, and so does every later step.
   static void Interrupt();
 
-  // `compiled` names the file of the grammar's compiled form (see
-  // GrammarCachePath), or is empty to load the source only.
-  GrammarLoad LoadGrammar(const std::string& path, const std::string& compiled = {});
+  // Consults the grammar from `bytes` (CP1252, read from the file `name`,
+  // the name its messages give) within `inferences`, sandboxed: a grammar
+  // that can call anything but pure computation and its own predicates is
+  // refused, with the line, before any of it runs.
+  GrammarLoad LoadGrammar(const std::string& bytes, const std::string& name,
+                          std::int64_t inferences);
   // The libraries grammars call most, from their compiled forms kept in
   // `cache_directory` (written there when missing).
   void PreloadLibraries(const std::string& cache_directory);

@@ -7,55 +7,247 @@
 % To try it on its own, with a reading asserted by hand as go.exe would:
 %   swipl analyser/quorvella_go.pl
 %   ?- assertz((quorvella_go:arvore(A) :- print(A), nl)),
-%      quorvella_go:carrega('build/work/gram_prim.pl', '', 10000000),
+%      open('build/work/gram_prim.pl', read, F, [encoding(iso_latin_1)]),
+%      quorvella_go:carrega(F, 'gram_prim.pl', 10000000),
 %      quorvella_go:prepara_fatos,
 %      assertz(morfo(corro, correr, v, t(_, sg, 1, pri))),
 %      quorvella_go:analisa([eu, corro], 10000000).
 %   s(sn(pro(eu)),sv(v(corro)))
 
 :- module(quorvella_go, []).
-:- dynamic carregando/0, problema/3, limite/1, afirmado/1, da_cache/0.
+% Loaded now: nothing may be autoloaded while the grammar loads.
+:- use_module(library(lists), [member/2, memberchk/2, append/3, last/2]).
+:- use_module(library(occurs), [sub_term/2]).
+:- use_module(library(sandbox), []).
+:- dynamic carregando/1, problema/3, limite/1, afirmado/1.
 :- multifile user:message_hook/3.
 
 % While the grammar loads, its errors and warnings are recorded with their
 % line instead of being printed.
 user:message_hook(Termo, Tipo, Linhas) :-
-    quorvella_go:carregando,
+    quorvella_go:carregando(_),
     ( Tipo == error ; Tipo == warning ), !,
     quorvella_go:registra(Termo, Tipo, Linhas).
 
-% Cache is '' (no compiled form), or a file for the grammar's compiled form,
-% named after the grammar's content: loaded from there when it is a valid
-% compiled form of this Prolog, written there while the source loads when
-% it is not. Only a grammar that loads without any problem is kept, since
-% the compiled form does not repeat the warnings of its source.
-carrega(Arquivo, Cache, Limite) :-
+% carrega(+Fluxo, +Nome, +Limite): loads the grammar from Fluxo, a stream
+% over the very bytes that were read (Latin-1), under the name Nome and
+% within Limite inferences; closes Fluxo. The grammar is loaded sandboxed: a directive runs
+% only when library(sandbox) finds it safe; every clause is checked as it is
+% read (verifica_termo/1) and every clause body once all are in
+% (verifica_corpos/0), before anything of the grammar is called.
+carrega(Fluxo, Nome, Limite) :-
     retractall(problema(_, _, _)),
     retractall(limite(_)),
-    retractall(da_cache),
+    retractall(preexistente(_)),
+    forall(( current_predicate(user:N/A), functor(C, N, A),
+             \+ predicate_property(user:C, imported_from(_)) ),
+           assertz(preexistente(N/A))),
     setup_call_cleanup(
-        assertz(carregando),
-        catch(call_with_inference_limit(carrega_de(Arquivo, Cache), Limite, R),
+        ( set_stream(Fluxo, record_position(true)),
+          assertz(carregando(Fluxo)) ),
+        catch(call_with_inference_limit(
+                  load_files(user:Nome, [stream(Fluxo), sandboxed(true)]), Limite, R),
               E, registra(E, error, [])),
-        retractall(carregando)),
-    (   Cache \== '', \+ da_cache, ( problema(_, _, _) ; limite(_) ; R \== ! , R \== true )
-    ->  catch(delete_file(Cache), _, true)
+        ( retractall(carregando(_)), close(Fluxo) )),
+    (   R == inference_limit_exceeded -> throw(quorvella_limite(inferencias)) ; true ),
+    (   limite(L) -> throw(quorvella_limite(L)) ; true ),
+    (   problema(error, _, _) -> true ; verifica_corpos ).
+
+:- multifile system:term_expansion/2.
+:- dynamic system:term_expansion/2.
+system:term_expansion(Termo, _) :-
+    quorvella_go:carregando(Fluxo),
+    prolog_load_context(stream, Fluxo),     % not a library it loads
+    quorvella_go:verifica_termo(Termo),
+    fail.
+
+% Beyond library(sandbox)'s list: writing terms to the standard output or
+% error, which a grammar writer uses to follow a parse (go.exe's answer goes
+% to its file, never through these streams).
+:- multifile sandbox:safe_primitive/1, sandbox:safe_meta/2.
+sandbox:safe_primitive(system:write(_)).
+sandbox:safe_primitive(system:writeln(_)).
+sandbox:safe_primitive(system:writeq(_)).
+sandbox:safe_primitive(system:print(_)).
+sandbox:safe_primitive(system:write_canonical(_)).
+sandbox:safe_primitive(system:write_term(_, _)).
+sandbox:safe_primitive(system:nl).
+sandbox:safe_primitive(system:tab(_)).
+sandbox:safe_primitive(system:write(S, _)) :- saida_padrao(S).
+sandbox:safe_primitive(system:writeln(S, _)) :- saida_padrao(S).
+sandbox:safe_primitive(system:writeq(S, _)) :- saida_padrao(S).
+sandbox:safe_primitive(system:print(S, _)) :- saida_padrao(S).
+sandbox:safe_primitive(system:write_term(S, _, _)) :- saida_padrao(S).
+sandbox:safe_primitive(system:nl(S)) :- saida_padrao(S).
+sandbox:safe_primitive(system:tab(S, _)) :- saida_padrao(S).
+sandbox:safe_meta(system:format(S, F, A), [format(F, A)]) :- saida_padrao(S).
+
+saida_padrao(S) :- atom(S), memberchk(S, [user_output, user_error]).
+
+% Each term as it is read, before it is compiled or run.
+verifica_termo(Termo) :-
+    var(Termo), !.
+verifica_termo((:- Diretiva)) :- !,
+    verifica_diretiva(Diretiva),
+    verifica_afirmacoes(Diretiva).
+verifica_termo((?- Diretiva)) :- !,
+    verifica_termo((:- Diretiva)).
+verifica_termo(Clausula) :-
+    cabeca(Clausula, Cabeca),
+    verifica_cabeca(Cabeca),
+    verifica_afirmacoes(Clausula).
+
+cabeca((C --> _), Cabeca) :- !,
+    (   nonvar(C), C = (C0, _) -> true ; C0 = C ),
+    (   callable(C0), C0 \= _:_
+    ->  C0 =.. [Nome|Args], length(Args, N0), N is N0 + 2, functor(Cabeca, Nome, N)
+    ;   Cabeca = C0
+    ).
+cabeca((C :- _), C) :- !.
+cabeca(C, C).
+
+verifica_cabeca(C) :- var(C), !.
+verifica_cabeca(M:_) :- !,
+    recusa(cabeca_de_outro_modulo(M)).
+verifica_cabeca(C) :-
+    callable(C),
+    functor(C, N, A),
+    preexistente(N/A), !,
+    recusa(redefine_gancho(N/A)).
+verifica_cabeca(_).
+
+% Files other than the grammar itself (a library excepted) are not loaded.
+verifica_diretiva(D) :- var(D), !.
+verifica_diretiva((A, B)) :- !,
+    verifica_diretiva(A),
+    verifica_diretiva(B).
+verifica_diretiva(D) :-
+    carrega_arquivo(D, Arquivo),
+    \+ ( nonvar(Arquivo), Arquivo = library(_) ), !,
+    recusa(carrega_arquivo(Arquivo)).
+verifica_diretiva(_).
+
+carrega_arquivo(include(F), F).
+carrega_arquivo(consult(F), F).
+carrega_arquivo(ensure_loaded(F), F).
+carrega_arquivo(use_module(F), F).
+carrega_arquivo(use_module(F, _), F).
+carrega_arquivo(load_files(F), F).
+carrega_arquivo(load_files(F, _), F).
+carrega_arquivo(reexport(F), F).
+carrega_arquivo(reexport(F, _), F).
+carrega_arquivo([F|_], F).
+
+% The sandbox lets a grammar assert facts into its own module: not into the
+% predicates that were there before it (hooks of the system among them).
+verifica_afirmacoes(Termo) :-
+    forall(( sub_term(T, Termo), nonvar(T), afirmacao(T, F), nonvar(F),
+             F \= _:_, callable(F), functor(F, N, A), preexistente(N/A) ),
+           recusa(redefine_gancho(N/A))).
+
+afirmacao(assert(F), C) :- corpo_de(F, C).
+afirmacao(asserta(F), C) :- corpo_de(F, C).
+afirmacao(assertz(F), C) :- corpo_de(F, C).
+afirmacao(asserta(F, _), C) :- corpo_de(F, C).
+afirmacao(assertz(F, _), C) :- corpo_de(F, C).
+afirmacao(retract(F), C) :- corpo_de(F, C).
+afirmacao(retractall(F), F).
+
+corpo_de(F, C) :- nonvar(F), F = (C :- _), !.
+corpo_de(F, F).
+
+recusa(Motivo) :-
+    throw(error(quorvella_recusa(Motivo), _)).
+
+% Every clause of the grammar, through library(sandbox): what a body can call
+% is pure computation or the grammar's own predicates. A predicate called but
+% defined nowhere is made dynamic for the check only, so that it still raises
+% its existence error when the analysis calls it.
+verifica_corpos :-
+    findall(C, predicado_da_gramatica(C), Cabecas),
+    (   Cabecas == [] -> true
+    ;   conjuncao(Cabecas, Objetivo),
+        setup_call_cleanup(
+            true,
+            verifica_seguro(Objetivo, 0),
+            forall(retract(indefinido(PI)), abolish(user:PI)))
+    ).
+
+:- dynamic indefinido/1, preexistente/1.
+
+predicado_da_gramatica(C) :-
+    current_predicate(user:N/A),
+    \+ preexistente(N/A),
+    functor(C, N, A),
+    \+ predicate_property(user:C, imported_from(_)),
+    predicate_property(user:C, number_of_clauses(K)), K > 0.
+
+conjuncao([C], C) :- !.
+conjuncao([C|Cs], (C, R)) :- conjuncao(Cs, R).
+
+verifica_seguro(Objetivo, Tentativas) :-
+    catch(sandbox:safe_goal(user:Objetivo), E, true),
+    (   var(E)
+    ->  true
+    ;   E = error(existence_error(procedure, Id), _),
+        Tentativas < 1000,
+        indicador(Id, N/A),
+        functor(C, N, A),
+        \+ predicate_property(user:C, defined)
+    ->  dynamic(user:N/A),
+        assertz(indefinido(N/A)),
+        T1 is Tentativas + 1,
+        verifica_seguro(Objetivo, T1)
+    ;   registra_inseguro(E)
+    ).
+
+indicador(_:Id, PI) :- !, indicador(Id, PI).
+indicador(N/A, N/A) :- !.
+indicador(G, N/A) :- callable(G), functor(G, N, A).
+
+% The refusal names what the grammar calls and the line of the clause that
+% calls it.
+registra_inseguro(error(Formal, sandbox(Culpado, Pais))) :-
+    ( Formal = permission_error(_, _, _) ; Formal == instantiation_error ), !,
+    chamada_da_gramatica(Formal, Culpado, Pais, Chamado, Chamador),
+    linha_da_chamada(Chamador, Chamado, Linha),
+    (   Formal = instantiation_error
+    ->  Motivo = chamada_variavel
+    ;   Motivo = chamada_proibida(Chamado)
+    ),
+    descricao(error(quorvella_recusa(Motivo), _), [], Texto),
+    assertz(problema(error, Linha, Texto)).
+registra_inseguro(E) :-
+    registra(E, error, []).
+
+% Pais runs from the culprit's caller outwards: the goals before the first
+% predicate of the grammar are library code; the last of them is what the
+% grammar itself calls.
+chamada_da_gramatica(Formal, Culpado, Pais, Chamado, Chamador) :-
+    (   Formal = permission_error(call, sandboxed, C0) -> Interno = C0 ; Interno = Culpado ),
+    (   is_list(Pais) -> true ; Pais = [] ),
+    append(Biblioteca, Resto, Pais),
+    (   Resto = [P|_] -> da_gramatica(P) ; true ), !,
+    (   last(Biblioteca, Visivel) -> true ; Visivel = Interno ),
+    (   nonvar(Visivel), indicador(Visivel, Chamado) -> true ; Chamado = desconhecido ),
+    (   Resto = [P1|_], indicador(P1, Chamador) -> true ; Chamador = nenhum ).
+
+da_gramatica(G) :-
+    nonvar(G), indicador(G, N/A), atom(N),
+    functor(C, N, A),
+    \+ preexistente(N/A),
+    \+ predicate_property(user:C, imported_from(_)),
+    predicate_property(user:C, number_of_clauses(K)), K > 0.
+
+linha_da_chamada(N/A, Chamado, Linha) :-
+    functor(C, N, A),
+    clause(user:C, Corpo, Ref),
+    (   Chamado = NC/AC, atom(NC)
+    ->  sub_term(G, Corpo), callable(G), functor(G, NC, AC)
     ;   true
     ),
-    (   R == inference_limit_exceeded -> throw(quorvella_limite(inferencias)) ; true ),
-    (   limite(L) -> throw(quorvella_limite(L)) ; true ).
-
-carrega_de(Arquivo, '') :- !,
-    load_files(user:Arquivo, [encoding(iso_latin_1)]).
-carrega_de(_, Cache) :-
-    exists_file(Cache),
-    \+ compilada_recusada(Cache), !,
-    assertz(da_cache),
-    load_files(user:Cache, []).
-carrega_de(Arquivo, Cache) :-
-    load_files(user:Arquivo, [encoding(iso_latin_1), '$qlf'(Cache)]).
-
-veio_da_cache :- da_cache.
+    clause_property(Ref, line_count(Linha)), !.
+linha_da_chamada(_, _, 0).
 
 % The libraries that grammars call most (lists, distinct/2, maplist/N and
 % what they use), loaded before the grammar from their compiled form in the
@@ -114,10 +306,28 @@ contem(T, X) :- T == X, !.
 contem(T, X) :- compound(T), arg(_, T, A), contem(A, X), !.
 
 linha(error(_, file(_, L, _, _)), L) :- integer(L), !.
+linha(initialization_error(_, _, _:L), L) :- integer(L), !.
 linha(error(_, stream(_, L, _, _)), L) :- integer(L), !.
 linha(_, L) :- source_location(_, L), !.
 linha(_, 0).
 
+descricao(error(quorvella_recusa(Motivo), _), _, T) :- !,
+    recusa_texto(Motivo, T).
+descricao(error(permission_error(call, sandboxed, G), Contexto), _, T) :- !,
+    (   nonvar(Contexto), Contexto = sandbox(Culpado, Pais)
+    ->  chamada_da_gramatica(permission_error(call, sandboxed, G), Culpado, Pais, PI, _)
+    ;   nonvar(G), indicador(G, PI) -> true
+    ;   PI = desconhecido
+    ),
+    recusa_texto(chamada_proibida(PI), T).
+descricao(initialization_error(_, E, _), Linhas, T) :- !,
+    descricao(E, Linhas, T).
+descricao(error(permission_error(execute, sandboxed_directive, D), _), _, T) :- !,
+    format(string(T), "a diretiva ~q não é permitida numa gramática", [D]).
+descricao(error(permission_error(directive, sandboxed, D), _), _, T) :- !,
+    format(string(T), "a diretiva ~q não é permitida numa gramática", [D]).
+descricao(error(instantiation_error, sandbox(_, _)), _, T) :- !,
+    recusa_texto(chamada_variavel, T).
 descricao(error(syntax_error(E), _), _, T) :- !,
     sintaxe(E, D),
     format(string(T), "erro de sintaxe: ~w", [D]).
@@ -140,14 +350,41 @@ descricao(discontiguous(PI, _), _, T) :- !,
     format(string(T), "as cláusulas de ~q não estão juntas", [PI]).
 descricao(quorvella_arvore_ciclica, _, T) :- !,
     T = "uma análise devolveu uma árvore cíclica".
-descricao(Termo, [], T) :-
-    catch('$messages':translate_message(Termo, Linhas, []), _, fail),
-    Linhas \== [], !,
-    descricao(Termo, Linhas, T).
-descricao(Termo, [], T) :- !,
+descricao('$aborted', _, T) :- !,
+    T = "a execução foi interrompida (abort/0)".
+descricao(unwind(abort), _, T) :- !,
+    T = "a execução foi interrompida (abort/0)".
+descricao(error(existence_error(Tipo, Coisa), _), _, T) :- !,
+    format(string(T), "não existe ~w ~q", [Tipo, Coisa]).
+descricao(error(representation_error(R), _), _, T) :- !,
+    format(string(T), "valor fora do que se pode representar: ~w", [R]).
+descricao(error(evaluation_error(zero_divisor), _), _, T) :- !,
+    T = "divisão por zero".
+descricao(error(evaluation_error(E), _), _, T) :- !,
+    format(string(T), "erro de cálculo: ~w", [E]).
+descricao(error(domain_error(Dominio, Valor), _), _, T) :- !,
+    format(string(T), "esperava um valor do domínio ~w e encontrou ~q", [Dominio, Valor]).
+descricao(error(resource_error(R), _), _, T) :- !,
+    format(string(T), "faltou o recurso ~w", [R]).
+descricao(error(Formal, _), _, T) :- !,
+    format(string(T), "erro ~q", [Formal]).
+descricao(Termo, _, T) :-
     format(string(T), "exceção ~q", [Termo]).
-descricao(_, Linhas, T) :-
-    with_output_to(string(T), print_message_lines(current_output, '', Linhas)).
+
+recusa_texto(chamada_proibida(PI), T) :- !,
+    format(string(T), "a gramática chama ~q e isso não é permitido: uma gramática só pode \c
+                       fazer computação pura com os seus próprios predicados (sem arquivos \c
+                       nem programas nem rede)", [PI]).
+recusa_texto(chamada_variavel, T) :- !,
+    T = "a gramática chama um objetivo que só se conhece durante a análise (uma variável) \c
+         e isso não é permitido numa gramática".
+recusa_texto(cabeca_de_outro_modulo(M), T) :- !,
+    format(string(T), "uma gramática só define predicados seus e não do módulo ~q", [M]).
+recusa_texto(redefine_gancho(PI), T) :- !,
+    format(string(T), "o predicado ~q pertence ao sistema e uma gramática não pode \c
+                       acrescentar-lhe cláusulas", [PI]).
+recusa_texto(carrega_arquivo(F), T) :- !,
+    format(string(T), "uma gramática não carrega outros arquivos (~q)", [F]).
 
 sintaxe(operator_expected, "operador esperado") :- !.
 sintaxe(operator_clash, "conflito de operadores") :- !.
@@ -177,7 +414,8 @@ define_inicial :-
 
 prepara_fatos :-
     dynamic(user:morfo/4),
-    dynamic(user:desconhecida/1).
+    dynamic(user:desconhecida/1),
+    dynamic(user:enclise/3).
 
 conhece(Palavra) :-
     current_predicate(user:lexico/4),

@@ -19,10 +19,23 @@ Watchdog::~Watchdog() {
   thread_.join();
 }
 
+void Watchdog::Rearm(Clock::time_point deadline) {
+  {
+    std::lock_guard lock(mutex_);
+    deadline_ = deadline;
+  }
+  wake_.notify_all();
+}
+
 void Watchdog::Watch() {
   constexpr auto kRepeat = std::chrono::milliseconds(200);
   std::unique_lock lock(mutex_);
-  if (wake_.wait_until(lock, deadline_, [this] { return stopping_; })) return;
+  for (;;) {
+    const Clock::time_point deadline = deadline_;
+    if (!wake_.wait_until(lock, deadline, [&] { return stopping_ || deadline_ != deadline; }))
+      break;
+    if (stopping_) return;
+  }
   const Clock::time_point give_up_at = deadline_ + grace_;
   while (Clock::now() < give_up_at) {
     lock.unlock();

@@ -2,6 +2,7 @@
 // The run's wall-time bound, kept by a thread of its own: at the deadline it
 // interrupts (and keeps interrupting, in case the grammar catches it); if
 // the run still has not answered after the grace period, it gives up on it.
+// Each phase of a run can set its own deadline.
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -17,6 +18,9 @@ class Watchdog {
   Watchdog(Clock::time_point deadline, Clock::duration grace, std::function<void()> interrupt,
            std::function<void()> give_up);
   ~Watchdog();
+
+  // Moves the deadline, as long as it has not passed yet.
+  void Rearm(Clock::time_point deadline);
   Watchdog(const Watchdog&) = delete;
   Watchdog& operator=(const Watchdog&) = delete;
 

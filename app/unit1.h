@@ -24,6 +24,7 @@
 
 #include "adaptation.h"
 #include "form.h"
+#include "launch.h"
 #include "rich_edit.h"
 
 class QAction;
@@ -94,6 +95,7 @@ class TForm1 : public quorvella::platform::Form {
              quorvella::AdaptationGroup group);
 
   bool poll_running_ = false;  // a tick (and its error report) is under way
+  quorvella::platform::LaunchedProcess analyser_;  // the last request's go.exe
 };
 
 extern TForm1* Form1;

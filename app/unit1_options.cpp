@@ -1,4 +1,6 @@
 // The Options menu's items: the tree diagram, the grammar viewer, About.
+#include <QTimer>
+
 #include "unit1.h"
 #include "unit2.h"
 #include "unit3.h"
@@ -21,7 +23,12 @@ void TForm1::Diagrama1Click(QObject* Sender) {
     box.AssignSelAttributes(view.SelAttributes());
   }
   Form4->Edit1->Refresh();
-  Form4->Show();
+  // The poll refreshes a window already shown without bringing it forward:
+  // the keyboard stays with the main window.
+  if (Sender == Timer1 && Form4->isVisible())
+    Form4->update();
+  else
+    Form4->Show();
   Form4->FormActivate(Sender);
 }
 

@@ -14,6 +14,10 @@
 
 namespace {
 
+// The analyser ended, and the file still holds nothing.
+constexpr const char* kEndedWithoutAnswer =
+    "O analisador go.exe terminou sem deixar resposta: a frase não foi analisada.";
+
 // Working data is CP1252; the texts here are written in UTF-8.
 std::string Cp1252(const char* utf8) { return quorvella::Utf8ToCp1252(utf8); }
 
@@ -33,16 +37,14 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   // Characters without a CP1252 byte become '?', which the query drops like
   // any other non-word character.
   const std::string sentence = quorvella::Utf8ToCp1252(Edit1->text().toStdString(), '?');
+  // Both files are replaced, never written through a link planted there.
   quorvella::EmptyFile("resultado.pl");
   const std::string query = quorvella::ComposeQuery(sentence);
-  {
-    quorvella::TextFileWriter file("consulta.pl");
-    file.Write(query);
-    Edit2->setText(QString::fromStdString(quorvella::Cp1252ToUtf8(query)));
-    file.Close();
-  }
+  quorvella::WriteWholeFile("consulta.pl", query);
+  Edit2->setText(QString::fromStdString(quorvella::Cp1252ToUtf8(query)));
 
-  const bool launched = quorvella::platform::LaunchProgram("./", "go.exe") > 32;
+  const bool launched =
+      quorvella::platform::LaunchProgram("./", "go.exe", &analyser_) > 32;
   if (!launched) {
     view.AddLine(Cp1252("Erro no aplicativo Go.exe"));
     Memo1->Refresh();
@@ -63,7 +65,14 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
 void TForm1::Timer1Timer(QObject* Sender) {
   if (!WaitingForResult) return;
   quorvella::RichText& view = Memo1->Model();
-  view.LoadFromFile("resultado.pl");
+  // Looked at before the file: an analyser writes its answer before it ends.
+  const bool analyser_ended = quorvella::platform::HasEnded(analyser_);
+  try {
+    view.LoadFromFile("resultado.pl");
+  } catch (...) {
+    WaitingForResult = false;  // reported once, then this request waits no more
+    throw;
+  }
   const std::string text = view.LinesText();
   if (!text.empty()) {
     WaitingForResult = false;
@@ -72,6 +81,9 @@ void TForm1::Timer1Timer(QObject* Sender) {
     view.SetSelStart(0);
     view.SetSelLength(1);
     quorvella::HighlightConstituents(view);
+  } else if (analyser_ended) {
+    WaitingForResult = false;
+    view.SetLinesText(Cp1252(kEndedWithoutAnswer));
   }
   Memo1->Refresh();
   if (Form4 != nullptr && Form4->isVisible()) Diagrama1Click(Sender);

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "file_error.h"
+#include "whole_file.h"
 
 namespace quorvella {
 namespace {
@@ -127,15 +128,10 @@ std::vector<std::string> ReadTextFileLines(const std::string& path) {
   return lines;
 }
 
-void EmptyFile(const std::string& path) {
-  TextFileWriter writer(path);
-  writer.Close();
-}
+void EmptyFile(const std::string& path) { WriteWholeFile(path, std::string()); }
 
 void WriteWholeFile(const std::string& path, const std::string& text) {
-  TextFileWriter writer(path);
-  writer.Write(text);
-  writer.Close();
+  if (int error = WriteFileAtomically(path, text)) throw FileError::FromErrno(error);
 }
 
 }  // namespace quorvella

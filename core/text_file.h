@@ -43,10 +43,11 @@ class TextFileWriter {
 // All lines of a file, read with the rules above.
 std::vector<std::string> ReadTextFileLines(const std::string& path);
 
-// Creates or truncates a file to zero length.
+// Replaces a file by an empty one, at once (WriteFileAtomically): a symbolic
+// link there is itself replaced, its target left alone. Throws FileError.
 void EmptyFile(const std::string& path);
 
-// Writes a file whole: text, with nothing added.
+// Replaces a file by `text`, with nothing added, the same way.
 void WriteWholeFile(const std::string& path, const std::string& text);
 
 }  // namespace quorvella

@@ -53,7 +53,8 @@ int WriteAll(int fd, std::string_view bytes) {
 
 int ReadWholeFile(const std::string& path, std::size_t largest, std::string* bytes) {
   bytes->clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return errno;
   struct stat info {};
   int error = 0;
@@ -61,6 +62,10 @@ int ReadWholeFile(const std::string& path, std::size_t largest, std::string* byt
     error = errno;
   else if (S_ISDIR(info.st_mode))
     error = EISDIR;
+  else if (!S_ISREG(info.st_mode))
+    error = kNotRegularFile;
+  else if (static_cast<unsigned long long>(info.st_size) > largest)
+    error = EFBIG;
   char buffer[65536];
   while (error == 0) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -4,15 +4,21 @@
 //
 // Both functions return 0 or the errno of the failure; FileError::FromErrno
 // turns it into the runtime's file error where one is to be shown.
+#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace quorvella {
 
+// What is not a regular file (a FIFO, a device, a socket) is refused before
+// a byte is read: reading it could wait for ever or never end.
+inline constexpr int kNotRegularFile = ENODEV;
+
 // Reads the file at `path` whole into `bytes`. EISDIR for a directory,
-// EFBIG when the file holds more than `largest` bytes (then `bytes` holds a
-// part only).
+// kNotRegularFile for any other file that is not a regular one, EFBIG when
+// the file holds more than `largest` bytes (then `bytes` holds a part only).
+// Never waits for a writer.
 [[nodiscard]] int ReadWholeFile(const std::string& path, std::size_t largest, std::string* bytes);
 
 // Replaces the file at `path` by `bytes` at once: a new file beside it

@@ -13,8 +13,21 @@ inline constexpr int kLaunchAccessDenied = 5;
 inline constexpr int kLaunchBadFormat = 11;
 inline constexpr int kLaunchSucceeded = 42;
 
+// A started program, as the launch identifies it: its process id, and the
+// moment it started, so that a later process given the same id is not
+// taken for it.
+struct LaunchedProcess {
+  qint64 pid = 0;
+  unsigned long long start_ticks = 0;
+};
+
 // Runs directory + file (e.g. "./" + "go.exe") with `directory` as the
-// working directory and no arguments. Returns at once.
-int LaunchProgram(const QString& directory, const QString& file);
+// working directory and no arguments. Returns at once; `launched`, when
+// given, receives the process (pid 0 when nothing was started).
+int LaunchProgram(const QString& directory, const QString& file,
+                  LaunchedProcess* launched = nullptr);
+
+// Whether the process has ended (a process never started has).
+bool HasEnded(const LaunchedProcess& process);
 
 }  // namespace quorvella::platform

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "cp1252.h"
+#include "messages.h"
 #include "query.h"
 #include "query_file.h"
 #include "whole_file.h"
@@ -25,15 +26,6 @@ bool ValidUtf8(const std::string& text) {
   return true;
 }
 
-std::string FileProblem(int error) {
-  switch (error) {
-    case ENOENT: return "o arquivo não existe";
-    case EACCES: case EPERM: return "sem permissão de leitura";
-    case EISDIR: return "é um diretório e não um arquivo";
-    case EFBIG: return "o arquivo é grande demais";
-    default: return std::strerror(error);
-  }
-}
 
 }  // namespace
 
@@ -51,7 +43,7 @@ bool ReadInput(const std::string& path, bool as_table, InputFile* input, std::st
   constexpr std::size_t kLargestInput = std::size_t{1} << 30;
   std::string bytes;
   if (int error = ReadWholeFile(path, kLargestInput, &bytes)) {
-    *problem = "Não foi possível ler as frases em " + path + ": " + FileProblem(error) + ".";
+    *problem = "Não foi possível ler as frases em " + path + ": " + FileProblem(error, kLargestInput) + ".";
     return false;
   }
   if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);

@@ -13,6 +13,7 @@
 
 #include "comparison.h"
 #include "cp1252.h"
+#include "messages.h"
 #include "program_directory.h"
 #include "progress_bar.h"
 #include "report_html.h"
@@ -34,15 +35,6 @@ constexpr std::size_t kLargestGrammar = 64 * 1024 * 1024;  // as go.exe reads gr
 
 void Say(std::FILE* to, const std::string& text) { std::fputs(text.c_str(), to); }
 
-std::string FileProblem(int error) {
-  switch (error) {
-    case ENOENT: return "o arquivo não existe";
-    case EACCES: case EPERM: return "sem permissão de leitura";
-    case EISDIR: return "é um diretório e não um arquivo";
-    case EFBIG: return "o arquivo é grande demais";
-    default: return std::strerror(error);
-  }
-}
 
 std::string DefaultReportName() {
   std::time_t now = std::time(nullptr);
@@ -101,7 +93,7 @@ class GrammarDirectories {
     for (std::size_t i = 0; i < paths.size(); ++i) {
       std::string bytes;
       if (int error = ReadWholeFile(paths[i], kLargestGrammar, &bytes)) {
-        *problem = "Não foi possível ler a gramática " + paths[i] + ": " + FileProblem(error) + ".";
+        *problem = "Não foi possível ler a gramática " + paths[i] + ": " + FileProblem(error, kLargestGrammar) + ".";
         return false;
       }
       std::string directory = root_ + "/g" + std::to_string(i);
@@ -176,7 +168,7 @@ int RunWorkbench(const Options& options, int wake_fd, const std::atomic<bool>& s
     std::string text;
     if (int error = ReadWholeFile(options.compare, std::size_t{1} << 30, &text)) {
       Say(stderr, "bancada: Não foi possível ler o relatório anterior " + options.compare + ": " +
-                      FileProblem(error) + ".\n");
+                      FileProblem(error, std::size_t{1} << 30) + ".\n");
       return kExitError;
     }
     if (!ParseTsvReport(text, &earlier, &problem)) {

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <mutex>
 
+#include "memory_cap.h"
 #include "messages.h"
 #include "prolog_engine.h"
 #include "rearmable_watchdog.h"
@@ -28,6 +29,7 @@ Owed g_owed = Owed::kNothing;
 std::uint32_t g_sentence = 0;
 Clock::time_point g_started;
 Limits g_limits;
+RearmableWatchdog* g_watchdog = nullptr;
 
 double MillisecondsSince(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
@@ -53,21 +55,55 @@ void SendLocked(Reply::Kind kind, const Answer& answer) {
   ::_exit(0);
 }
 
-void GrammarHalted() {
+// What go.exe answers when `stop` ends the loading or a sentence.
+Answer LoadingStopped(Stop stop) {
+  Answer answer;
+  answer.messages.push_back(LimitMessage(stop, g_limits, Stopped::kLoading, GrammarBytes()));
+  answer.exit_code = kExitLimit;
+  return answer;
+}
+
+Answer SentenceStopped(Stop stop) {
+  Answer answer;
+  answer.messages.push_back(NoParseMessage(false));
+  answer.messages.push_back(LimitMessage(
+      stop, g_limits, CurrentPhase() == RunPhase::kMorphology ? Stopped::kMorphology : Stopped::kSearch));
+  answer.exit_code = kExitLimit;
+  return answer;
+}
+
+// The sandbox keeps halt/0 from grammars: a halt comes from the engine,
+// which also halts when an allocation is refused under the memory cap.
+void EngineHalted() {
+  if (NearMemoryCap(g_limits.memory_megabytes)) EndWith(LoadingStopped(Stop::kMemory), SentenceStopped(Stop::kMemory));
   Answer answer;
   answer.messages.push_back(GrammarHaltedMessage());
   answer.exit_code = kExitBadInput;
   EndWith(answer, answer);
 }
 
+void OnAbort(int) {
+  if (NearMemoryCap(g_limits.memory_megabytes)) EndWith(LoadingStopped(Stop::kMemory), SentenceStopped(Stop::kMemory));
+  ::_exit(1);
+}
+
+void CapMemory() {
+  g_limits.memory_megabytes = CapAddressSpace(g_limits.memory_megabytes);
+  struct sigaction action {};
+  action.sa_handler = OnAbort;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  ::sigaction(SIGABRT, &action, nullptr);
+}
+
+// Loading has a time bound of its own, grown with the grammar's size.
+void EnterPhase(RunPhase, int seconds) {
+  if (g_watchdog != nullptr && seconds > 0) g_watchdog->Arm(Clock::now() + std::chrono::seconds(seconds));
+}
+
 void GiveUp() {
-  Answer loading;
-  loading.messages.push_back(LimitMessage(Stop::kTime, g_limits, Stopped::kLoading));
-  loading.exit_code = kExitLimit;
-  Answer searching;
-  searching.messages.push_back(NoParseMessage(false));
-  searching.messages.push_back(LimitMessage(Stop::kTime, g_limits, Stopped::kSearch));
-  searching.exit_code = kExitLimit;
+  Answer loading = LoadingStopped(Stop::kTime);
+  Answer searching = SentenceStopped(Stop::kTime);
   std::lock_guard lock(g_mutex);
   if (g_owed == Owed::kNothing) return;  // the step answered meanwhile
   SendLocked(g_owed == Owed::kLoad ? Reply::Kind::kLoadFailed : Reply::Kind::kAnswer,
@@ -105,12 +141,17 @@ void RunWorker(const WorkerSettings& settings, int requests_fd, int replies_fd) 
   g_limits = settings.run.limits;
   if (::chdir(settings.directory.c_str()) != 0) ::_exit(1);
 
+  CapMemory();
+
   RunSettings run = settings.run;
-  run.on_halt = GrammarHalted;
+  run.limits = g_limits;
+  run.on_halt = EngineHalted;
+  run.on_phase = EnterPhase;
   PrologEngine engine;
   GrammarSession session(run, engine);
   RearmableWatchdog watchdog(std::chrono::seconds(g_limits.grace_seconds), PrologEngine::Interrupt,
                              GiveUp);
+  g_watchdog = &watchdog;
 
   Owe(Owed::kLoad, 0);
   watchdog.Arm(Clock::now() + std::chrono::seconds(g_limits.seconds));

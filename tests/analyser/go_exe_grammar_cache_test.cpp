@@ -1,6 +1,6 @@
-// The compiled forms of the grammar and of the libraries, kept between runs
-// in the user's cache: used when they are there, refused when they are not
-// compiled forms, never kept for a grammar whose source loads with warnings.
+// The compiled forms of the libraries, kept between runs in the user's
+// cache: used when they are there, refused when they are not compiled forms.
+// The grammar's own is never kept.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -47,35 +47,22 @@ class GrammarCache : public ::testing::Test {
   std::string old_;
 };
 
-TEST_F(GrammarCache, KeptUsedAndRefusedWhenNotACompiledForm) {
+TEST_F(GrammarCache, GrammarNeverKeptCompiledLibrariesKeptAndRefusedWhenNotACompiledForm) {
+  // The grammar is consulted from the bytes that were read, through the
+  // sandbox's checks, every time: no compiled form of it is kept or used.
   GoWorkDir a, b;
   a.WriteGrammar({"s(s(a, X)) --> [X]."});
   b.WriteGrammar({"s(s(b, X)) --> [X]."});
   a.WriteQuery({"um"});
   b.WriteQuery({"um"});
-  GoResult first = a.Run();
-  EXPECT_EQ(first.answer, "s,[a um]\r\n");
-  ASSERT_EQ(Grammars().size(), 1u);
-  fs::path of_a = Grammars()[0];
-  ASSERT_EQ(b.Run().answer, "s,[b um]\r\n");
-  ASSERT_EQ(Grammars().size(), 2u);
-  fs::path of_b = Grammars()[0] == of_a ? Grammars()[1] : Grammars()[0];
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(a.Run().answer, "s,[a um]\r\n");
+    EXPECT_EQ(b.Run().answer, "s,[b um]\r\n");
+  }
+  EXPECT_TRUE(Grammars().empty());
 
-  // The file named after grammar a is what a run with grammar a loads:
-  // given b's compiled form under that name, it answers as b.
-  fs::copy_file(of_b, of_a, fs::copy_options::overwrite_existing);
-  EXPECT_EQ(a.Run().answer, "s,[b um]\r\n");
-
-  // Not a compiled form: refused, the source loads, and a good one replaces it.
-  std::ofstream(of_a, std::ios::trunc) << "não é nada";
-  GoResult again = a.Run();
-  EXPECT_EQ(again.exit_code, 0);
-  EXPECT_EQ(again.answer, "s,[a um]\r\n");
-  EXPECT_NE(Bytes(of_a), "não é nada");
-  EXPECT_EQ(a.Run().answer, "s,[a um]\r\n");
-
-  // The libraries' compiled forms likewise: garbage is refused, and the
-  // grammar, which calls them, still answers.
+  // The libraries' compiled forms are kept; garbage in their place is
+  // refused, and the grammar, which calls them, still answers.
   a.WriteGrammar({"s(s(N, X)) --> [X], {findall(Y, distinct(Y, member(Y, [x, x])), L), length(L, N)}."});
   EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
   int libraries = 0;
@@ -84,7 +71,7 @@ TEST_F(GrammarCache, KeptUsedAndRefusedWhenNotACompiledForm) {
       std::ofstream(p, std::ios::trunc) << "lixo";
       ++libraries;
     }
-  EXPECT_GE(libraries, 3);
+  EXPECT_GE(libraries, 1);  // those go.exe's own Prolog has not loaded already
   EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
   EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
 }

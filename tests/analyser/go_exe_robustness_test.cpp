@@ -193,12 +193,15 @@ TEST(GoExeRobustness, EndlesslyAmbiguousGrammarIsCountedUpToACap) {
   EXPECT_EQ(lines[20], "H\xE1 pelo menos mais 100000 an\xE1lises al\xE9m destas 20.");
 }
 
+// halt/0 is refused before it runs, like any call outside pure computation.
 TEST(GoExeRobustness, GrammarThatHaltsStillGetsAnAnswer) {
   GoWorkDir dir;
   dir.WriteGrammar({":- halt.", "s(s(a)) --> [a]."});
   dir.WriteQuery({"a"});
   ExpectOnlyMessage(dir.Run(), 2,
-                    {"A gram\xE1tica gram.pl encerrou o analisador antes de uma resposta."});
+                    {"Erro na gram\xE1tica gram.pl na linha 1: a gram\xE1tica chama halt/0 e isso "
+                     "n\xE3o \xE9 permitido: uma gram\xE1tica s\xF3 pode fazer computa\xE7\xE3o pura "
+                     "com os seus pr\xF3prios predicados (sem arquivos nem programas nem rede)."});
 }
 
 TEST(GoExeRobustness, GrammarErrorDuringTheSearchIsReported) {
@@ -251,9 +254,9 @@ std::vector<std::string> WatchAnswer(const GoWorkDir& dir, int pid, int* status)
 }
 
 // Twenty lines of some 1400 bytes each, after a second; the directive
-// marks the moment the grammar has been read.
+// marks on stderr the moment the grammar has been read.
 const std::vector<std::string> kSlowLongGrammar = {
-    ":- open(carregou, write, S), close(S).",
+    ":- format(user_error, \"carregou~n\", []).",
     "s(s(N, Ws)) --> [W], {sleep(1), between(1, 20, N), length(Ws, 200),",
     "                      maplist(=(W), Ws)}."};
 
@@ -283,8 +286,7 @@ TEST(GoExeRobustness, ConcurrentRunsNeverCorruptTheAnswer) {
   ASSERT_FALSE(seen.empty());
   for (const std::string& answer : seen) EXPECT_EQ(answer, SlowLongAnswer());
   EXPECT_EQ(dir.Read("resultado.pl"), SlowLongAnswer());
-  EXPECT_EQ(dir.OtherFiles({"gram.pl", "consulta.pl", "resultado.pl", "carregou"}),
-            std::vector<std::string>{});
+  EXPECT_EQ(dir.OtherFiles(kWorkFiles), std::vector<std::string>{});
 }
 
 // A request made while an older analyser still works: the older one's
@@ -294,9 +296,10 @@ TEST(GoExeRobustness, OlderAnalyserLeavesTheNewerRequestsAnswer) {
   dir.WriteGrammar(kSlowLongGrammar);
   dir.WriteQuery({"menino"});
   int older = dir.Start();
-  for (int i = 0; i < 2000 && !dir.Exists("carregou"); ++i)
+  auto loaded = [&] { return dir.Read("go.stderr").find("carregou") != std::string::npos; };
+  for (int i = 0; i < 2000 && !loaded(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  ASSERT_TRUE(dir.Exists("carregou"));
+  ASSERT_TRUE(loaded());
   dir.WriteQuery({"b"});
   dir.WriteGrammar({"s(s(W)) --> [W]."});
   GoResult newer = dir.Wait(dir.Start());
@@ -305,8 +308,7 @@ TEST(GoExeRobustness, OlderAnalyserLeavesTheNewerRequestsAnswer) {
   std::vector<std::string> seen = WatchAnswer(dir, older, &status);
   EXPECT_EQ(WEXITSTATUS(status), 5);
   EXPECT_EQ(seen, std::vector<std::string>{"s,[b]\r\n"});
-  EXPECT_EQ(dir.OtherFiles({"gram.pl", "consulta.pl", "resultado.pl", "carregou"}),
-            std::vector<std::string>{});
+  EXPECT_EQ(dir.OtherFiles(kWorkFiles), std::vector<std::string>{});
 }
 
 }  // namespace

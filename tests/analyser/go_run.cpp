@@ -1,6 +1,7 @@
 #include "go_run.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,7 +52,7 @@ void GoWorkDir::WriteQuery(const std::vector<std::string>& words) const {
   Write("consulta.pl", text + "]).");
 }
 
-int GoWorkDir::Start() const {
+int GoWorkDir::Start(const std::string& program, long address_space_megabytes) const {
   std::string errors = File("go.stderr");
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
@@ -61,7 +62,12 @@ int GoWorkDir::Start() const {
     if (err < 0 || out < 0 || ::chdir(path_.c_str()) != 0) _exit(120);
     ::dup2(err, 2);
     ::dup2(out, 1);
-    ::execl(GO_EXE_PATH, "go.exe", static_cast<char*>(nullptr));
+    if (address_space_megabytes > 0) {
+      struct rlimit limit {};
+      limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(address_space_megabytes) << 20;
+      ::setrlimit(RLIMIT_AS, &limit);
+    }
+    ::execl(program.c_str(), "go.exe", static_cast<char*>(nullptr));
     _exit(121);
   }
   return pid;

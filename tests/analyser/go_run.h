@@ -31,8 +31,9 @@ class GoWorkDir {
   // "?- s([" + words joined by "," + "]).", no line end.
   void WriteQuery(const std::vector<std::string>& words) const;
 
-  // Starts go.exe here and returns its process id.
-  int Start() const;
+  // Starts go.exe here and returns its process id; `program` in place of
+  // the built go.exe, under an address-space limit when one is given.
+  int Start(const std::string& program = GO_EXE_PATH, long address_space_megabytes = 0) const;
   GoResult Wait(int pid) const;
   GoResult Run() const { return Wait(Start()); }
 

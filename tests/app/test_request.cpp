@@ -133,7 +133,7 @@ class RequestTest : public QObject {
     QVERIFY(!program_->dir.Exists("fake_seen_query"));  // nothing was launched
   }
 
-  void DeletedResultFileIsReportedAndTheWaitGoesOn() {
+  void DeletedResultFileIsReportedAndEndsTheWait() {
     program_->StopTimer();
     program_->dir.InstallFakeAnalyser("s[x]\r\n", /*delay_seconds=*/10);
     Form1->Edit1->setText(QStringLiteral("eu corro"));
@@ -143,7 +143,9 @@ class RequestTest : public QObject {
     program_->dir.Remove("resultado.pl");
     program_->Tick();
     QCOMPARE(program_->errors.Reports(), QStringList{QStringLiteral("Cannot open file resultado.pl.")});
-    QVERIFY(WaitingForResult);
+    QVERIFY(!WaitingForResult);  // one report per request
+    program_->Tick();
+    QCOMPARE(program_->errors.Reports().size(), 1);
 
     // The next request creates the file again and the wait ends normally.
     program_->dir.Write("fake_delay", "0");
@@ -172,8 +174,9 @@ class RequestTest : public QObject {
     program_->dir.Remove("resultado.pl");
     QTRY_VERIFY_WITH_TIMEOUT(reports_while_open >= 0, 4000);
     QCOMPARE(reports_while_open, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(reports >= 2, 2000);  // once closed, the poll goes on
-    WaitingForResult = false;
+    QTest::qWait(1200);  // once closed, the failed request waits no more
+    QCOMPARE(reports, 1);
+    QVERIFY(!WaitingForResult);
     quorvella::platform::Application::SetErrorReporter({});
   }
 

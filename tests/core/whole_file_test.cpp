@@ -39,6 +39,17 @@ TEST(ReadWholeFileTest, ReadsUpToTheCapAndRefusesMore) {
   EXPECT_EQ(read, "");
 }
 
+// A FIFO without a writer, or a device, would make the reader wait or read
+// for ever: both are refused before any byte is read.
+TEST(ReadWholeFileTest, FifoAndDeviceAreRefusedAtOnce) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0644), 0);
+  std::string read;
+  EXPECT_EQ(ReadWholeFile(dir.File("fifo"), 100, &read), kNotRegularFile);
+  EXPECT_EQ(ReadWholeFile("/dev/zero", 100, &read), kNotRegularFile);
+  EXPECT_EQ(read, "");
+}
+
 TEST(ReadWholeFileTest, MissingFileAndDirectoryAreErrors) {
   TempDir dir;
   std::string read;

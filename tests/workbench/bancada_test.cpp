@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -178,6 +179,10 @@ TEST(Bancada, ExitStatusesAndMessages) {
   Bench bench;
   bench.WriteGrammar("boa.pl", {"s(s(X)) --> [X].", "s(s(X, Y)) --> [X], [Y]."});
   bench.WriteGrammar("quebrada.pl", {"s(s(X)) --> [X].", "", "s(x) --> [a"});
+  // The workers load grammars as go.exe does: sandboxed, from the bytes read once.
+  const std::string marker = bench.File("marcador");
+  bench.WriteGrammar("programa.pl", {"s(s(X)) --> [X].", ":- shell('touch " + marker + "')."});
+  ASSERT_EQ(::mkfifo(bench.File("fifo.pl").c_str(), 0600), 0);
   bench.Write("frases.txt", "um\num dois\n");
   bench.Write("vazio.txt", "\n# nada\n");
   bench.Write("tabela.tsv", "um\ts,[um]\num dois\t-\num dois tres\n");
@@ -195,6 +200,9 @@ TEST(Bancada, ExitStatusesAndMessages) {
       {{"-q", "vazio.txt", "boa.pl"}, 2, "O arquivo vazio.txt não tem nenhuma frase."},
       {{"-q", "frases.txt", "falta.pl"}, 2, "Não foi possível ler a gramática falta.pl: o arquivo não existe."},
       {{"-q", "frases.txt", "quebrada.pl", "boa.pl"}, 2, "Erro na gramática quebrada.pl na linha 3"},
+      {{"-q", "frases.txt", "programa.pl"}, 2,
+       "Erro na gramática programa.pl na linha 2: a gramática chama shell/1 e isso não é permitido"},
+      {{"-q", "frases.txt", "fifo.pl"}, 2, "Não foi possível ler a gramática fifo.pl: não é um arquivo comum"},
       {{"-q", "-j", "zero", "frases.txt"}, 2, "-j pede um número"},
       {{"-q", "--nada", "frases.txt"}, 2, "opção desconhecida: --nada"},
       {{"-q", "frases.txt", "boa.pl", "--compare", "frases.txt"}, 2, "não é um relatório TSV da bancada"},
@@ -208,6 +216,7 @@ TEST(Bancada, ExitStatusesAndMessages) {
     const std::string& where = c.status == 2 ? o.err : o.out;
     EXPECT_NE(where.find(c.says), std::string::npos) << "stdout:\n" << o.out << "stderr:\n" << o.err;
   }
+  EXPECT_FALSE(fs::exists(marker));
 }
 
 TEST(Bancada, ComparisonFailsOnlyWhenASentenceIsLost) {
