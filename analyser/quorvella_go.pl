@@ -84,6 +84,15 @@ sandbox:safe_meta(system:format(S, F, A), [format(F, A)]) :- saida_padrao(S).
 
 saida_padrao(S) :- atom(S), memberchk(S, [user_output, user_error]).
 
+% A grammar may keep state of its own in global variables (the gap of a
+% relative clause, say): writing one runs nothing. Names that begin with
+% "$" belong to the system, and sandbox_last_error to library(sandbox).
+:- multifile sandbox:safe_global_variable/1.
+sandbox:safe_global_variable(Nome) :-
+    atom(Nome),
+    \+ sub_atom(Nome, 0, _, _, '$'),
+    Nome \== sandbox_last_error.
+
 % Each term as it is read, before it is compiled or run.
 verifica_termo(Termo) :-
     var(Termo), !.

@@ -42,7 +42,15 @@ oracao_subordinada(S, Tempos) -->
 conjuncao_adverbial(Palavras, Tempos, Lugares) -->
     { conjuncao_subordinativa(Palavras, Modo, Lugares),
       tempos_do_modo(Modo, Tempos) },
-    Palavras.
+    palavras_da_conjuncao(Palavras).
+
+% As palavras uma a uma (uma lista como corpo seria uma chamada que só se
+% conhece durante a análise, que o go.exe não deixa a gramática fazer).
+palavras_da_conjuncao([]) -->
+    [].
+palavras_da_conjuncao([Palavra|Palavras]) -->
+    [Palavra],
+    palavras_da_conjuncao(Palavras).
 
 conjuncao_subordinativa([quando], temporal, [inicio, fim]).
 conjuncao_subordinativa([enquanto], temporal, [inicio, fim]).

@@ -98,7 +98,7 @@ lendo_com_lacuna(Funcao, Corpo, S0, S) :-
     lacuna_atual(Antes),
     Lacuna = lacuna(Funcao, _Preenchida),
     b_setval(lacuna, Lacuna),
-    phrase(Corpo, S0, S),
+    le_corpo(Corpo, S0, S),
     Lacuna = lacuna(_, Preenchida),
     Preenchida == sim,
     b_setval(lacuna, Antes).
@@ -106,8 +106,18 @@ lendo_com_lacuna(Funcao, Corpo, S0, S) :-
 lendo_sem_lacuna(Corpo, S0, S) :-
     lacuna_atual(Antes),
     b_setval(lacuna, nenhuma),
-    phrase(Corpo, S0, S),
+    le_corpo(Corpo, S0, S),
     b_setval(lacuna, Antes).
+
+% Os corpos que as orações relativas leem, cada um pelo seu nome: uma
+% chamada cujo objetivo só se conhece durante a análise não passaria pela
+% verificação do go.exe, que só deixa a gramática chamar o que se vê.
+le_corpo(sv(SV, Antecedente, Presenca), S0, S) :-
+    sv(SV, Antecedente, Presenca, S0, S).
+le_corpo(oracao_com_objeto(Oracao, Antecedente), S0, S) :-
+    oracao_com_objeto(Oracao, Antecedente, S0, S).
+le_corpo(oracao(Oracao, Presenca), S0, S) :-
+    oracao(Oracao, Presenca, S0, S).
 
 lacuna_atual(Lacuna) :-
     (   nb_current(lacuna, Lacuna0)
