@@ -49,16 +49,20 @@ for name in curta dez_palavras; do
   { "$COMPOSE" --palavras --utf8 "$words" | tr ',' ' '; echo; } > "$dir/frase_utf8.txt"
 
   # The baseline's readings: the very facts go.exe asserts, dumped once by a
-  # grammar that lists them.
+  # grammar that writes them to standard output (a grammar may not open
+  # files), quoted so that they read back whatever the locale.
   dump="$dir/dump"
   mkdir -p "$dump"
   cp "$dir/consulta.pl" "$dump/"
   printf '%s\r\n' \
     ':- dynamic morfo/4, desconhecida/1.' \
-    "s(x, _, []) :- open('fatos.pl', write, S, [encoding(iso_latin_1)]), with_output_to(S, (listing(morfo/4), listing(desconhecida/1))), close(S)." \
+    "s(x, _, []) :- forall(morfo(A, B, C, D), (writeq(morfo(A, B, C, D)), write('.'), nl)), forall(desconhecida(E), (writeq(desconhecida(E)), write('.'), nl))." \
     > "$dump/gram.pl"
-  (cd "$dump" && "$GO_EXE" >/dev/null 2>&1) || true
-  cp "$dump/fatos.pl" "$dir/fatos.pl"
+  (cd "$dump" && LANG=C LC_ALL=C "$GO_EXE" > "$dir/fatos.pl" 2>/dev/null) || true
+  if ! grep -q '^morfo(' "$dir/fatos.pl"; then
+    echo "go.exe não mostrou as leituras da frase \"$words\"." >&2
+    exit 1
+  fi
   baseline="lt-proc $FST < frase_utf8.txt > /dev/null && swipl --no-packs -f none $HERE/baseline.pl < /dev/null > /dev/null"
 
   if ! (cd "$dir" && "$GO_EXE" >/dev/null 2>&1); then
