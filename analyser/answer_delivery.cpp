@@ -80,17 +80,6 @@ bool UnchangedNow(const char* path, const std::string& bytes) {
   return same;
 }
 
-bool WriteAllNow(int fd, const std::string& data) {
-  std::size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 void RememberRequest(std::string query, std::string grammar) {
@@ -138,10 +127,10 @@ void DeliverLastAnswerAndExit() {
   if (g_request_known && !(UnchangedNow("consulta.pl", g_query) &&
                            UnchangedNow("gram.pl", g_grammar)))
     ::_exit(kExitSuperseded);
-  WriteAllNow(2, last.messages);
+  (void)WriteAll(2, last.messages);
   int fd = ::open(g_temporary, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, g_mode);
   if (fd < 0) ::_exit(kExitNotWritten);
-  bool written = WriteAllNow(fd, last.text);
+  bool written = WriteAll(fd, last.text) == 0;
   bool closed = ::close(fd) == 0;
   if (!written || !closed || ::rename(g_temporary, "resultado.pl") != 0) {
     ::unlink(g_temporary);

@@ -81,12 +81,7 @@ void EngineHalted() {
 
 // The cap is the lower of the bound and what the process was given.
 void CapMemory() {
-  g_limits.memory_megabytes = CapAddressSpace(g_limits.memory_megabytes);
-  struct sigaction action {};
-  action.sa_handler = OnAbort;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;
-  ::sigaction(SIGABRT, &action, nullptr);
+  g_limits.memory_megabytes = CapAddressSpaceAndCatchAbort(g_limits.memory_megabytes, OnAbort);
 }
 
 void PrintTimes(const PhaseTimes& t, Clock::duration total) {

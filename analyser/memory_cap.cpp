@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
+
 namespace quorvella {
 namespace {
 
@@ -31,6 +33,16 @@ int CapAddressSpace(int megabytes) {
   limit.rlim_cur = bytes;
   ::setrlimit(RLIMIT_AS, &limit);
   return static_cast<int>(bytes >> 20);
+}
+
+int CapAddressSpaceAndCatchAbort(int megabytes, void (*on_abort)(int)) {
+  const int cap = CapAddressSpace(megabytes);
+  struct sigaction action {};
+  action.sa_handler = on_abort;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  ::sigaction(SIGABRT, &action, nullptr);
+  return cap;
 }
 
 bool NearMemoryCap(int cap_megabytes) {

@@ -11,6 +11,10 @@ namespace quorvella {
 // returns the cap in megabytes.
 int CapAddressSpace(int megabytes);
 
+// CapAddressSpace, and `on_abort` run once if the process aborts (the
+// engine's answer to a refused allocation); returns the cap in megabytes.
+int CapAddressSpaceAndCatchAbort(int megabytes, void (*on_abort)(int));
+
 // Whether the process has used at least half of `cap_megabytes`: an
 // allocation of the engine, which doubles its areas, may then have been
 // refused. Async-signal-safe.

@@ -38,6 +38,8 @@ int CreateTemporaryBeside(const std::string& path, std::string* name) {
   return -1;
 }
 
+}  // namespace
+
 int WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -48,8 +50,6 @@ int WriteAll(int fd, std::string_view bytes) {
   }
   return 0;
 }
-
-}  // namespace
 
 int ReadWholeFile(const std::string& path, std::size_t largest, std::string* bytes) {
   bytes->clear();

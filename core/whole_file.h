@@ -29,6 +29,11 @@ inline constexpr int kNotRegularFile = ENODEV;
 // replaced, never written through. Refused: a directory (EISDIR) and an
 // existing file without write permission (EACCES), as an in-place write
 // would refuse it.
+// Writes all of `bytes` to the open descriptor `fd`, going on after
+// interrupted or partial writes. 0, or the errno (EIO for a write of
+// nothing). Only system calls: safe in a signal handler.
+[[nodiscard]] int WriteAll(int fd, std::string_view bytes);
+
 [[nodiscard]] int WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace quorvella

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "whole_file.h"
+
 namespace quorvella::workbench {
 namespace {
 
@@ -131,15 +133,7 @@ bool TakeFrames(std::string* buffer, std::vector<std::string>* payloads) {
 }
 
 bool WriteFrame(int fd, const std::string& payload) {
-  std::string data = Frame(payload);
-  std::size_t done = 0;
-  while (done < data.size()) {
-    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+  return WriteAll(fd, Frame(payload)) == 0;
 }
 
 namespace {

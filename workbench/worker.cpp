@@ -88,12 +88,7 @@ void OnAbort(int) {
 }
 
 void CapMemory() {
-  g_limits.memory_megabytes = CapAddressSpace(g_limits.memory_megabytes);
-  struct sigaction action {};
-  action.sa_handler = OnAbort;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;
-  ::sigaction(SIGABRT, &action, nullptr);
+  g_limits.memory_megabytes = CapAddressSpaceAndCatchAbort(g_limits.memory_megabytes, OnAbort);
 }
 
 // Loading has a time bound of its own, grown with the grammar's size.
