@@ -4,7 +4,8 @@
 #   - the base on the everyday sentences and on each construction, the
 #     tuning part (*_ajuste.txt) and the held-out part (*_reserva.txt)
 #     of medidas/, on the ungrammatical strings (agramaticais_medida.txt:
-#     the goal is 0 analysed) and on the Bosque lists;
+#     the goal is 0 analysed), on the Bosque lists and on the held-out
+#     Bosque sentences (bosque_reserva.txt);
 #   - every variant on the held-out everyday sentences.
 #   medir_metas.sh GO_EXE WORKDIR [BOSQUE_DIR]
 # WORKDIR holds the assembled grammars; BOSQUE_DIR, the lists
@@ -30,6 +31,7 @@ if [[ -n $bosque ]]; then
   medir gram_prim "$bosque/frases-curtas.txt"
   medir gram_prim "$bosque/frases-medias.txt"
 fi
+medir gram_prim "$here/medidas/bosque_reserva.txt"
 for grammar in "$work"/gram_*.pl; do
   name=$(basename "$grammar" .pl)
   [[ $name == gram_prim ]] && continue
