@@ -33,12 +33,28 @@ s(SN) -->
 
 oracao(S, Presenca) -->
     adjunto_inicial(Inicio),
-    sujeito(Sujeito, Concordancia, Presenca),
-    sv(SV, Concordancia, Presenca),
+    sujeito(Sujeito, Concordancia, Presenca0),
+    { modo_da_oracao(Presenca, Inicio, Presenca0, PresencaDoSV) },
+    sv(SV, Concordancia, PresencaDoSV),
     { ultima_palavra(SV, Ultima) },
     adjuntos_finais(Ultima, Fim),
     { append([Inicio, Sujeito, [SV], Fim], Filhas),
       S =.. [s|Filhas] }.
+
+% O modo da oração. Presenca é a de quem a chama: com_sujeito,
+% sem_sujeito, livre, ou tempos(Presenca, Tempos) numa completiva que pede
+% um modo ("quero que você venha"). "talvez" no começo pede o subjuntivo:
+% "talvez ele não saiba", não "talvez ele não sabe".
+modo_da_oracao(Presenca, Inicio, Presenca0, tempos(Presenca0, [prs, pis])) :-
+    Inicio = [SADV],
+    nucleo_do_sintagma(SADV, adv(talvez)), !,
+    (   nonvar(Presenca), Presenca = tempos(Presenca1, _)
+    ->  Presenca1 = Presenca0
+    ;   Presenca = Presenca0
+    ).
+modo_da_oracao(Presenca, _, Presenca0, Presenca) :-
+    nonvar(Presenca), Presenca = tempos(Presenca0, _), !.
+modo_da_oracao(Presenca, _, Presenca, Presenca).
 
 % Depois do SV: um gerúndio adjunto e uma oração adverbial, cada um
 % talvez nenhum. Ultima é a última palavra do SV.

@@ -141,16 +141,44 @@ objeto_direto(Lema, [SN], sn) -->
 % ---------------------------------------------------------------------
 
 oracao_completiva(Lema, Oracao) -->
-    { verbo_de_completiva(Lema) },
+    { verbo_de_completiva(Lema, Modo) },
     [que],
-    oracao(Oracao, _).
+    oracao_no_modo(Modo, Oracao).
 
-verbo_de_completiva(Lema) :-
-    memberchk(Lema, [achar, pensar, dizer, saber, acreditar, esperar, falar,
-                     ver, sentir, perceber, lembrar, esquecer, imaginar,
-                     sonhar, contar, prometer, garantir, afirmar, responder,
-                     ouvir, descobrir, notar, explicar, avisar, mostrar,
-                     entender, compreender, jurar, confessar]).
+oracao_no_modo(indicativo, Oracao) -->
+    oracao(Oracao, _).
+oracao_no_modo(subjuntivo, Oracao) -->
+    oracao(Oracao, tempos(_, [prs, pis])).
+oracao_no_modo(os_dois, Oracao) -->
+    oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni, prs, pis])).
+
+% verbo_de_completiva(Lema, Modo): o modo da oração com "que" depois
+% do verbo. Os de vontade, pedido, ordem, dúvida e receio pedem o
+% subjuntivo ("quero que ele venha", não "quero que ele vem"); os de
+% dizer e saber, o indicativo; os de suposição aceitam os dois ("suspeita
+% que o golfinho morreu", "suspeita que o golfinho tenha morrido").
+verbo_de_completiva(Lema, indicativo) :-
+    memberchk(Lema, [achar, pensar, dizer, saber, falar, ver, sentir,
+                     perceber, lembrar, esquecer, sonhar, contar, prometer,
+                     garantir, afirmar, responder, ouvir, descobrir, notar,
+                     explicar, avisar, mostrar, entender, compreender, jurar,
+                     confessar, anunciar, revelar, declarar, informar,
+                     comunicar, reconhecer, constatar, concluir, comentar,
+                     alegar, argumentar, ressaltar, destacar, acrescentar,
+                     observar, assegurar, demonstrar, provar, indicar,
+                     verificar, confirmar, denunciar, prever, repetir,
+                     insistir, escrever,
+                     ler, aprender, decidir, defender]).
+verbo_de_completiva(Lema, subjuntivo) :-
+    memberchk(Lema, [querer, pedir, exigir, desejar, preferir, mandar,
+                     permitir, proibir, sugerir, recomendar, aconselhar,
+                     ordenar, impedir, evitar, duvidar, lamentar, temer,
+                     precisar, negar, pretender, implorar, solicitar,
+                     determinar, aceitar]).
+verbo_de_completiva(Lema, os_dois) :-
+    memberchk(Lema, [acreditar, esperar, imaginar, suspeitar, supor,
+                     admitir, crer, desconfiar, considerar, calcular,
+                     estimar]).
 
 % ---------------------------------------------------------------------
 % Depois do verbo: depois_do_verbo(Papel, Genero, Numero, Complementos,
@@ -170,6 +198,11 @@ verbo_de_completiva(Lema) :-
 depois_do_verbo(pleno(Lema), _, _, [conj(que), Oracao], Adjuntos) -->
     oracao_completiva(Lema, Oracao),
     adjuntos(sp, Adjuntos).
+% Um advérbio entre o verbo e a completiva: "anunciou ontem que...".
+depois_do_verbo(pleno(Lema), _, _, [SADV, conj(que), Oracao], []) -->
+    sadv(SADV),
+    { tipo_do_sadv(SADV, sadv) },
+    oracao_completiva(Lema, Oracao).
 depois_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao], []) -->
     [que],
     oracao(Oracao, _).
