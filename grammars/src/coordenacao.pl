@@ -91,6 +91,79 @@ sv_coordenado(Primeiro, Concordancia, Presenca, sv(Primeiro, conj(Conjuncao), Se
     conjuncao(Conjuncao, [e, ou, mas]),
     sv_simples(Segundo, Concordancia, Presenca).
 
+% ---------------------------------------------------------------------
+% SVs em série, do mesmo sujeito, lado a lado sem conjunção (a vírgula
+% não chega à gramática), o último talvez depois de "e", "ou" ou "mas".
+% Com dois e a conjunção, é a coordenação de sv//3.
+%
+%   "gostei do livro comprei outro"
+%       -> sv,[sv,[v,[gostei] sp,[...]] sv,[v,[comprei] sn,[pro,[outro]]]]
+%   "chegou cedo comeu e dormiu"
+%       -> sv,[sv,[v,[chegou] sadv,[adv,[cedo]]] sv,[v,[comeu]] conj,[e] sv,[v,[dormiu]]]
+%
+% Lado a lado, cada SV da série começa por uma palavra que só é verbo,
+% ou pela negação, um pronome átono que não é também artigo ou um
+% advérbio de antes do verbo: "a porta está aberta" não tem o pronome
+% "a" e o verbo portar, nem "ele bebe água" o verbo aguar depois de
+% "bebe". A série acaba na conjunção: depois de um SV com "e" ou "ou"
+% não vem outro sem ela ("ocorre à noite e a visibilidade pode chegar a
+% zero" são duas orações coordenadas), nem depois de um SV que acaba
+% num relativo ("para quem não tem"). Um verbo de dizer só entra na
+% série com a sua completiva ("disse que ..."): sem ela, fecha uma fala
+% ("o jogo foi bom disse o técnico", em s.pl).
+% ---------------------------------------------------------------------
+
+sv_em_serie(SV, Concordancia, Presenca) -->
+    comeco_da_serie(Comeco),
+    sv_simples(Primeiro, Concordancia, Presenca),
+    svs_seguintes(Primeiro, Concordancia, Presenca, Seguintes),
+    { (   Seguintes == []
+      ->  SV = Primeiro
+      ;   Seguintes = [conj(_)|_]
+      ->  SV =.. [sv, Primeiro|Seguintes]
+      ;   Comeco == verbo,
+          SV =.. [sv, Primeiro|Seguintes]
+      ) }.
+
+comeco_da_serie(verbo) -->
+    comeco_de_sv, !.
+comeco_da_serie(outro) -->
+    [].
+
+svs_seguintes(_, _, _, []) -->
+    [].
+svs_seguintes(_, Concordancia, Presenca, [conj(Conjuncao), SV]) -->
+    conjuncao(Conjuncao, [e, ou, mas]),
+    sv_simples(SV, Concordancia, Presenca).
+svs_seguintes(Anterior, Concordancia, Presenca, [SV|Seguintes]) -->
+    { serie_continua(Anterior) },
+    comeco_de_sv,
+    sv_simples(SV, Concordancia, Presenca),
+    { \+ fala_sem_completiva(SV) },
+    svs_seguintes(SV, Concordancia, Presenca, Seguintes).
+
+serie_continua(Anterior) :-
+    \+ ( sub_termo(conj(Conjuncao), Anterior), memberchk(Conjuncao, [e, ou]) ),
+    ultima_palavra(Anterior, Ultima),
+    \+ memberchk(Ultima, [que, quem, onde, qual, quais, cujo, cuja, cujos,
+                          cujas]).
+
+comeco_de_sv, [Forma] -->
+    [Forma],
+    { (   Forma == não
+      ;   adverbio_antes_do_verbo(Forma),
+          \+ palavra(Forma, _, v, _)
+      ;   pronome_atono(Forma, _, _),
+          \+ palavra(Forma, _, det, _)
+      ;   palavra(Forma, _, v, _),
+          \+ ( palavra(Forma, _, Categoria, _), Categoria \== v )
+      ), ! }.
+
+fala_sem_completiva(SV) :-
+    SV =.. [_|Filhas],
+    \+ memberchk(conj(que), Filhas),
+    verbo_de_dizer_em(SV).
+
 conjuncao(Forma, Permitidas) -->
     [Forma],
     { memberchk(Forma, Permitidas) }.

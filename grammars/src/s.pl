@@ -21,8 +21,9 @@
 % =====================================================================
 
 s(S) -->
-    oracao(Primeira, _),
-    oracoes_coordenadas(Primeira, S).
+    oracao_principal(Primeira),
+    oracoes_coordenadas(Primeira, Oracoes),
+    citacao(Oracoes, S).
 s(S) -->
     pergunta(S).
 s(SN) -->
@@ -32,14 +33,29 @@ s(SN) -->
       functor(Relativa, orel, _), ! }.
 
 oracao(S, Presenca) -->
+    oracao_de(um_sv, S, Presenca).
+
+% A oração principal pode ter vários SVs do mesmo sujeito lado a lado,
+% sem conjunção (sv_em_serie//3, em coordenacao.pl): "chegou atrasado
+% foi duro com os críticos e saiu antes do fim". Só ela: dentro de uma
+% relativa ou de uma subordinada, a série tiraria palavras da principal.
+oracao_principal(S) -->
+    oracao_de(em_serie, S, _).
+
+oracao_de(Serie, S, Presenca) -->
     adjunto_inicial(Inicio),
     sujeito(Sujeito, Concordancia, Presenca0),
     { modo_da_oracao(Presenca, Inicio, Presenca0, PresencaDoSV) },
-    sv(SV, Concordancia, PresencaDoSV),
+    sv_da_oracao(Serie, SV, Concordancia, PresencaDoSV),
     { ultima_palavra(SV, Ultima) },
     adjuntos_finais(Ultima, Fim),
     { append([Inicio, Sujeito, [SV], Fim], Filhas),
       S =.. [s|Filhas] }.
+
+sv_da_oracao(um_sv, SV, Concordancia, Presenca) -->
+    sv(SV, Concordancia, Presenca).
+sv_da_oracao(em_serie, SV, Concordancia, Presenca) -->
+    sv_em_serie(SV, Concordancia, Presenca).
 
 % O modo da oração. Presenca é a de quem a chama: com_sujeito,
 % sem_sujeito, livre, ou tempos(Presenca, Tempos) numa completiva que pede
@@ -88,6 +104,63 @@ oracoes_coordenadas(S, S) -->
 oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), Segunda)) -->
     conjuncao(Conjuncao, [e, ou, mas]),
     oracao(Segunda, com_sujeito).
+
+% ---------------------------------------------------------------------
+% Discurso relatado: a fala vem primeiro, e depois o verbo de dizer, com
+% o sujeito depois dele, antes dele ou sem sujeito. A fala é a primeira
+% filha da oração, como o termo que abre uma pergunta.
+%
+%   "o jogo foi bom disse ele"
+%       -> s,[s,[sn,[det,[o] n,[jogo]] sv,[...]] sv,[v,[disse]] sn,[pro,[ele]]]
+% ---------------------------------------------------------------------
+
+citacao(S, S) -->
+    [].
+citacao(Fala, S) -->
+    comeco_de_sv,
+    sv(SV, Concordancia, com_sujeito),
+    { verbo_de_citacao(SV) },
+    sujeito_posposto(Sujeito, Concordancia),
+    { S =.. [s, Fala, SV|Sujeito] }.
+citacao(Fala, s(Fala, SN, SV)) -->
+    sn(SN, Concordancia, sujeito),
+    sv(SV, Concordancia, com_sujeito),
+    { verbo_de_citacao(SV) }.
+
+sujeito_posposto([], _) -->
+    [].
+sujeito_posposto([SN], Concordancia) -->
+    sn(SN, Concordancia, sujeito).
+
+% Um SV que é só um verbo de dizer (com a negação ou um pronome átono):
+% "garantiu", "explicou", "me disse".
+verbo_de_citacao(SV) :-
+    folhas(SV, Palavras),
+    forall(member(Palavra, Palavras),
+           (   Palavra == não
+           ;   pronome_atono(Palavra, _, _)
+           ;   palavra(Palavra, _, v, _)
+           )),
+    verbo_de_dizer_em(SV).
+
+% O primeiro verbo do SV é de dizer.
+verbo_de_dizer_em(SV) :-
+    once(( sub_termo(Verbo, SV),
+           compound(Verbo),
+           Verbo =.. [Rotulo, Forma],
+           memberchk(Rotulo, [v, vl]),
+           atom(Forma) )),
+    palavra(Forma, Lema, v, _),
+    verbo_de_dizer(Lema), !.
+
+verbo_de_dizer(Lema) :-
+    memberchk(Lema, [dizer, afirmar, garantir, explicar, responder, contar,
+                     declarar, acrescentar, completar, comentar, observar,
+                     ressaltar, destacar, admitir, avisar, concluir, lembrar,
+                     perguntar, anunciar, assegurar, reconhecer, confessar,
+                     insistir, prometer, reclamar, criticar, argumentar,
+                     alegar, informar, revelar, jurar, repetir, ironizar,
+                     desabafar, brincar, concordar, achar]).
 
 % sujeito(Filhas, Concordancia, Presenca): o SN sujeito, ou nada.
 sujeito([SN], Concordancia, com_sujeito) -->
