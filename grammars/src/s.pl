@@ -52,6 +52,71 @@ oracao_de(Serie, S, Presenca) -->
     { append([Inicio, Sujeito, [SV], Fim], Filhas),
       S =.. [s|Filhas] }.
 
+% O sujeito depois do SV, com um verbo que não tem objeto direto ou um
+% verbo de ligação com o seu predicativo: "chegou o novo professor",
+% "retorna ao time o velho goleiro", "é grande o problema". O verbo
+% concorda com ele ("chegaram o menino" não tem análise). Com um verbo
+% que pode ter objeto, o SN depois dele é o objeto; um SN que pode ser
+% adjunto ("o dia todo") é o adjunto.
+oracao_de(_, S, Presenca) -->
+    adjunto_inicial(Inicio),
+    { modo_da_oracao(Presenca, Inicio, com_sujeito, PresencaDoSV) },
+    sv(SV, Concordancia, PresencaDoSV),
+    { sujeito_depois_possivel(SV) },
+    sujeito_depois_do_sv(SN, Concordancia),
+    adjuntos(sn, Adjuntos),
+    { append([[SN], Adjuntos], Depois),
+      last(Depois, UltimoAdjunto),
+      ultima_palavra(UltimoAdjunto, Ultima) },
+    adjuntos_finais(Ultima, Fim),
+    { append([Inicio, [SV], Depois, Fim], Filhas),
+      S =.. [s|Filhas] }.
+
+% Um nome comum sem determinante não é o sujeito depois do verbo ("é
+% coisa séria" não tem sujeito); um nome próprio ou uma palavra
+% desconhecida sozinhos podem ser.
+sujeito_depois_do_sv(SN, Concordancia, S0, S) :-
+    sn(SN, Concordancia, sujeito, S0, S),
+    \+ ( SN = sn(pro(Forma)), interrogativa(Forma) ),
+    \+ nome_comum_sem_determinante(SN),
+    \+ phrase(sn(_, _, adjunto), S0, S).
+
+nome_comum_sem_determinante(SN) :-
+    SN =.. [sn, n(Nome)|Resto],
+    (   Resto \== []
+    ->  true
+    ;   palavra(Nome, _, n, _),
+        \+ desconhecida(Nome)
+    ).
+
+sujeito_depois_possivel(SV) :-
+    verbo_principal(SV, Verbo),
+    (   Verbo = vl(_)
+    ->  true
+    ;   Verbo = v(Forma),
+        palavra(Forma, Lema, v, _),
+        \+ transitivo(Lema)
+    ), !.
+
+% O verbo principal: o último verbo do grupo verbal, fora dos
+% complementos e adjuntos.
+verbo_principal(SV, Verbo) :-
+    verbos_do_grupo(SV, Verbos),
+    last(Verbos, Verbo).
+
+verbos_do_grupo(Arvore, [Arvore]) :-
+    Arvore =.. [Rotulo, Forma],
+    memberchk(Rotulo, [v, vl]),
+    atom(Forma), !.
+verbos_do_grupo(Arvore, Verbos) :-
+    compound(Arvore),
+    Arvore =.. [Rotulo|Filhas],
+    \+ memberchk(Rotulo, [sn, sp, sadj, sadv, s, orel, oracao_adverbial,
+                          conj, pred]), !,
+    maplist(verbos_do_grupo, Filhas, Listas),
+    append(Listas, Verbos).
+verbos_do_grupo(_, []).
+
 sv_da_oracao(um_sv, SV, Concordancia, Presenca) -->
     sv(SV, Concordancia, Presenca).
 sv_da_oracao(em_serie, SV, Concordancia, Presenca) -->

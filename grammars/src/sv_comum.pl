@@ -115,7 +115,9 @@ clitico_aceito(Clitico, Papel, Complementos) :-
     clitico_e_complementos(Clitico, Papel, Complementos).
 
 % ---------------------------------------------------------------------
-% O objeto direto (SN), talvez nenhum. "ir" não tem objeto direto: "foi
+% O objeto direto (SN), talvez nenhum, só com um verbo que pode tê-lo
+% (transitivo/1): "chegou o menino" tem o sujeito depois do verbo, e
+% "chegaram o menino" nenhuma análise. "ir" não tem objeto direto: "foi
 % um sucesso" é o verbo ser. Numa oração relativa de objeto ("o livro
 % que eu li"), o objeto é a lacuna (relativas.pl) e não aparece.
 % ---------------------------------------------------------------------
@@ -126,7 +128,8 @@ objeto_direto(Lema, [], verbo) -->
     { transitivo(Lema),
       lacuna_preenchida(objeto) }.
 objeto_direto(Lema, [SN], sn) -->
-    { Lema \== ir },
+    { Lema \== ir,
+      transitivo(Lema) },
     sn(SN, _, objeto),
     { \+ nome_mal_lido(Lema, SN) }.
 

@@ -33,7 +33,13 @@ valencia(Lema, [[]]) :-
     memberchk(Lema, [dormir, chorar, sorrir, morrer, nascer, cair, latir,
                      chover, nevar, trovejar, acordar, bocejar, brilhar,
                      tossir, espirrar, desmaiar, florescer, crescer,
-                     trabalhar, viajar, nadar, funcionar, acontecer]).
+                     trabalhar, viajar, nadar, funcionar, acontecer,
+                     ocorrer, surgir, existir, sobreviver, desaparecer,
+                     falecer, sumir, explodir, estrear]).
+% Sem complemento ou com o lugar, o tempo ou a pessoa a que se refere.
+valencia(Lema, [[], [sp(a)], [sp(para)], [sp(em)]]) :-
+    memberchk(Lema, [retornar, aparecer, faltar, sobrar, restar, bastar,
+                     caber, pertencer, regressar]).
 % Com objeto preposicionado, e talvez sem complemento.
 valencia(gostar,    [[sp(de)]]).
 valencia(precisar,  [[sp(de)]]).
