@@ -72,6 +72,71 @@ oracao_de(_, S, Presenca) -->
     { append([Inicio, [SV], Depois, Fim], Filhas),
       S =.. [s|Filhas] }.
 
+% Entre estar, ficar ou andar e o predicativo: "está tudo na mesa",
+% "estava a casa vazia". Os verbos e o predicativo são lidos juntos como
+% um SV, sem o sujeito; na árvore, o SV tem só os verbos, e o
+% predicativo e os adjuntos seguem o sujeito, como numa pergunta ("onde
+% está o livro").
+oracao_de(_, S, Presenca) -->
+    adjunto_inicial(Inicio),
+    { modo_da_oracao(Presenca, Inicio, com_sujeito, PresencaDoSV) },
+    sujeito_entre_verbo_e_predicativo(Verbos, SN, Predicativo, Concordancia,
+                                      PresencaDoSV),
+    { last([SN|Predicativo], Ultimo),
+      ultima_palavra(Ultimo, Ultima) },
+    adjuntos_finais(Ultima, Fim),
+    { append([Inicio, [Verbos, SN], Predicativo, Fim], Filhas),
+      S =.. [s|Filhas] }.
+
+sujeito_entre_verbo_e_predicativo(Verbos, SN, Depois, Concordancia, Presenca,
+                                  S0, S) :-
+    append(Grupo, S1, S0),
+    Grupo = [_|_],
+    (   maplist(palavra_do_grupo_verbal, Grupo)
+    ->  true
+    ;   !, fail
+    ),
+    last(Grupo, Verbo),
+    once(( palavra(Verbo, Lema, v, _),
+           memberchk(Lema, [estar, ficar, andar]) )),
+    sujeito_depois_do_sv(SN, Concordancia, S1, S2),
+    append(Grupo, S2, Palavras),
+    phrase(sv(SV, Concordancia, Presenca), Palavras, S),
+    SV =.. [sv|Filhas],
+    length(Grupo, Quantas),
+    filhas_das_palavras(Quantas, Filhas, DoGrupo, Depois),
+    Depois = [Predicativo|_],
+    predicativo_depois_do_sujeito(Predicativo),
+    Verbos =.. [sv|DoGrupo].
+
+% O predicativo depois do sujeito: um SADJ, um SP ou um advérbio de lugar
+% ou de modo ("está tudo bem"); um advérbio de tempo depois de um SN
+% ("está muito frio hoje") não é predicativo, e o SN também não é sujeito.
+predicativo_depois_do_sujeito(Predicativo) :-
+    functor(Predicativo, Rotulo, _),
+    (   Rotulo == sadv
+    ->  nucleo_do_sintagma(Predicativo, adv(Adverbio)),
+        memberchk(Adverbio, [bem, mal, aqui, ali, lá, aí, cá, assim, longe,
+                             perto, fora, dentro])
+    ;   true
+    ).
+
+palavra_do_grupo_verbal(Palavra) :-
+    (   Palavra == não
+    ;   pronome_atono(Palavra, _, _)
+    ;   palavra(Palavra, _, v, _)
+    ), !.
+
+% As primeiras filhas, que cobrem as primeiras Quantas palavras, e as
+% outras.
+filhas_das_palavras(0, Filhas, [], Filhas) :- !.
+filhas_das_palavras(Quantas, [Filha|Filhas], [Filha|Primeiras], Outras) :-
+    folhas(Filha, Palavras),
+    length(Palavras, N),
+    N =< Quantas,
+    Resto is Quantas - N,
+    filhas_das_palavras(Resto, Filhas, Primeiras, Outras).
+
 % Um nome comum sem determinante não é o sujeito depois do verbo ("é
 % coisa séria" não tem sujeito); um nome próprio ou uma palavra
 % desconhecida sozinhos podem ser.

@@ -55,6 +55,7 @@ valencia(acreditar, [[], [sp(em)]]).
 valencia(confiar,   [[sp(em)]]).
 valencia(pensar,    [[], [sp(em)]]).
 valencia(morar,     [[], [sp(em)]]).
+valencia(ficar,     [[], [sp(em)], [sp(com)]]).
 valencia(entrar,    [[], [sp(em)]]).
 valencia(obedecer,  [[sp(a)]]).
 valencia(telefonar, [[], [sp(para)], [sp(a)]]).
