@@ -43,7 +43,7 @@ grupo_verbal([vl(se, Forma)], copula('tornar-se', Tempo), nenhum, Numero, Pessoa
 % "para vê-lo".
 grupo_infinitivo(Verbos, Papel, Clitico) -->
     proclitico(Antes, Clitico0, _),
-    verbo(Forma, Lema, t(_, _, _, inf)),
+    infinitivo(Forma, Lema),
     { \+ ( Clitico0 = clitico(Acusativo, acusativo), memberchk(Acusativo, [o, a, os, as]) ) },
     resto_do_grupo(Forma, Lema, inf, Clitico0, Clitico, _, Verbos0, Papel),
     { append(Antes, Verbos0, Verbos) }.

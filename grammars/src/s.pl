@@ -43,8 +43,9 @@ oracao_principal(S) -->
     oracao_de(em_serie, S, _).
 
 oracao_de(Serie, S, Presenca) -->
-    adjunto_inicial(Inicio),
+    abertura(Inicio, Concordancia, Pede),
     sujeito(Sujeito, Concordancia, Presenca0),
+    { Pede \== com_sujeito -> true ; Presenca0 == com_sujeito },
     { modo_da_oracao(Presenca, Inicio, Presenca0, PresencaDoSV) },
     sv_da_oracao(Serie, SV, Concordancia, PresencaDoSV),
     { ultima_palavra(SV, Ultima) },
@@ -310,6 +311,31 @@ sujeito([], _, sem_sujeito) -->
 % (interrogativas.pl), não é um adjunto nem um sujeito comum; e a preposição "a" sem artigo não abre a oração ("a maria
 % chegou" é o artigo "a").
 % ---------------------------------------------------------------------
+
+% A abertura da oração: um adjunto, uma oração reduzida de particípio com
+% o seu sujeito ("terminada a aula, os alunos saíram"), que pede um
+% sujeito expresso na principal, ou um particípio que concorda com o
+% sujeito da principal ("cansados da viagem, os turistas dormiram").
+%
+%   "feita a compra ela voltou"
+%       -> s,[s,[sv,[v,[feita]] sn,[det,[a] n,[compra]]] sn,[pro,[ela]] sv,[v,[voltou]]]
+%   "cansados da viagem os turistas dormiram"
+%       -> s,[sv,[v,[cansados] sp,[...]] sn,[det,[os] n,[turistas]] sv,[v,[dormiram]]]
+abertura(Inicio, _, livre) -->
+    adjunto_inicial(Inicio).
+abertura([s(sv(v(Forma)), SN)], _, com_sujeito) -->
+    participio(Forma, Lema, Genero, Numero),
+    { transitivo(Lema) },
+    sn(SN, c(Genero, Numero, _), sujeito),
+    { \+ nome_comum_sem_determinante(SN) }.
+abertura([SV], c(Genero, Numero, _), livre) -->
+    participio(Forma, _, Genero, Numero),
+    adjuntos(verbo, Adjuntos),
+    { SV =.. [sv, v(Forma)|Adjuntos] }.
+
+participio(Forma, Lema, Genero, Numero) -->
+    verbo(Forma, Lema, t(Genero, Numero, _, pp)),
+    { \+ copula(Lema) }.
 
 adjunto_inicial([]) -->
     [].

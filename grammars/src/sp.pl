@@ -24,6 +24,18 @@ sp(sp(p(P), sadv(adv(Adverbio))), Lema) -->
     [Adverbio],
     { adverbio_termo_de_preposicao(Adverbio) }.
 
+% "apesar de", com um SN ou um infinitivo: "apesar da chuva", "apesar de
+% estar cansado" -> sp,[p,[apesar de] sv,[vl,[estar] sadj,[adj,[cansado]]]].
+sp(sp(p(apesar, de), Termo), 'apesar de') -->
+    [apesar],
+    preposicao_do_sp(_, de),
+    termo_de_apesar(Termo).
+
+termo_de_apesar(SN) -->
+    sn(SN, _, termo(de)).
+termo_de_apesar(SV) -->
+    sv_infinitivo(SV).
+
 % A preposição "a" sem artigo, seguida de um infinitivo que também é
 % nome, não rege o infinitivo: "comprei a colher" é o artigo e o nome.
 infinitivo_que_e_nome(a) -->

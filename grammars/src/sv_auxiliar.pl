@@ -50,7 +50,7 @@ sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
 
 sv_infinitivo(SV) -->
     negacao(Negacao),
-    verbo(Forma, Lema, t(_, _, _, inf)),
+    infinitivo(Forma, Lema),
     nucleo_e_complementos(Forma, Lema, inf, _, _, Filhas),
     { append(Negacao, Filhas, Todas),
       SV =.. [sv|Todas] }.

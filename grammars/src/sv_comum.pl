@@ -25,6 +25,16 @@ verbo(Forma, Lema, t(Genero, Numero, Pessoa, Tempo)), [enclitico(Pronome)] -->
       distinct(Lema-Numero-Pessoa-Tempo,
                palavra(Forma, Lema, v, t(Genero, Numero, Pessoa, Tempo))) }.
 
+% O infinitivo, também o pessoal ("orientou os produtores a negociarem",
+% "para sairmos"): a forma pessoal só quando não é igual ao infinitivo.
+infinitivo(Forma, Lema) -->
+    verbo(Forma, Lema, t(_, _, _, Tempo)),
+    { (   Tempo == inf
+      ->  true
+      ;   Tempo == infps,
+          \+ palavra(Forma, _, v, t(_, _, _, inf))
+      ) }.
+
 % Com sujeito expresso, o verbo está no indicativo; sem ele, também no
 % imperativo e no subjuntivo de ordem ("coma a sopa").
 finito_permitido(Tempo, com_sujeito) :-

@@ -42,7 +42,7 @@ sv_simples(SV, Concordancia, Presenca) -->
 
 sv_infinitivo(SV) -->
     negacao(Negacao),
-    verbo(Forma, Lema, t(_, _, _, inf)),
+    infinitivo(Forma, Lema),
     resto_do_grupo(Forma, Lema, inf, c(Genero, Numero, _), Verbos, Papel),
     { locucao(Verbos, Verbo) },
     depois_do_principal(Papel, Genero, Numero, Complementos, Adjuntos),
