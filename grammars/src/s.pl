@@ -81,7 +81,7 @@ oracao_de(_, S, Presenca) -->
 oracao_de(_, S, Presenca) -->
     adjunto_inicial(Inicio),
     { modo_da_oracao(Presenca, Inicio, com_sujeito, PresencaDoSV) },
-    sujeito_entre_verbo_e_predicativo(Verbos, SN, Predicativo, Concordancia,
+    sujeito_entre_verbo_e_predicativo(Verbos, SN, Predicativo, _,
                                       PresencaDoSV),
     { last([SN|Predicativo], Ultimo),
       ultima_palavra(Ultimo, Ultima) },
