@@ -25,6 +25,15 @@ s(S) -->
     oracoes_coordenadas(Primeira, Oracoes),
     citacao(Oracoes, S).
 s(S) -->
+    vocativo(Vocativo),
+    oracao_principal(Primeira),
+    { Primeira =.. [s|Filhas],
+      primeiro_verbo(Filhas, Verbo),
+      \+ palavra(Verbo, _, v, t(_, _, 3, _)) },
+    oracoes_coordenadas(Primeira, Oracoes),
+    { Oracoes =.. [s|Todas],
+      S =.. [s, vocativo(Vocativo)|Todas] }.
+s(S) -->
     pergunta(S).
 s(SN) -->
     sn(SN, _, sujeito),
@@ -235,6 +244,27 @@ oracoes_coordenadas(S, S) -->
 oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), Segunda)) -->
     conjuncao(Conjuncao, [e, ou, mas]),
     oracao(Segunda, com_sujeito).
+
+% ---------------------------------------------------------------------
+% Vocativo: um nome próprio (ou uma palavra desconhecida) antes de uma
+% oração cujo verbo não é da terceira pessoa, que então não pode tê-lo
+% por sujeito: "alec nunca usei um chapéu" ->
+% s,[vocativo,[sn,[n,[alec]]] sadv,[adv,[nunca]] sv,[v,[usei] sn,[...]]].
+% ---------------------------------------------------------------------
+
+vocativo(sn(n(Nome))) -->
+    [Nome],
+    { (   desconhecida(Nome)
+      ->  true
+      ;   palavra(Nome, _, np, _)
+      ) }.
+
+% O verbo finito da oração: o primeiro verbo do seu SV.
+primeiro_verbo(Filhas, Verbo) :-
+    member(SV, Filhas),
+    functor(SV, sv, _), !,
+    verbos_do_grupo(SV, [Primeiro|_]),
+    arg(1, Primeiro, Verbo).
 
 % ---------------------------------------------------------------------
 % Discurso relatado: a fala vem primeiro, e depois o verbo de dizer, com
