@@ -52,4 +52,8 @@ adjetivo_anteposto(Lema) :-
                      antigo, melhor, pior, primeiro, segundo, último,
                      próximo, único, pobre, querido, longo, verdadeiro,
                      mesmo, próprio, jovem, enorme, simples, ótimo,
-                     péssimo, bonito, famoso, certo]).
+                     péssimo, bonito, famoso, certo, maior, menor, atual,
+                     principal, mero, terceiro, grave, breve, futuro,
+                     suposto, eventual, recente, raro, imenso, excelente,
+                     falso, puro, alto, forte, amplo, vasto, intenso,
+                     eterno, sério, pleno, constante, tradicional]).

@@ -41,6 +41,7 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Determinante = det(Primeiro), \+ palavra(Primeiro, _, preadv, _) },
     adjetivo_substantivado(Nome, Genero, Numero),
     adjetivos_pospostos(Depois, Genero, Numero),
+    { \+ adjetivo_lido_como_nome([], Nome, Depois) },
     complemento_nominal(Complemento),
     { grupo_de_determinantes([Determinante|Determinantes], Grupo),
       append([Grupo, [Nome|Depois], Complemento], Filhas),

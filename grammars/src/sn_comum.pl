@@ -133,10 +133,12 @@ terceira_por_omissao(Pessoa0, Pessoa) :-
 %   predeterminante "todo" (só antes de artigo ou demonstrativo),
 %   artigo, demonstrativo ou quantificador,
 %   possessivo (depois de artigo, demonstrativo ou de nada),
-%   numeral, ou "outro" depois de outro determinante.
+%   numeral, ou "outro" depois de outro determinante, talvez seguido
+%   de um numeral.
 %
 %   "todos os meus dois irmãos" -> sn,[det,[todos] det,[os] det,[meus] det,[dois] n,[irmãos]]
 %   "esses outros livros"       -> sn,[det,[esses] det,[outros] n,[livros]]
+%   "as outras três pessoas"    -> sn,[det,[as] det,[outras] det,[três] n,[pessoas]]
 % ---------------------------------------------------------------------
 
 determinantes(Determinantes, Genero, Numero) -->
@@ -172,15 +174,49 @@ determinante_possessivo([det(Forma)], Tipo1, Genero, Numero) -->
 
 determinante_final([], _, _, _, _) -->
     [].
-determinante_final([det(Forma)], _, _, Genero, Numero) -->
+determinante_final([Numeral], _, _, Genero, Numero) -->
+    numeral_determinante(Numeral, Genero, Numero).
+determinante_final([det(Forma)|Numeral], D1, D2, Genero, Numero) -->
+    { D1-D2 \== []-[] },
+    [Forma],
+    { quantificador(Forma, outro, Genero, Numero) },
+    numeral_depois_de_outro(Numeral, Genero, Numero).
+
+% "as outras três pessoas", "meus outros dois irmãos": um numeral pode
+% seguir "outro".
+numeral_depois_de_outro([], _, _) -->
+    [].
+numeral_depois_de_outro([Numeral], Genero, pl) -->
+    numeral_determinante(Numeral, Genero, pl).
+
+numeral_determinante(det(Forma), Genero, Numero) -->
     [Forma],
     { once(( palavra(Forma, _, Categoria, t(Genero0, Numero0, _, Tipo)),
              categoria_de_numeral(Categoria, Tipo),
              Genero0 = Genero, Numero0 = Numero )) }.
-determinante_final([det(Forma)], D1, D2, Genero, Numero) -->
-    { D1-D2 \== []-[] },
-    [Forma],
-    { quantificador(Forma, outro, Genero, Numero) }.
 
 categoria_de_numeral(det, Tipo) :- Tipo == num.
 categoria_de_numeral(num, _).
+
+% ---------------------------------------------------------------------
+% "nem todos": "nem" nega o quantificador "todo" que abre o SN e fica
+% dentro dele, como a primeira filha.
+%
+%   "nem todos passam"           -> sn,[adv,[nem] pro,[todos]]
+%   "nem todos eles vieram"      -> sn,[adv,[nem] det,[todos] pro,[eles]]
+%   "nem todas as escolas abriram" -> sn,[adv,[nem] det,[todas] det,[as] n,[escolas]]
+% ---------------------------------------------------------------------
+
+quantificador_negado(SN, Concordancia, Funcao) -->
+    { Funcao \== adjunto },
+    [nem],
+    todos_seguinte,
+    (   sn_simples(SN0, Concordancia, Funcao)
+    ;   sn_sem_nome(SN0, Concordancia, Funcao)
+    ),
+    { SN0 =.. [Rotulo|Filhas],
+      SN =.. [Rotulo, adv(nem)|Filhas] }.
+
+todos_seguinte, [Todos] -->
+    [Todos],
+    { quantificador(Todos, todo, _, pl) }.

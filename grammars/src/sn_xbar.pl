@@ -42,6 +42,7 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Determinante = det(Primeiro), \+ palavra(Primeiro, _, preadv, _) },
     adjetivo_substantivado(Nome, Genero, Numero),
     adjetivos_pospostos(Depois, Genero, Numero),
+    { \+ adjetivo_lido_como_nome([], Nome, Depois) },
     complementos_nominais(Complementos),
     { barra_nominal([], Nome, Depois, Complementos, Barra),
       append([Determinante|Determinantes], [Barra], Filhas),
