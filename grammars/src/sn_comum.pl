@@ -108,7 +108,8 @@ artigo_do_nome_proprio([det(Forma)], Genero, Numero) -->
 
 % ---------------------------------------------------------------------
 % Pronomes: o caso decide o lugar.
-%   reto (eu, tu): sujeito ou predicativo ("sou eu");
+%   reto (eu, tu): sujeito, predicativo ("sou eu") ou segundo termo de
+%       uma comparação ("mais alto que eu");
 %   obliquo (mim, ti, si): depois de preposição ("para mim");
 %   atono (me, te, lhe...): nunca como SN;
 %   os outros (ele, você, nós, isso...): em qualquer lugar.
@@ -119,7 +120,7 @@ caso_permitido(_, adjunto) :-
 caso_permitido(Caso, _) :-
     var(Caso), !.
 caso_permitido(reto, Funcao) :-
-    memberchk(Funcao, [sujeito, predicativo]).
+    memberchk(Funcao, [sujeito, predicativo, comparacao]).
 caso_permitido(obliquo, termo(_)).
 
 terceira_por_omissao(Pessoa0, Pessoa) :-
