@@ -25,7 +25,7 @@
 %   "ele bebe água"      -> sn,[pro,[ele]] ... sn,[n,[água]]
 % =====================================================================
 
-sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
+sn_simples(SN, Concordancia, Funcao) -->
     determinantes(Determinantes, Genero, Numero),
     adjetivos_antepostos(Antes, Genero, Numero),
     nome(Nome, Genero, Numero),
@@ -34,7 +34,9 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { \+ adjetivo_lido_como_nome(Antes, Nome, Depois) },
     complementos_do_nome(Funcao, Complemento),
     relativa(Relativa, c(Genero, Numero, 3)),
-    { grupo_de_determinantes(Determinantes, Grupo),
+    { concordancia_do_sn(Funcao, Antes, Nome, Complemento,
+                         c(Genero, Numero, 3), Concordancia),
+      grupo_de_determinantes(Determinantes, Grupo),
       append([Grupo, Antes, [Nome|Depois], Complemento, Relativa], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->

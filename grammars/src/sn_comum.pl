@@ -221,3 +221,38 @@ quantificador_negado(SN, Concordancia, Funcao) -->
 todos_seguinte, [Todos] -->
     [Todos],
     { quantificador(Todos, todo, _, pl) }.
+
+% ---------------------------------------------------------------------
+% Concordância de um coletivo com o seu complemento: o sujeito "a
+% maioria" ou "a maior parte" seguido de "de" e de um SN plural leva o
+% verbo ao singular, com o coletivo, ou ao plural, com o complemento; o
+% predicativo concorda então com o complemento. Fora do sujeito, e com
+% outros nomes, o SN tem os traços do seu nome.
+%
+%   "a maioria dos voluntários são jovens"
+%   "a maioria dos voluntários votou"
+% ---------------------------------------------------------------------
+
+concordancia_do_sn(sujeito, Antes, n(Forma), [sp(_, Termo)|_], _, c(Genero, pl, 3)) :-
+    coletivo(Antes, Forma),
+    termo_plural(Termo, Genero).
+concordancia_do_sn(_, _, _, _, Concordancia, Concordancia).
+
+coletivo([], Forma) :-
+    palavra(Forma, maioria, n, _), !.
+coletivo([adj(Maior)], Forma) :-
+    palavra(Maior, maior, adj, _),
+    palavra(Forma, parte, n, _), !.
+
+% O gênero de um termo plural: o do seu núcleo, nome ou pronome.
+termo_plural(Termo, Genero) :-
+    Termo =.. [sn|Filhas],
+    last(Filhas, Nucleo),
+    (   Nucleo = n_bar(_)
+    ->  nucleo_do_sintagma(Nucleo, Palavra)
+    ;   Palavra = Nucleo
+    ),
+    Palavra =.. [Categoria, Forma],
+    memberchk(Categoria, [n, pro]),
+    once(( palavra(Forma, _, Categoria, t(Genero0, pl, _, _)),
+           Genero = Genero0 )).

@@ -24,7 +24,7 @@
 %   "ele bebe água"      -> sn,[pro,[ele]] ... sn,[n_bar,[n,[água]]]
 % =====================================================================
 
-sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
+sn_simples(SN, Concordancia, Funcao) -->
     determinantes(Determinantes, Genero, Numero),
     adjetivos_antepostos(Antes, Genero, Numero),
     nome(Nome, Genero, Numero),
@@ -33,7 +33,9 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { \+ adjetivo_lido_como_nome(Antes, Nome, Depois) },
     complementos_nominais(Funcao, Complementos0),
     relativa(Relativa, c(Genero, Numero, 3)),
-    { append(Complementos0, Relativa, Complementos),
+    { concordancia_do_sn(Funcao, Antes, Nome, Complementos0,
+                         c(Genero, Numero, 3), Concordancia),
+      append(Complementos0, Relativa, Complementos),
       barra_nominal(Antes, Nome, Depois, Complementos, Barra),
       append(Determinantes, [Barra], Filhas),
       SN =.. [sn|Filhas] }.
