@@ -62,7 +62,7 @@ nome_de_tempo(Lema) :-
     memberchk(Lema, [dia, semana, mês, ano, noite, manhã, tarde, vez, hora,
                      minuto, momento, domingo, segunda, terça, quarta,
                      quinta, sexta, sábado, fim, verão, inverno, outono,
-                     primavera, século, época, madrugada]).
+                     primavera, século, época, madrugada, tempo]).
 
 % ---------------------------------------------------------------------
 % Adjetivo substantivado: depois de um determinante, um adjetivo que
@@ -256,3 +256,29 @@ termo_plural(Termo, Genero) :-
     memberchk(Categoria, [n, pro]),
     once(( palavra(Forma, _, Categoria, t(Genero0, pl, _, _)),
            Genero = Genero0 )).
+
+% ---------------------------------------------------------------------
+% SN de tempo no começo da oração, talvez seguido do advérbio que ele
+% mede ("um ano depois", "dois dias antes"), como o mesmo SN depois do
+% verbo. Sem o advérbio, só antes de um sujeito expresso: em "esta noite
+% foi linda", "esta noite" é o sujeito.
+%
+%   "um mês depois ele voltou"
+%       -> s,[sn,[det,[um] n,[mês]] sadv,[adv,[depois]] sn,[pro,[ele]] sv,[v,[voltou]]]
+%   "toda noite ela sai" -> s,[sn,[det,[toda] n,[noite]] sn,[pro,[ela]] sv,[v,[sai]]]
+% ---------------------------------------------------------------------
+
+sn_de_tempo_inicial(SN, Distancia) -->
+    sn_simples(SN, _, adjunto),
+    distancia_no_tempo(Distancia),
+    (   { Distancia = [_] }
+    ->  []
+    ;   \+ \+ sn(_, _, sujeito)
+    ).
+
+distancia_no_tempo([]) -->
+    [].
+distancia_no_tempo([SADV]) -->
+    sadv(SADV),
+    { nucleo_do_sintagma(SADV, adv(Forma)),
+      memberchk(Forma, [depois, antes, atrás]) }.
