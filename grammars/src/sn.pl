@@ -32,7 +32,7 @@ sn_simples(SN, Concordancia, Funcao) -->
     { nucleo_possivel(Determinantes, Antes, Nome, Genero, Numero, Funcao) },
     adjetivos_pospostos(Depois, Genero, Numero),
     { \+ adjetivo_lido_como_nome(Antes, Nome, Depois) },
-    complementos_do_nome(Funcao, Complemento),
+    complementos_do_nome(Funcao, Depois, Complemento),
     relativa(Relativa, c(Genero, Numero, 3)),
     { concordancia_do_sn(Funcao, Antes, Nome, Complemento,
                          c(Genero, Numero, 3), Concordancia),
@@ -60,7 +60,8 @@ sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
     [Forma],
     { palavra(Forma, _, pro, t(Genero, Numero, Pessoa0, Caso)),
       caso_permitido(Caso, Funcao),
-      terceira_por_omissao(Pessoa0, Pessoa) }.
+      terceira_por_omissao(Pessoa0, Pessoa) },
+    \+ artigo_depois_de_todos(Forma).
 
 complemento_nominal([]) -->
     [].
@@ -82,12 +83,25 @@ complemento_nominal([SP]) -->
 %       -> sn,[det,[as] n,[pessoas] sp,[p,[com] sn,[n,[fome]]]]
 %   "a matéria odiada na escola"
 %       -> sn,[det,[a] n,[matéria] sadj,[adj,[odiada]] sp,[p,[em] sn,[det,[a] n,[escola]]]]
+%   "o carro comprado ontem"
+%       -> sn,[det,[o] n,[carro] sadj,[adj,[comprado]] sadv,[adv,[ontem]]]
 % ---------------------------------------------------------------------
 
-complementos_do_nome(Funcao, Complementos) -->
+complementos_do_nome(Funcao, Depois, Complementos) -->
     complemento_nominal(Complemento),
+    adverbio_do_participio(Funcao, Complemento, Depois, Adverbio),
     outros_sps_do_nome(Funcao, Outros),
-    { append(Complemento, Outros, Complementos) }.
+    { append([Complemento, Adverbio, Outros], Complementos) }.
+
+% No sujeito, um particípio depois do nome leva também um advérbio, que
+% fica ao lado dos SPs: "o carro comprado ontem quebrou".
+adverbio_do_participio(_, _, _, []) -->
+    [].
+adverbio_do_participio(sujeito, [], [SADJ], [SADV]) -->
+    { nucleo_do_sintagma(SADJ, adj(Participio)),
+      palavra(Participio, _, v, t(_, _, _, pp)) },
+    sadv(SADV),
+    { tipo_do_sadv(SADV, sadv) }.
 
 outros_sps_do_nome(_, []) -->
     [].

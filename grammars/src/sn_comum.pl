@@ -18,9 +18,16 @@ nome(n(Forma), Genero, Numero) -->
 %     singular, pois então "a" seria o artigo ("comeu a maçã");
 %   - fora de um SP, não é uma forma que também é advérbio ("começou
 %     tarde"; mas "de tarde", "em cima").
+% Depois de uma palavra de grau sozinha, uma forma que também é advérbio
+% é o advérbio graduado, não um nome: "chegou mais tarde", "dirige muito
+% mal".
 % Um predicativo cujo nome também é adjetivo é lido como SADJ ("é
 % brasileiro", "é muito paciente"), salvo com artigo ou outro
 % determinante que não seja de grau ("é um brasileiro").
+nucleo_possivel([det(Grau)], [], n(Forma), _, _, _) :-
+    palavra(Grau, _, preadv, _),
+    palavra(Forma, _, adv, _), !,
+    fail.
 nucleo_possivel(Determinantes, _, n(Forma), _, _, adjunto) :- !,
     Determinantes = [_|_],
     palavra(Forma, Lema, n, _),
@@ -122,6 +129,19 @@ caso_permitido(Caso, _) :-
 caso_permitido(reto, Funcao) :-
     memberchk(Funcao, [sujeito, predicativo, comparacao]).
 caso_permitido(obliquo, termo(_)).
+
+% "todos" seguido de um artigo ou demonstrativo e de um nome que
+% concordam com ele é o predeterminante desse SN: em "trabalha todos os
+% dias", "todos" não é um SN sozinho (mas em "todos os viram", "os" é o
+% pronome átono).
+artigo_depois_de_todos(Todos) -->
+    [Seguinte, Nome],
+    { quantificador(Todos, todo, Genero, Numero),
+      palavra(Seguinte, _, det, t(Genero, Numero, _, Tipo)),
+      memberchk(Tipo, [art, dem]),
+      palavra(Nome, _, Categoria, t(Genero0, Numero0, _, _)),
+      memberchk(Categoria, [n, adj]),
+      Genero0-Numero0 = Genero-Numero }.
 
 terceira_por_omissao(Pessoa0, Pessoa) :-
     (   var(Pessoa0)

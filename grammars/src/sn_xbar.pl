@@ -60,7 +60,8 @@ sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
     [Forma],
     { palavra(Forma, _, pro, t(Genero, Numero, Pessoa0, Caso)),
       caso_permitido(Caso, Funcao),
-      terceira_por_omissao(Pessoa0, Pessoa) }.
+      terceira_por_omissao(Pessoa0, Pessoa) },
+    \+ artigo_depois_de_todos(Forma).
 
 % ---------------------------------------------------------------------
 % O n_bar, de dentro para fora: o nome; cada adjetivo posposto; cada SP;
