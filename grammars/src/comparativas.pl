@@ -18,7 +18,7 @@ comparacao_nominal(SN0, SN) -->
     { SN0 =.. [Rotulo, det(Quantificador)|Filhas0],
       quantificador(Quantificador, Lema, _, _) },
     termo_da_comparacao(Lema, Conjuncao),
-    sn_simples(Termo, _, sujeito),
+    sn_simples(Termo, _, comparacao),
     { append(Filhas0, [Conjuncao, Termo], Filhas),
       SN =.. [Rotulo, det(Quantificador)|Filhas] }.
 

@@ -34,6 +34,8 @@ sn_um(SN, Concordancia, Funcao) -->
     comparacao_nominal(SN0, SN).
 sn_um(SN, Concordancia, Funcao) -->
     sn_sem_nome(SN, Concordancia, Funcao).
+sn_um(SN, Concordancia, Funcao) -->
+    quantificador_negado(SN, Concordancia, Funcao).
 
 sn_coordenado(SN, Concordancia, _, SN, Concordancia) -->
     [].
@@ -44,6 +46,54 @@ sn_coordenado(Primeiro, c(Genero1, _, Pessoa1), Funcao,
     sn_um(Segundo, c(Genero2, _, Pessoa2), Funcao),
     { genero_coordenado(Genero1, Genero2, Genero),
       Pessoa is min(Pessoa1, Pessoa2) }.
+
+% Uma lista de três ou mais SNs, sem vírgulas (a consulta não as traz),
+% com a conjunção antes do último: "pão leite e ovos". Os SNs ficam lado
+% a lado, filhos do SN da lista. Numa lista de nomes sem determinante, um
+% adjetivo depois de um deles que também pode ser nome é o SN seguinte
+% ("escolas hospitais e estradas"), não o adjetivo do anterior.
+%
+%   "ela comprou pão leite e ovos"
+%       -> sn,[sn,[n,[pão]] sn,[n,[leite]] conj,[e] sn,[n,[ovos]]]
+sn_coordenado(Primeiro, c(Genero1, _, Pessoa1), Funcao, SN, c(Genero, pl, Pessoa)) -->
+    { Funcao \== adjunto,
+      \+ adjetivo_que_seria_nome(Primeiro) },
+    { abertura_do_membro(Primeiro, Abertura) },
+    membros_da_lista(Funcao, Abertura, Meio, c(Genero1, _, Pessoa1),
+                     c(Genero2, _, Pessoa2)),
+    conjuncao(Conjuncao, [e, ou]),
+    sn_um(Ultimo, c(Genero3, _, Pessoa3), Funcao),
+    { genero_coordenado(Genero2, Genero3, Genero),
+      Pessoa is min(Pessoa2, Pessoa3),
+      append([[Primeiro|Meio], [conj(Conjuncao), Ultimo]], Filhas),
+      SN =.. [sn|Filhas] }.
+
+membros_da_lista(Funcao, Abertura, [SN|Outros], c(Genero0, _, Pessoa0), Concordancia) -->
+    sn_um(SN, c(Genero1, _, Pessoa1), Funcao),
+    { abertura_do_membro(SN, Abertura),
+      \+ adjetivo_que_seria_nome(SN),
+      genero_coordenado(Genero0, Genero1, Genero),
+      Pessoa is min(Pessoa0, Pessoa1) },
+    (   { Outros = [], Concordancia = c(Genero, _, Pessoa) }
+    ;   membros_da_lista(Funcao, Abertura, Outros, c(Genero, _, Pessoa),
+                         Concordancia)
+    ).
+
+% Os SNs lado a lado numa lista abrem todos com determinante, ou nenhum:
+% em "o menino doente a mãe e o pai", "doente" não é um SN da lista.
+abertura_do_membro(SN, Abertura) :-
+    arg(1, SN, Primeira),
+    (   functor(Primeira, det, _)
+    ->  Abertura = determinante
+    ;   Abertura = nucleo
+    ).
+
+adjetivo_que_seria_nome(SN) :-
+    SN =.. [sn, Primeira|Filhas],
+    \+ functor(Primeira, det, _),
+    last(Filhas, SADJ),
+    adjetivo_sozinho(SADJ, Forma),
+    palavra(Forma, _, n, _).
 
 genero_coordenado(Genero1, Genero2, Genero) :-
     (   ( Genero1 == m ; Genero2 == m )

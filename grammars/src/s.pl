@@ -331,7 +331,8 @@ sujeito([], _, sem_sujeito) -->
     [].
 
 % ---------------------------------------------------------------------
-% Adjunto no começo da oração: um advérbio, um SP ou uma oração adverbial.
+% Adjunto no começo da oração: um advérbio, um SP, uma oração adverbial
+% ou um SN de tempo (sn_comum.pl).
 %
 %   "hoje eu trabalho"         -> s,[sadv,[adv,[hoje]] sn,[pro,[eu]] sv,[v,[trabalho]]]
 %   "no domingo eu fui à praia" -> s,[sp,[p,[em] sn,[det,[o] n,[domingo]]] sn,[pro,[eu]] ...]
@@ -378,6 +379,8 @@ adjunto_inicial([SP]) -->
     sp(SP, _).
 adjunto_inicial([Oracao]) -->
     oracao_adverbial(Oracao, inicio).
+adjunto_inicial([SN|Distancia]) -->
+    sn_de_tempo_inicial(SN, Distancia).
 
 determinante_seguinte -->
     [Forma],

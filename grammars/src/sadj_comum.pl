@@ -12,6 +12,9 @@
 % adjetivo, ou de um comparativo (maior, menor, melhor, pior). Depois de
 % "tão", só "quanto": "como o pai" é um SP ("tão forte como o pai").
 % O segundo termo pode ser um SN sem nome ("tão grande quanto a sua").
+% Ele tem a função comparacao: aceita os pronomes do sujeito ("que eu"),
+% mas não os SPs que só o nome do sujeito leva (um SP depois dele fica
+% com o verbo).
 % O mesmo segundo termo serve ao advérbio ("corre mais rápido que eu",
 % "canta melhor que eu"), em sadv_comum.pl.
 %
@@ -26,14 +29,14 @@ segundo_termo(_, _, []) -->
 segundo_termo(Grau, Adjetivo, [conj(que), SN]) -->
     { comparativo(Grau, Adjetivo) },
     [que],
-    sn_um(SN, _, sujeito).
+    sn_um(SN, _, comparacao).
 segundo_termo(Grau, Adjetivo, [conj(do, que), SN]) -->
     { comparativo(Grau, Adjetivo) },
     [do, que],
-    sn_um(SN, _, sujeito).
+    sn_um(SN, _, comparacao).
 segundo_termo([adv(tão)], _, [conj(quanto), SN]) -->
     [quanto],
-    sn_um(SN, _, sujeito).
+    sn_um(SN, _, comparacao).
 
 comparativo([adv(Grau)], _) :-
     memberchk(Grau, [mais, menos]).
@@ -52,4 +55,8 @@ adjetivo_anteposto(Lema) :-
                      antigo, melhor, pior, primeiro, segundo, último,
                      próximo, único, pobre, querido, longo, verdadeiro,
                      mesmo, próprio, jovem, enorme, simples, ótimo,
-                     péssimo, bonito, famoso, certo]).
+                     péssimo, bonito, famoso, certo, maior, menor, atual,
+                     principal, mero, terceiro, grave, breve, futuro,
+                     suposto, eventual, recente, raro, imenso, excelente,
+                     falso, puro, alto, forte, amplo, vasto, intenso,
+                     eterno, sério, pleno, constante, tradicional]).

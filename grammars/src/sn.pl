@@ -5,14 +5,16 @@
 % coordenação, sn//3, está com as outras no fim do arquivo).
 %   Concordancia = c(Genero, Numero, Pessoa): os traços do SN, que o
 %       sujeito passa ao verbo.
-%   Funcao: sujeito | objeto | predicativo | termo(Preposicao), o lugar
+%   Funcao: sujeito | objeto | predicativo | adjunto | comparacao (o
+%       segundo termo de uma comparação) | termo(Preposicao), o lugar
 %       do SN na oração; decide que pronomes cabem ("eu" é sujeito,
 %       "mim" vem depois de preposição) e onde cabe um nome sem
 %       determinante.
 %
 % Um SN comum é plano: determinantes, um adjetivo anteposto, o nome, um
-% SADJ e um SP com "de", todos filhos do SN; determinantes e adjetivos
-% concordam com o nome em gênero e número.
+% SADJ e um SP com "de" (no sujeito, também SPs de outras preposições),
+% todos filhos do SN; determinantes e adjetivos concordam com o nome em
+% gênero e número.
 % Esta parte é a estrutura do SN; as peças que não dependem dela (o
 % nome, os determinantes, os nomes próprios, os pronomes) estão em
 % sn_comum.pl.
@@ -23,16 +25,18 @@
 %   "ele bebe água"      -> sn,[pro,[ele]] ... sn,[n,[água]]
 % =====================================================================
 
-sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
+sn_simples(SN, Concordancia, Funcao) -->
     determinantes(Determinantes, Genero, Numero),
     adjetivos_antepostos(Antes, Genero, Numero),
     nome(Nome, Genero, Numero),
     { nucleo_possivel(Determinantes, Antes, Nome, Genero, Numero, Funcao) },
     adjetivos_pospostos(Depois, Genero, Numero),
     { \+ adjetivo_lido_como_nome(Antes, Nome, Depois) },
-    complemento_nominal(Complemento),
+    complementos_do_nome(Funcao, Depois, Complemento),
     relativa(Relativa, c(Genero, Numero, 3)),
-    { grupo_de_determinantes(Determinantes, Grupo),
+    { concordancia_do_sn(Funcao, Antes, Nome, Complemento,
+                         c(Genero, Numero, 3), Concordancia),
+      grupo_de_determinantes(Determinantes, Grupo),
       append([Grupo, Antes, [Nome|Depois], Complemento, Relativa], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
@@ -41,6 +45,7 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Determinante = det(Primeiro), \+ palavra(Primeiro, _, preadv, _) },
     adjetivo_substantivado(Nome, Genero, Numero),
     adjetivos_pospostos(Depois, Genero, Numero),
+    { \+ adjetivo_lido_como_nome([], Nome, Depois) },
     complemento_nominal(Complemento),
     { grupo_de_determinantes([Determinante|Determinantes], Grupo),
       append([Grupo, [Nome|Depois], Complemento], Filhas),
@@ -55,9 +60,51 @@ sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
     [Forma],
     { palavra(Forma, _, pro, t(Genero, Numero, Pessoa0, Caso)),
       caso_permitido(Caso, Funcao),
-      terceira_por_omissao(Pessoa0, Pessoa) }.
+      terceira_por_omissao(Pessoa0, Pessoa) },
+    \+ artigo_depois_de_todos(Forma).
 
 complemento_nominal([]) -->
     [].
 complemento_nominal([SP]) -->
     sp_do_nome(SP).
+
+% ---------------------------------------------------------------------
+% Os SPs do nome. Em geral, só o SP com "de" ("o bolo de chocolate"):
+% os outros SPs depois de um objeto ou de um predicativo ficam com o
+% SV, e a base não dá duas árvores à mesma frase. O sujeito antes do
+% verbo não tem essa dúvida, e um SP que vem depois do seu nome só pode
+% ser dele: ali o nome aceita SPs de qualquer preposição, um depois do
+% outro, todos filhos do SN. Um SP com "de" depois de outro SP
+% pertence ao termo deste ("com o chapéu de palha"), e o termo de um
+% desses SPs não é coordenado: em "as pessoas com fome e os cachorros"
+% coordenam-se os dois SNs.
+%
+%   "as pessoas com fome comeram"
+%       -> sn,[det,[as] n,[pessoas] sp,[p,[com] sn,[n,[fome]]]]
+%   "a matéria odiada na escola"
+%       -> sn,[det,[a] n,[matéria] sadj,[adj,[odiada]] sp,[p,[em] sn,[det,[a] n,[escola]]]]
+%   "o carro comprado ontem"
+%       -> sn,[det,[o] n,[carro] sadj,[adj,[comprado]] sadv,[adv,[ontem]]]
+% ---------------------------------------------------------------------
+
+complementos_do_nome(Funcao, Depois, Complementos) -->
+    complemento_nominal(Complemento),
+    adverbio_do_participio(Funcao, Complemento, Depois, Adverbio),
+    outros_sps_do_nome(Funcao, Outros),
+    { append([Complemento, Adverbio, Outros], Complementos) }.
+
+% No sujeito, um particípio depois do nome leva também um advérbio, que
+% fica ao lado dos SPs: "o carro comprado ontem quebrou".
+adverbio_do_participio(_, _, _, []) -->
+    [].
+adverbio_do_participio(sujeito, [], [SADJ], [SADV]) -->
+    { nucleo_do_sintagma(SADJ, adj(Participio)),
+      palavra(Participio, _, v, t(_, _, _, pp)) },
+    sadv(SADV),
+    { tipo_do_sadv(SADV, sadv) }.
+
+outros_sps_do_nome(_, []) -->
+    [].
+outros_sps_do_nome(sujeito, [SP|Outros]) -->
+    sp_de_qualquer_preposicao(SP),
+    outros_sps_do_nome(sujeito, Outros).

@@ -18,9 +18,16 @@ nome(n(Forma), Genero, Numero) -->
 %     singular, pois então "a" seria o artigo ("comeu a maçã");
 %   - fora de um SP, não é uma forma que também é advérbio ("começou
 %     tarde"; mas "de tarde", "em cima").
+% Depois de uma palavra de grau sozinha, uma forma que também é advérbio
+% é o advérbio graduado, não um nome: "chegou mais tarde", "dirige muito
+% mal".
 % Um predicativo cujo nome também é adjetivo é lido como SADJ ("é
 % brasileiro", "é muito paciente"), salvo com artigo ou outro
 % determinante que não seja de grau ("é um brasileiro").
+nucleo_possivel([det(Grau)], [], n(Forma), _, _, _) :-
+    palavra(Grau, _, preadv, _),
+    palavra(Forma, _, adv, _), !,
+    fail.
 nucleo_possivel(Determinantes, _, n(Forma), _, _, adjunto) :- !,
     Determinantes = [_|_],
     palavra(Forma, Lema, n, _),
@@ -62,7 +69,7 @@ nome_de_tempo(Lema) :-
     memberchk(Lema, [dia, semana, mês, ano, noite, manhã, tarde, vez, hora,
                      minuto, momento, domingo, segunda, terça, quarta,
                      quinta, sexta, sábado, fim, verão, inverno, outono,
-                     primavera, século, época, madrugada]).
+                     primavera, século, época, madrugada, tempo]).
 
 % ---------------------------------------------------------------------
 % Adjetivo substantivado: depois de um determinante, um adjetivo que
@@ -108,7 +115,8 @@ artigo_do_nome_proprio([det(Forma)], Genero, Numero) -->
 
 % ---------------------------------------------------------------------
 % Pronomes: o caso decide o lugar.
-%   reto (eu, tu): sujeito ou predicativo ("sou eu");
+%   reto (eu, tu): sujeito, predicativo ("sou eu") ou segundo termo de
+%       uma comparação ("mais alto que eu");
 %   obliquo (mim, ti, si): depois de preposição ("para mim");
 %   atono (me, te, lhe...): nunca como SN;
 %   os outros (ele, você, nós, isso...): em qualquer lugar.
@@ -119,8 +127,21 @@ caso_permitido(_, adjunto) :-
 caso_permitido(Caso, _) :-
     var(Caso), !.
 caso_permitido(reto, Funcao) :-
-    memberchk(Funcao, [sujeito, predicativo]).
+    memberchk(Funcao, [sujeito, predicativo, comparacao]).
 caso_permitido(obliquo, termo(_)).
+
+% "todos" seguido de um artigo ou demonstrativo e de um nome que
+% concordam com ele é o predeterminante desse SN: em "trabalha todos os
+% dias", "todos" não é um SN sozinho (mas em "todos os viram", "os" é o
+% pronome átono).
+artigo_depois_de_todos(Todos) -->
+    [Seguinte, Nome],
+    { quantificador(Todos, todo, Genero, Numero),
+      palavra(Seguinte, _, det, t(Genero, Numero, _, Tipo)),
+      memberchk(Tipo, [art, dem]),
+      palavra(Nome, _, Categoria, t(Genero0, Numero0, _, _)),
+      memberchk(Categoria, [n, adj]),
+      Genero0-Numero0 = Genero-Numero }.
 
 terceira_por_omissao(Pessoa0, Pessoa) :-
     (   var(Pessoa0)
@@ -133,10 +154,12 @@ terceira_por_omissao(Pessoa0, Pessoa) :-
 %   predeterminante "todo" (só antes de artigo ou demonstrativo),
 %   artigo, demonstrativo ou quantificador,
 %   possessivo (depois de artigo, demonstrativo ou de nada),
-%   numeral, ou "outro" depois de outro determinante.
+%   numeral, ou "outro" depois de outro determinante, talvez seguido
+%   de um numeral.
 %
 %   "todos os meus dois irmãos" -> sn,[det,[todos] det,[os] det,[meus] det,[dois] n,[irmãos]]
 %   "esses outros livros"       -> sn,[det,[esses] det,[outros] n,[livros]]
+%   "as outras três pessoas"    -> sn,[det,[as] det,[outras] det,[três] n,[pessoas]]
 % ---------------------------------------------------------------------
 
 determinantes(Determinantes, Genero, Numero) -->
@@ -172,15 +195,110 @@ determinante_possessivo([det(Forma)], Tipo1, Genero, Numero) -->
 
 determinante_final([], _, _, _, _) -->
     [].
-determinante_final([det(Forma)], _, _, Genero, Numero) -->
+determinante_final([Numeral], _, _, Genero, Numero) -->
+    numeral_determinante(Numeral, Genero, Numero).
+determinante_final([det(Forma)|Numeral], D1, D2, Genero, Numero) -->
+    { D1-D2 \== []-[] },
+    [Forma],
+    { quantificador(Forma, outro, Genero, Numero) },
+    numeral_depois_de_outro(Numeral, Genero, Numero).
+
+% "as outras três pessoas", "meus outros dois irmãos": um numeral pode
+% seguir "outro".
+numeral_depois_de_outro([], _, _) -->
+    [].
+numeral_depois_de_outro([Numeral], Genero, pl) -->
+    numeral_determinante(Numeral, Genero, pl).
+
+numeral_determinante(det(Forma), Genero, Numero) -->
     [Forma],
     { once(( palavra(Forma, _, Categoria, t(Genero0, Numero0, _, Tipo)),
              categoria_de_numeral(Categoria, Tipo),
              Genero0 = Genero, Numero0 = Numero )) }.
-determinante_final([det(Forma)], D1, D2, Genero, Numero) -->
-    { D1-D2 \== []-[] },
-    [Forma],
-    { quantificador(Forma, outro, Genero, Numero) }.
 
 categoria_de_numeral(det, Tipo) :- Tipo == num.
 categoria_de_numeral(num, _).
+
+% ---------------------------------------------------------------------
+% "nem todos": "nem" nega o quantificador "todo" que abre o SN e fica
+% dentro dele, como a primeira filha.
+%
+%   "nem todos passam"           -> sn,[adv,[nem] pro,[todos]]
+%   "nem todos eles vieram"      -> sn,[adv,[nem] det,[todos] pro,[eles]]
+%   "nem todas as escolas abriram" -> sn,[adv,[nem] det,[todas] det,[as] n,[escolas]]
+% ---------------------------------------------------------------------
+
+quantificador_negado(SN, Concordancia, Funcao) -->
+    { Funcao \== adjunto },
+    [nem],
+    todos_seguinte,
+    (   sn_simples(SN0, Concordancia, Funcao)
+    ;   sn_sem_nome(SN0, Concordancia, Funcao)
+    ),
+    { SN0 =.. [Rotulo|Filhas],
+      SN =.. [Rotulo, adv(nem)|Filhas] }.
+
+todos_seguinte, [Todos] -->
+    [Todos],
+    { quantificador(Todos, todo, _, pl) }.
+
+% ---------------------------------------------------------------------
+% Concordância de um coletivo com o seu complemento: o sujeito "a
+% maioria" ou "a maior parte" seguido de "de" e de um SN plural leva o
+% verbo ao singular, com o coletivo, ou ao plural, com o complemento; o
+% predicativo concorda então com o complemento. Fora do sujeito, e com
+% outros nomes, o SN tem os traços do seu nome.
+%
+%   "a maioria dos voluntários são jovens"
+%   "a maioria dos voluntários votou"
+% ---------------------------------------------------------------------
+
+concordancia_do_sn(sujeito, Antes, n(Forma), [sp(_, Termo)|_], _, c(Genero, pl, 3)) :-
+    coletivo(Antes, Forma),
+    termo_plural(Termo, Genero).
+concordancia_do_sn(_, _, _, _, Concordancia, Concordancia).
+
+coletivo([], Forma) :-
+    palavra(Forma, maioria, n, _), !.
+coletivo([adj(Maior)], Forma) :-
+    palavra(Maior, maior, adj, _),
+    palavra(Forma, parte, n, _), !.
+
+% O gênero de um termo plural: o do seu núcleo, nome ou pronome.
+termo_plural(Termo, Genero) :-
+    Termo =.. [sn|Filhas],
+    last(Filhas, Nucleo),
+    (   Nucleo = n_bar(_)
+    ->  nucleo_do_sintagma(Nucleo, Palavra)
+    ;   Palavra = Nucleo
+    ),
+    Palavra =.. [Categoria, Forma],
+    memberchk(Categoria, [n, pro]),
+    once(( palavra(Forma, _, Categoria, t(Genero0, pl, _, _)),
+           Genero = Genero0 )).
+
+% ---------------------------------------------------------------------
+% SN de tempo no começo da oração, talvez seguido do advérbio que ele
+% mede ("um ano depois", "dois dias antes"), como o mesmo SN depois do
+% verbo. Sem o advérbio, só antes de um sujeito expresso: em "esta noite
+% foi linda", "esta noite" é o sujeito.
+%
+%   "um mês depois ele voltou"
+%       -> s,[sn,[det,[um] n,[mês]] sadv,[adv,[depois]] sn,[pro,[ele]] sv,[v,[voltou]]]
+%   "toda noite ela sai" -> s,[sn,[det,[toda] n,[noite]] sn,[pro,[ela]] sv,[v,[sai]]]
+% ---------------------------------------------------------------------
+
+sn_de_tempo_inicial(SN, Distancia) -->
+    sn_simples(SN, _, adjunto),
+    distancia_no_tempo(Distancia),
+    (   { Distancia = [_] }
+    ->  []
+    ;   \+ \+ sn(_, _, sujeito)
+    ).
+
+distancia_no_tempo([]) -->
+    [].
+distancia_no_tempo([SADV]) -->
+    sadv(SADV),
+    { nucleo_do_sintagma(SADV, adv(Forma)),
+      memberchk(Forma, [depois, antes, atrás]) }.

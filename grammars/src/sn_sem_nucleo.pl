@@ -12,7 +12,10 @@
 %   - um quantificador no plural sozinho: "muitos", "alguns", "outros";
 %   - "todos" ou "todas" antes de um pronome pessoal: "todos eles";
 %   - "um", "cada um", um quantificador ou numeral seguido de "de" e
-%     um SN plural: "um dos meninos", "dois dos alunos".
+%     um SN plural: "um dos meninos", "dois dos alunos";
+%   - um numeral ou "um" sozinho, quando o contexto já disse de que se
+%     fala: "quatro são médicos", "só um joga"; não antes de uma palavra
+%     que seria o seu nome ("um menino" é o artigo e o nome).
 %
 %   "a minha é azul"      -> s,[sn,[det,[a] pro,[minha]] sv,[vl,[é] sadj,[adj,[azul]]]]
 %   "o dele é melhor"     -> s,[sn,[det,[o] sp,[p,[de] sn,[pro,[ele]]]] sv,[...]]
@@ -42,6 +45,12 @@ sn_sem_nome(sn(pro(Forma)), c(Genero, pl, 3), Funcao) -->
     [Forma],
     { quantificador_pronome(Forma, Genero) },
     \+ [de].
+sn_sem_nome(sn(pro(Forma)), c(Genero, Numero, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [Forma],
+    { numeral_sozinho(Forma, Genero, Numero) },
+    \+ [de],
+    \+ nome_seguinte(Genero, Numero).
 sn_sem_nome(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     partitivo(Palavras, Genero, Numero),
@@ -79,3 +88,15 @@ partitivo([pro(Forma)], Genero, Numero) -->
 partitivo([pro(Forma)], Genero, pl) -->
     [Forma],
     { numeral(Forma, _, Genero) }.
+
+numeral_sozinho(Forma, Genero, pl) :-
+    numeral(Forma, _, Genero).
+numeral_sozinho(Forma, Genero, sg) :-
+    artigo(Forma, um, Genero, sg).
+
+% A palavra seguinte pode ser o nome (ou o adjetivo) do numeral.
+nome_seguinte(Genero, Numero) -->
+    [Forma],
+    { palavra(Forma, _, Categoria, t(Genero0, Numero0, _, _)),
+      memberchk(Categoria, [n, adj]),
+      Genero0 = Genero, Numero0 = Numero }.

@@ -5,7 +5,8 @@
 % coordenação, sn//3, está com as outras no fim do arquivo).
 %   Concordancia = c(Genero, Numero, Pessoa): os traços do SN, que o
 %       sujeito passa ao verbo.
-%   Funcao: sujeito | objeto | predicativo | termo(Preposicao), o lugar
+%   Funcao: sujeito | objeto | predicativo | adjunto | comparacao |
+%       termo(Preposicao), o lugar
 %       do SN na oração; decide que pronomes cabem ("eu" é sujeito,
 %       "mim" vem depois de preposição) e onde cabe um nome sem
 %       determinante.
@@ -23,16 +24,18 @@
 %   "ele bebe água"      -> sn,[pro,[ele]] ... sn,[n_bar,[n,[água]]]
 % =====================================================================
 
-sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
+sn_simples(SN, Concordancia, Funcao) -->
     determinantes(Determinantes, Genero, Numero),
     adjetivos_antepostos(Antes, Genero, Numero),
     nome(Nome, Genero, Numero),
     { nucleo_possivel(Determinantes, Antes, Nome, Genero, Numero, Funcao) },
     adjetivos_pospostos(Depois, Genero, Numero),
     { \+ adjetivo_lido_como_nome(Antes, Nome, Depois) },
-    complementos_nominais(Complementos0),
+    complementos_nominais(Funcao, Complementos0),
     relativa(Relativa, c(Genero, Numero, 3)),
-    { append(Complementos0, Relativa, Complementos),
+    { concordancia_do_sn(Funcao, Antes, Nome, Complementos0,
+                         c(Genero, Numero, 3), Concordancia),
+      append(Complementos0, Relativa, Complementos),
       barra_nominal(Antes, Nome, Depois, Complementos, Barra),
       append(Determinantes, [Barra], Filhas),
       SN =.. [sn|Filhas] }.
@@ -42,7 +45,8 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Determinante = det(Primeiro), \+ palavra(Primeiro, _, preadv, _) },
     adjetivo_substantivado(Nome, Genero, Numero),
     adjetivos_pospostos(Depois, Genero, Numero),
-    complementos_nominais(Complementos),
+    { \+ adjetivo_lido_como_nome([], Nome, Depois) },
+    complementos_nominais(Funcao, Complementos),
     { barra_nominal([], Nome, Depois, Complementos, Barra),
       append([Determinante|Determinantes], [Barra], Filhas),
       SN =.. [sn|Filhas] }.
@@ -56,7 +60,8 @@ sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
     [Forma],
     { palavra(Forma, _, pro, t(Genero, Numero, Pessoa0, Caso)),
       caso_permitido(Caso, Funcao),
-      terceira_por_omissao(Pessoa0, Pessoa) }.
+      terceira_por_omissao(Pessoa0, Pessoa) },
+    \+ artigo_depois_de_todos(Forma).
 
 % ---------------------------------------------------------------------
 % O n_bar, de dentro para fora: o nome; cada adjetivo posposto; cada SP;
@@ -88,18 +93,24 @@ adjuncao_a_esquerda(Modificador, Barra, n_bar(Modificador, Barra)).
 %           -> sn,[det,[a] n_bar,[n_bar,[n_bar,[n,[casa]] sp,[p,[de] sn,[det,[o] n_bar,[n,[pai]]]]] sp,[p,[de] sn,[...]]]]
 %           -> sn,[det,[a] n_bar,[n_bar,[n,[casa]] sp,[p,[de] sn,[det,[o] n_bar,[n_bar,[n,[pai]] sp,[p,[de] sn,[...]]]]]]]
 % O termo do SP não tem coordenação: em "o pai da menina e o menino"
-% coordenam-se os dois SNs. A preposição "a" e "por" ficam com o verbo.
+% coordenam-se os dois SNs. Depois de um objeto ou de um predicativo, a
+% preposição "a" e "por" ficam com o verbo; o nome do sujeito antes do
+% verbo aceita SPs de qualquer preposição ("a carta enviada ao
+% prefeito", "o livro escrito pelo professor").
 % ---------------------------------------------------------------------
 
-complementos_nominais([]) -->
+complementos_nominais(_, []) -->
     [].
-complementos_nominais([SP|Outros]) -->
-    sp_no_nome(SP),
-    complementos_nominais(Outros).
+complementos_nominais(Funcao, [SP|Outros]) -->
+    sp_no_nome(Funcao, SP),
+    complementos_nominais(Funcao, Outros).
 
-sp_no_nome(SP) -->
+sp_no_nome(_, SP) -->
     sp_do_nome(SP).
-sp_no_nome(SP) -->
+sp_no_nome(sujeito, SP) -->
+    sp_de_qualquer_preposicao(SP).
+sp_no_nome(Funcao, SP) -->
+    { Funcao \== sujeito },
     sp(SP, Preposicao),
     { memberchk(Preposicao, [com, sem, em, para, sobre, contra, entre]),
       SP = sp(_, Termo),

@@ -58,6 +58,14 @@ sp_do_nome(sp(p(P), SV)) -->
     preposicao_do_sp(P, de),
     sv_infinitivo(SV).
 
+% Um SP de outra preposição dentro do SN ("as pessoas com fome", "o
+% livro sobre a guerra"), com um termo sem coordenação.
+sp_de_qualquer_preposicao(SP) -->
+    sp(SP, Preposicao),
+    { Preposicao \== de,
+      SP = sp(_, Termo),
+      \+ Termo = sn(_, conj(_), _) }.
+
 % ---------------------------------------------------------------------
 % A preposição, simples ou contraída.
 %
