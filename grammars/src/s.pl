@@ -154,7 +154,17 @@ sujeito_depois_do_sv(SN, Concordancia, S0, S) :-
     sn(SN, Concordancia, sujeito, S0, S),
     \+ ( SN = sn(pro(Forma)), interrogativa(Forma) ),
     \+ nome_comum_sem_determinante(SN),
+    \+ sp_de_outra_preposicao_no_nome(SN),
     \+ phrase(sn(_, _, adjunto), S0, S).
+
+% Depois do verbo, um SP que não é de "de" fica com a oração: "surgiu um
+% problema na obra" tem o SP como adjunto, não dentro do sujeito.
+sp_de_outra_preposicao_no_nome(SN) :-
+    SN =.. [_|Filhas],
+    member(Filha, Filhas),
+    (   Filha = sp(p(Preposicao), _), Preposicao \== de
+    ;   functor(Filha, n_bar, _), sp_de_outra_preposicao_no_nome(Filha)
+    ), !.
 
 nome_comum_sem_determinante(SN) :-
     SN =.. [sn, n(Nome)|Resto],
