@@ -30,10 +30,12 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { nucleo_possivel(Determinantes, Antes, Nome, Genero, Numero, Funcao) },
     adjetivos_pospostos(Depois, Genero, Numero),
     { \+ adjetivo_lido_como_nome(Antes, Nome, Depois) },
+    nome_aposto(Determinantes, Nome, Aposto0),
+    { maplist(sn_do_aposto, Aposto0, Aposto) },
     complemento_nominal(Complemento),
     relativa(Relativa, c(Genero, Numero, 3)),
     { grupo_de_determinantes(Determinantes, Grupo),
-      append([Grupo, Antes, [Nome|Depois], Complemento, Relativa], Filhas),
+      append([Grupo, Antes, [Nome|Depois], Aposto, Complemento, Relativa], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
@@ -56,6 +58,8 @@ sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
     { palavra(Forma, _, pro, t(Genero, Numero, Pessoa0, Caso)),
       caso_permitido(Caso, Funcao),
       terceira_por_omissao(Pessoa0, Pessoa) }.
+
+sn_do_aposto(Nome, sn(Nome)).
 
 complemento_nominal([]) -->
     [].

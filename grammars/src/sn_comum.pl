@@ -85,8 +85,11 @@ adjetivo_substantivado(n(Forma), Genero, Numero) -->
 %   "o joão saiu"         -> sn,[det,[o] n,[joão]]
 %   "nasci em são paulo"  -> sn,[n,[são paulo]]
 %
-% Uma forma que também é substantivo comum já é lida como nome comum; uma
-% que também é adjetivo ("grande") não é lida como nome próprio.
+% Uma forma que também é substantivo comum ou adjetivo é lida assim, não
+% como nome próprio ("grande"), salvo quando a leitura comum não tem o
+% número do nome próprio: "salinas" (adjetivo no plural) é um nome no
+% singular em "salinas discordou". As palavras que o analisador não
+% conhece têm a leitura de nome próprio dos palpites (lexico.pl).
 % ---------------------------------------------------------------------
 
 nome_proprio(n(Santo, Forma), Genero, Numero) -->
@@ -95,10 +98,25 @@ nome_proprio(n(Santo, Forma), Genero, Numero) -->
     nome_proprio(n(Forma), Genero, Numero).
 nome_proprio(n(Forma), Genero, Numero) -->
     [Forma],
-    { \+ palavra(Forma, _, n, _),
-      \+ palavra(Forma, _, adj, _),
-      once(( palavra(Forma, _, np, t(Genero0, Numero0, _, _)),
-             Genero0 = Genero, Numero0 = Numero )) }.
+    { once(( palavra(Forma, _, np, t(Genero0, Numero0, _, _)),
+             Genero0 = Genero, Numero0 = Numero,
+             \+ ( palavra(Forma, _, Categoria, t(_, Numero1, _, _)),
+                  memberchk(Categoria, [n, adj]),
+                  Numero1 = Numero ) )) }.
+
+% Um nome próprio em aposto, logo depois do nome comum de um SN com
+% determinante e dos seus adjetivos: "o técnico zanetti", "o bom volante
+% esloveno kowalczyk". Não é um adjetivo ("o carro novo") nem uma forma
+% que também é adjetivo.
+%
+%   "o técnico zanetti" -> sn,[det,[o] n,[técnico] sn,[n,[zanetti]]]
+nome_aposto(_, _, []) -->
+    [].
+nome_aposto([_|_], n(Comum), [n(Forma)]) -->
+    [Forma],
+    { atom(Comum),
+      palavra(Forma, _, np, _),
+      \+ palavra(Forma, _, adj, _) }.
 
 artigo_do_nome_proprio([], _, _) -->
     [].
