@@ -34,11 +34,22 @@ s(SN) -->
 oracao(S, Presenca) -->
     adjunto_inicial(Inicio),
     sujeito(Sujeito, Concordancia, Presenca),
+    { \+ adverbio_do_sv(Sujeito, Inicio) },
     sv(SV, Concordancia, Presenca),
     { ultima_palavra(SV, Ultima) },
     adjuntos_finais(Ultima, Fim),
     { append([Inicio, Sujeito, [SV], Fim], Filhas),
       S =.. [s|Filhas] }.
+
+% Sem sujeito, um advérbio que pode vir antes do verbo ("já", "só",
+% "nunca"...) é do SV ("já comeu" -> s,[sv,[sadv,[adv,[já]] v,[comeu]]]),
+% não um adjunto da oração; e "até" com um SN é o foco do sujeito ("até
+% o professor riu"), não um SP.
+adverbio_do_sv([], [SADV]) :-
+    adverbio_sozinho(SADV, Forma),
+    adverbio_antes_do_verbo(Forma).
+adverbio_do_sv([], [sp(p(até), SN)]) :-
+    functor(SN, sn, _).
 
 % Depois do SV: um gerúndio adjunto e uma oração adverbial, cada um
 % talvez nenhum. Ultima é a última palavra do SV.
@@ -87,7 +98,8 @@ sujeito([], _, sem_sujeito) -->
 %   "no domingo eu fui à praia" -> s,[sp,[p,[em] sn,[det,[o] n,[domingo]]] sn,[pro,[eu]] ...]
 %
 % Um quantificador ("muito", "mais") no começo abre o sujeito, não é um
-% advérbio; uma palavra interrogativa ("onde", "qual") abre uma pergunta
+% advérbio; um advérbio de foco ("só", "apenas") é do SN que vem depois
+% ou do SV; uma palavra interrogativa ("onde", "qual") abre uma pergunta
 % (interrogativas.pl), não é um adjunto nem um sujeito comum; e a preposição "a" sem artigo não abre a oração ("a maria
 % chegou" é o artigo "a").
 % ---------------------------------------------------------------------
@@ -97,7 +109,8 @@ adjunto_inicial([]) -->
 adjunto_inicial([SADV]) -->
     \+ determinante_seguinte,
     sadv(SADV),
-    { \+ ( SADV = sadv(adv(Forma)), interrogativa(Forma) ) }.
+    { \+ ( SADV = sadv(adv(Forma)), interrogativa(Forma) ),
+      \+ ( adverbio_sozinho(SADV, Foco), foco(Foco) ) }.
 adjunto_inicial([SP]) -->
     \+ [a],
     sp(SP, _).

@@ -24,20 +24,24 @@ sadv(SADV) -->
       SADV =.. [sadv|Filhas] }.
 
 % ---------------------------------------------------------------------
-% Antes do verbo: um advérbio (já, sempre, nunca, também, ainda...) e a
-% negação "não", nessa ordem. Sem sujeito expresso, um advérbio no
-% começo pertence à oração (ver adjunto_inicial); aqui fica só o "não".
+% Antes do verbo: um advérbio (já, sempre, nunca, também, ainda, só...)
+% e a negação "não", nessa ordem, com sujeito ou sem ele. Sem sujeito
+% expresso, um desses advérbios logo antes do verbo é do SV, não um
+% adjunto da oração (ver oracao//2).
 %
 %   "o menino não comeu"      -> sv,[adv,[não] v,[comeu]]
 %   "eu também não gosto"     -> sv,[sadv,[adv,[também]] adv,[não] v,[gosto]]
+%   "agora só como frutas"    -> s,[sadv,[adv,[agora]] sv,[sadv,[adv,[só]] v,[como] sn,[n,[frutas]]]]
 % ---------------------------------------------------------------------
 
 antes_do_verbo(com_sujeito, Filhas) -->
     adverbio_pre_verbal(Adverbio),
     negacao(Negacao),
     { append(Adverbio, Negacao, Filhas) }.
-antes_do_verbo(sem_sujeito, Negacao) -->
-    negacao(Negacao).
+antes_do_verbo(sem_sujeito, Filhas) -->
+    adverbio_pre_verbal(Adverbio),
+    negacao(Negacao),
+    { append(Adverbio, Negacao, Filhas) }.
 antes_do_verbo(tempos(Presenca, _), Filhas) -->
     antes_do_verbo(Presenca, Filhas).
 
@@ -51,3 +55,9 @@ negacao([]) -->
     [].
 negacao([adv(não)]) -->
     [não].
+
+% O advérbio de foco antes de um SN (foco/1, em sadv_comum.pl).
+%   "só maria sabe" -> sn,[sadv,[adv,[só]] n,[maria]]
+adverbio_de_foco(sadv(adv(Forma))) -->
+    [Forma],
+    { foco(Forma) }.

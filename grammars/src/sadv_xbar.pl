@@ -83,8 +83,10 @@ antes_do_verbo(com_sujeito, Filhas) -->
     adverbio_pre_verbal(Adverbio),
     negacao(Negacao),
     { append(Adverbio, Negacao, Filhas) }.
-antes_do_verbo(sem_sujeito, Negacao) -->
-    negacao(Negacao).
+antes_do_verbo(sem_sujeito, Filhas) -->
+    adverbio_pre_verbal(Adverbio),
+    negacao(Negacao),
+    { append(Adverbio, Negacao, Filhas) }.
 antes_do_verbo(tempos(Presenca, _), Filhas) -->
     antes_do_verbo(Presenca, Filhas).
 
@@ -101,3 +103,9 @@ negacao([]) -->
     [].
 negacao([sadv(adv_bar(adv(não)))]) -->
     [não].
+
+% O advérbio de foco antes de um SN (foco/1, em sadv_comum.pl).
+%   "só maria sabe" -> sn,[sadv,[adv_bar,[adv,[só]]] n,[maria]]
+adverbio_de_foco(sadv(adv_bar(adv(Forma)))) -->
+    [Forma],
+    { foco(Forma) }.

@@ -53,6 +53,7 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     artigo_do_nome_proprio(Artigo, Genero, Numero),
     nome_proprio(Nome, Genero, Numero),
+    { nome_proprio_sem_artigo(Artigo, Genero, Numero, Funcao) },
     { append(Artigo, [n_bar(Nome)], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
