@@ -31,13 +31,13 @@ sn(SN, Concordancia, Funcao) -->
 % "mais", "menos" ou "tanto" ("mais dinheiro do que ele"). Um advérbio
 % de foco antes dele é a sua primeira filha ("só maria", "até o
 % professor"); depois de um verbo, "até" é a preposição ("foi até o
-% fim"), e um SN adjunto de tempo não o leva.
+% fim", "viu até o fim"), e um SN adjunto de tempo não o leva.
 sn_um(SN, Concordancia, Funcao) -->
     sn_sem_foco(SN, Concordancia, Funcao).
 sn_um(SN, Concordancia, Funcao) -->
     { Funcao \== adjunto },
     adverbio_de_foco(Foco),
-    { \+ ( Funcao == objeto, adverbio_sozinho(Foco, até) ) },
+    { \+ ( memberchk(Funcao, [objeto, predicativo]), adverbio_sozinho(Foco, até) ) },
     sn_sem_foco(SN0, Concordancia, Funcao),
     { SN0 =.. [sn|Filhas],
       SN =.. [sn, Foco|Filhas] }.

@@ -118,11 +118,11 @@ nome_aposto([_|_], n(Comum), [n(Forma)]) -->
       palavra(Forma, _, np, _),
       \+ palavra(Forma, _, adj, _) }.
 
-% Como o nome comum, um nome próprio sem artigo que pode ser feminino
-% singular não vem depois da preposição "a": em "deixo a frança", "a" é
-% o artigo.
+% Um nome próprio feminino singular sem artigo não vem depois da
+% preposição "a": em "deixo a frança", "a" é o artigo. Um nome de gênero
+% desconhecido pode vir ("vou a kravnik").
 nome_proprio_sem_artigo(Artigo, Genero, Numero, Funcao) :-
-    \+ ( Artigo == [], Funcao == termo(a), Genero = f, Numero = sg ).
+    \+ ( Artigo == [], Funcao == termo(a), Genero == f, Numero = sg ).
 
 artigo_do_nome_proprio([], _, _) -->
     [].

@@ -198,7 +198,8 @@ complementos_do_verbo(copula(Lema, Tempo), Genero, Numero, [Complemento], Adjunt
 % continuaram": "eles" é o sujeito da outra oração); depois de um SN de
 % tempo, não um adjetivo ("tocou a noite toda"). Os advérbios de grau
 % ("tem muito dinheiro") e os de foco ("viu só o fim") ficam com o SN
-% que vem depois.
+% que vem depois; a lacuna de uma pergunta ("onde fica a farmácia") é o
+% adjunto do fim, não vem aqui.
 % ---------------------------------------------------------------------
 
 adverbio_intercalado(SADV) -->
@@ -206,17 +207,24 @@ adverbio_intercalado(SADV) -->
     { adverbio_sozinho(SADV, Forma),
       \+ palavra(Forma, _, preadv, _),
       \+ foco(Forma),
-      \+ interrogativa(Forma) }.
+      \+ interrogativa(Forma),
+      \+ lacuna(Forma, _, _, _) }.
 adverbio_intercalado(SP) -->
     sp(SP, _),
     { SP = sp(_, Termo), functor(Termo, sadv, _) }.
 adverbio_intercalado(SN) -->
     sn(SN, _, adjunto).
 
-complemento_depois_do_intercalado(Papel, Intercalado, [Primeiro|_]) :-
+complemento_depois_do_intercalado(Papel, Intercalado, [Complemento|_]) :-
+    sintagma_do_complemento(Complemento, Primeiro),
     \+ ( Papel = pleno(_), functor(Primeiro, sp, _) ),
     \+ Primeiro = sn(pro(_)),
     \+ ( functor(Intercalado, sn, _), functor(Primeiro, sadj, _) ).
+
+% O sintagma de um complemento, também dentro do nó do predicativo
+% (pred, em gram_sv03).
+sintagma_do_complemento(pred(Sintagma), Sintagma) :- !.
+sintagma_do_complemento(Sintagma, Sintagma).
 
 % Um nome sozinho como objeto não é:
 %   - uma forma que também é infinitivo, depois de um verbo que rege
