@@ -328,13 +328,16 @@ palavra(Forma, Lema, Categoria, Tracos) :-
 %     -ou...) e nas que só os adjetivos e os particípios têm (-ado,
 %     -oso, -vel...), com o número que a terminação sugere e qualquer
 %     gênero ("o guarda-chuva");
-%   - adjetivo, só nas terminações dos adjetivos (-ado, -oso, -vel,
-%     -ante, -eiro...): "zanetti" e "pcx" não são adjetivos;
+%   - adjetivo, nas terminações dos adjetivos (-ado, -oso, -vel,
+%     -ante, -eiro...) e nas que mostram o gênero (-o, -a, -os, -as:
+%     "aflita"): "zanetti" e "pcx" não são adjetivos;
 %   - nome próprio (np), no singular e de qualquer gênero, salvo nas
-%     terminações dos adjetivos e nas que só um verbo tem: é a leitura
-%     que o SN usa depois de outro nome ("o técnico zanetti") e onde o
-%     nome comum teria outro número (um nome em -as, -os: "zanettos
-%     chegou").
+%     terminações dos adjetivos, nas do plural (-os, -as) e nas que só
+%     um verbo tem: é a leitura que o SN usa depois de outro nome ("o
+%     técnico zanetti", e também "o deputado pavlenko": logo depois do
+%     nome, uma palavra desconhecida que pode ser nome próprio não é
+%     lida como adjetivo, ver sn_comum.pl) e onde o nome comum teria
+%     outro número ("o mendes", se "mendes" fosse desconhecida).
 % O contexto escolhe entre as leituras.
 palpite(Forma, Forma, adv, t(_, _, _, _)) :-
     termina(Forma, mente).
@@ -346,11 +349,15 @@ palpite(Forma, Forma, n, t(_, Numero, _, _)) :-
 palpite(Forma, Forma, adj, t(Genero, Numero, _, _)) :-
     \+ termina(Forma, mente),
     \+ terminacao_so_de_verbo(Forma),
-    terminacao_de_adjetivo(Forma, Genero, Numero).
+    (   terminacao_de_adjetivo(Forma, Genero, Numero)
+    ->  true
+    ;   genero_pela_vogal(Forma, Genero, Numero)
+    ).
 palpite(Forma, Forma, np, t(_, sg, _, _)) :-
     \+ termina(Forma, mente),
     \+ terminacao_so_de_verbo(Forma),
-    \+ terminacao_de_adjetivo(Forma, _, _).
+    \+ terminacao_de_adjetivo(Forma, _, _),
+    \+ genero_pela_vogal(Forma, _, pl).
 palpite(Forma, Forma, v, t(Genero, Numero, Pessoa, Tempo)) :-
     verbo_pela_terminacao(Fim, Tempo, Numero, Pessoa),
     termina(Forma, Fim),
@@ -381,6 +388,10 @@ terminacao_de_adjetivo(Forma, _, Numero) :-
     (   termina(Forma, Singular), Numero = sg
     ;   termina(Forma, Plural), Numero = pl
     ), !.
+
+genero_pela_vogal(Forma, Genero, Numero) :-
+    member(Fim-Genero-Numero, [o-m-sg, a-f-sg, os-m-pl, as-f-pl]),
+    termina(Forma, Fim), !.
 
 sufixo_de_adjetivo(ado, ada).   sufixo_de_adjetivo(ido, ida).
 sufixo_de_adjetivo(oso, osa).   sufixo_de_adjetivo(ico, ica).

@@ -25,6 +25,16 @@ s(S) -->
     oracoes_coordenadas(Primeira, S).
 s(S) -->
     pergunta(S).
+s(S) -->
+    vocativo(Vocativo),
+    adjunto_inicial(Inicio),
+    sv(SV, c(_, _, Pessoa), sem_sujeito),
+    { integer(Pessoa), Pessoa \== 3,
+      \+ adverbio_do_sv([], Inicio),
+      ultima_palavra(SV, Ultima) },
+    adjuntos_finais(Ultima, Fim),
+    { append([[Vocativo], Inicio, [SV], Fim], Filhas),
+      S =.. [s|Filhas] }.
 s(SN) -->
     sn(SN, _, sujeito),
     { sub_termo(Relativa, SN),
@@ -40,6 +50,22 @@ oracao(S, Presenca) -->
     adjuntos_finais(Ultima, Fim),
     { append([Inicio, Sujeito, [SV], Fim], Filhas),
       S =.. [s|Filhas] }.
+
+% ---------------------------------------------------------------------
+% Vocativo: um nome próprio no começo, antes de uma oração sem sujeito
+% cujo verbo é da primeira ou da segunda pessoa, e que por isso não pode
+% ser o sujeito ("joão, comprei o pão"; a consulta vem sem a vírgula). Nas
+% entrevistas, o nome de quem fala, antes da sua fala, também é lido
+% assim.
+%
+%   "alec nunca usei um chapéu"
+%       -> s,[vocativo,[sn,[n,[alec]]] sv,[sadv,[adv,[nunca]] v,[usei] sn,[...]]]
+% ---------------------------------------------------------------------
+
+vocativo(vocativo(SN)) -->
+    sn_simples(SN, _, sujeito),
+    { nome_sozinho(SN, Forma),
+      palavra(Forma, _, np, _) }.
 
 % Sem sujeito, um advérbio que pode vir antes do verbo ("já", "só",
 % "nunca"...) é do SV ("já comeu" -> s,[sv,[sadv,[adv,[já]] v,[comeu]]]),

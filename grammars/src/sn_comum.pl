@@ -49,6 +49,12 @@ adjetivo_lido_como_nome([], n(Forma), [SADJ]) :-
     palavra(Forma, Lema, adj, _),
     adjetivo_anteposto(Lema),
     palavra(Seguinte, _, n, _).
+% Uma palavra desconhecida logo depois do nome, que pode ser um nome
+% próprio, é lida como aposto ("o deputado pavlenko"), não como adjetivo.
+adjetivo_lido_como_nome(_, _, [SADJ]) :-
+    adjetivo_sozinho(SADJ, Seguinte),
+    desconhecida(Seguinte),
+    palavra(Seguinte, _, np, _).
 
 adjetivo_sozinho(Sintagma, Forma) :-
     Sintagma =.. [_, Filha],
@@ -107,7 +113,7 @@ nome_proprio(n(Forma), Genero, Numero) -->
 % Um nome próprio em aposto, logo depois do nome comum de um SN com
 % determinante e dos seus adjetivos: "o técnico zanetti", "o bom volante
 % esloveno kowalczyk". Não é um adjetivo ("o carro novo") nem uma forma
-% que também é adjetivo.
+% que o dicionário também conhece como adjetivo.
 %
 %   "o técnico zanetti" -> sn,[det,[o] n,[técnico] sn,[n,[zanetti]]]
 nome_aposto(_, _, []) -->
@@ -116,7 +122,7 @@ nome_aposto([_|_], n(Comum), [n(Forma)]) -->
     [Forma],
     { atom(Comum),
       palavra(Forma, _, np, _),
-      \+ palavra(Forma, _, adj, _) }.
+      \+ ( palavra(Forma, _, adj, _), \+ desconhecida(Forma) ) }.
 
 % Um nome próprio feminino singular sem artigo não vem depois da
 % preposição "a": em "deixo a frança", "a" é o artigo. Um nome de gênero
