@@ -35,7 +35,7 @@ sadv(SADV) -->
 % ---------------------------------------------------------------------
 
 antes_do_verbo(com_sujeito, Filhas) -->
-    adverbio_pre_verbal(Adverbio),
+    adverbio_depois_do_sujeito(Adverbio),
     negacao(Negacao),
     { append(Adverbio, Negacao, Filhas) }.
 antes_do_verbo(sem_sujeito, Filhas) -->
@@ -50,6 +50,14 @@ adverbio_pre_verbal([]) -->
 adverbio_pre_verbal([sadv(adv(Forma))]) -->
     [Forma],
     { adverbio_antes_do_verbo(Forma) }.
+
+% Depois do sujeito, também um advérbio de tempo ("ele agora trabalha");
+% sem sujeito, ele é o adjunto do começo da oração ("ontem choveu").
+adverbio_depois_do_sujeito(Adverbio) -->
+    adverbio_pre_verbal(Adverbio).
+adverbio_depois_do_sujeito([sadv(adv(Forma))]) -->
+    [Forma],
+    { tempo_antes_do_verbo(Forma) }.
 
 negacao([]) -->
     [].

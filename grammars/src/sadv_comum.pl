@@ -50,6 +50,11 @@ grau_possivel([_], adv(Forma)) :-
                          também, ainda, só, somente, apenas, talvez, então,
                          logo, sim, onde, quando]).
 
+% Advérbios de tempo que vêm entre o sujeito e o verbo ("ele hoje não
+% trabalha"); sem sujeito, são o adjunto do começo da oração.
+tempo_antes_do_verbo(Forma) :-
+    memberchk(Forma, [agora, hoje, ontem, amanhã, então, depois, antes]).
+
 adverbio_antes_do_verbo(Forma) :-
     (   memberchk(Forma, [já, sempre, nunca, jamais, também, ainda, só,
                           somente, apenas, quase, logo, até, nem, sequer,

@@ -80,7 +80,7 @@ adverbio_com_complemento(Forma) :-
 % ---------------------------------------------------------------------
 
 antes_do_verbo(com_sujeito, Filhas) -->
-    adverbio_pre_verbal(Adverbio),
+    adverbio_depois_do_sujeito(Adverbio),
     negacao(Negacao),
     { append(Adverbio, Negacao, Filhas) }.
 antes_do_verbo(sem_sujeito, Filhas) -->
@@ -98,6 +98,13 @@ adverbio_pre_verbal([sadv(adv_bar(adv(Forma)))]) -->
 adverbio_pre_verbal([sadv(adv(quase), adv_bar(adv(Forma)))]) -->
     [quase, Forma],
     { memberchk(Forma, [sempre, nunca]) }.
+
+% Depois do sujeito, também um advérbio de tempo ("ele agora trabalha").
+adverbio_depois_do_sujeito(Adverbio) -->
+    adverbio_pre_verbal(Adverbio).
+adverbio_depois_do_sujeito([sadv(adv_bar(adv(Forma)))]) -->
+    [Forma],
+    { tempo_antes_do_verbo(Forma) }.
 
 negacao([]) -->
     [].

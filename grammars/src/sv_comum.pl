@@ -161,6 +161,8 @@ verbo_de_completiva(Lema) :-
 % predicativo são ganchos de cada estrutura de SV:
 %   depois_do_verbo_pleno(Lema, Genero, Numero, Complementos, Adjuntos)//
 %   predicativo_na_estrutura(Lema, Predicativo, Adjuntos, Complemento)
+% Um adjunto entre o verbo e o complemento (adverbio_intercalado//1,
+% mais abaixo) vem primeiro na lista dos complementos, no seu lugar.
 %
 %   "eu acho que vai chover" -> complementos [conj,[que] s,[...]]
 %   "parece que vai chover"  -> complementos [conj,[que] s,[...]]
