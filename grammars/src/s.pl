@@ -122,6 +122,7 @@ sujeito([], _, sem_sujeito) -->
 %
 %   "hoje eu trabalho"         -> s,[sadv,[adv,[hoje]] sn,[pro,[eu]] sv,[v,[trabalho]]]
 %   "no domingo eu fui à praia" -> s,[sp,[p,[em] sn,[det,[o] n,[domingo]]] sn,[pro,[eu]] ...]
+%   "um ano depois ele voltou" -> s,[sadv,[sn,[det,[um] n,[ano]] adv,[depois]] sn,[pro,[ele]] ...]
 %
 % Um quantificador ("muito", "mais") no começo abre o sujeito, não é um
 % advérbio; um advérbio de foco ("só", "apenas") é do SN que vem depois
@@ -142,6 +143,8 @@ adjunto_inicial([SP]) -->
     sp(SP, _).
 adjunto_inicial([Oracao]) -->
     oracao_adverbial(Oracao, inicio).
+adjunto_inicial([SADV]) -->
+    sadv_de_distancia(SADV).
 
 determinante_seguinte -->
     [Forma],

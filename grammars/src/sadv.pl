@@ -8,6 +8,7 @@
 %
 %   sadv(adv(A))        sadv(adv(Grau), adv(A))
 %   sadv(adv(Grau), adv(A), conj(que), SN)     (a comparação)
+%   sadv(SN, adv(A))    (a distância no tempo, no começo da oração: "um ano depois")
 %
 %   "ele chegou cedo"   -> sv,[v,[chegou] sadv,[adv,[cedo]]]
 %   "ela canta muito bem" -> sv,[v,[canta] sadv,[adv,[muito] adv,[bem]]]
@@ -22,6 +23,21 @@ sadv(SADV) -->
     segundo_termo(Grau, Adverbio, Comparacao),
     { append([Grau, [Adverbio], Comparacao], Filhas),
       SADV =.. [sadv|Filhas] }.
+
+% A distância no tempo, no começo da oração: "um ano depois ele voltou";
+% o SP com "de" que o advérbio rege vem dentro do SADV ("uma semana
+% antes do casamento").
+sadv_de_distancia(SADV) -->
+    distancia_no_tempo(SN),
+    [Adverbio],
+    { adverbio_de_distancia(Adverbio) },
+    termo_da_distancia(Termo),
+    { SADV =.. [sadv, SN, adv(Adverbio)|Termo] }.
+
+termo_da_distancia([]) -->
+    [].
+termo_da_distancia([SP]) -->
+    sp(SP, de).
 
 % ---------------------------------------------------------------------
 % Antes do verbo: um advérbio (já, sempre, nunca, também, ainda, só...)

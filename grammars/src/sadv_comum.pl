@@ -78,3 +78,17 @@ foco(Forma) :-
 % Um advérbio sozinho num SADV, em qualquer estrutura de SADV.
 adverbio_sozinho(sadv(adv(Forma)), Forma).
 adverbio_sozinho(sadv(adv_bar(adv(Forma))), Forma).
+
+% ---------------------------------------------------------------------
+% A distância no tempo antes de "depois", "antes" e "atrás": um SN de
+% tempo com determinante ("um ano depois", "dois dias antes", "uma
+% semana atrás"), que o SADV leva antes do advérbio, no começo da
+% oração (sadv_de_distancia//1, em sadv.pl). Depois do verbo, o SN e o
+% advérbio ficam lado a lado, como na base ("chegou dois dias depois").
+% ---------------------------------------------------------------------
+
+distancia_no_tempo(SN) -->
+    sn(SN, _, adjunto).
+
+adverbio_de_distancia(Forma) :-
+    memberchk(Forma, [depois, antes, atrás]).

@@ -26,6 +26,14 @@ sadv(SADV) -->
     { append([Grau, [Barra], Comparacao], Filhas),
       SADV =.. [sadv|Filhas] }.
 
+% A distância no tempo é o especificador do SADV: "um ano depois"
+%   -> sadv,[sn,[det,[um] n,[ano]] adv_bar,[adv,[depois]]]
+sadv_de_distancia(sadv(SN, Barra)) -->
+    distancia_no_tempo(SN),
+    adv_bar([], Barra),
+    { Barra =.. [adv_bar, adv(Adverbio)|_],
+      adverbio_de_distancia(Adverbio) }.
+
 adv_bar(Grau, Barra) -->
     adverbio_nucleo(Adverbio),
     complemento_do_adverbio(Grau, Adverbio, Complemento),
