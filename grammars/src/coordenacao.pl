@@ -28,14 +28,25 @@ sn(SN, Concordancia, Funcao) -->
 
 % Um SN sem coordenação: com nome (sn_simples), sem ele (sn_sem_nome,
 % "a minha"), e talvez com o segundo termo de uma comparação depois de
-% "mais", "menos" ou "tanto" ("mais dinheiro do que ele").
+% "mais", "menos" ou "tanto" ("mais dinheiro do que ele"). Um advérbio
+% de foco antes dele é a sua primeira filha ("só maria", "até o
+% professor"); depois de um verbo, "até" é a preposição ("foi até o
+% fim", "viu até o fim"), e um SN adjunto de tempo não o leva.
 sn_um(SN, Concordancia, Funcao) -->
+    sn_sem_foco(SN, Concordancia, Funcao).
+sn_um(SN, Concordancia, Funcao) -->
+    { Funcao \== adjunto },
+    adverbio_de_foco(Foco),
+    { \+ ( memberchk(Funcao, [objeto, predicativo]), adverbio_sozinho(Foco, até) ) },
+    sn_sem_foco(SN0, Concordancia, Funcao),
+    { SN0 =.. [sn|Filhas],
+      SN =.. [sn, Foco|Filhas] }.
+
+sn_sem_foco(SN, Concordancia, Funcao) -->
     sn_simples(SN0, Concordancia, Funcao),
     comparacao_nominal(SN0, SN).
-sn_um(SN, Concordancia, Funcao) -->
+sn_sem_foco(SN, Concordancia, Funcao) -->
     sn_sem_nome(SN, Concordancia, Funcao).
-sn_um(SN, Concordancia, Funcao) -->
-    quantificador_negado(SN, Concordancia, Funcao).
 
 sn_coordenado(SN, Concordancia, _, SN, Concordancia) -->
     [].

@@ -318,25 +318,98 @@ palavra(Forma, Lema, Categoria, Tracos) :-
     ).
 
 % palpite(Forma, Lema, Categoria, Tracos): leituras prováveis de uma
-% palavra que nenhum dicionário conhece. Pela terminação, ela pode ser
-% advérbio (-mente), verbo (as terminações regulares das conjugações) e,
-% salvo nas terminações que só um verbo tem (-ando, -ou...), nome ou
-% adjetivo, com o número que a terminação sugere e qualquer gênero
-% ("o guarda-chuva"); o contexto escolhe entre as leituras.
+% palavra que nenhum dicionário conhece. Nos textos, quase todas são
+% nomes próprios e siglas (a consulta chega em minúsculas: "zanetti",
+% "pcx"); as outras, palavras comuns que o dicionário não traz. Pela
+% terminação, ela pode ser:
+%   - advérbio, em -mente;
+%   - verbo, nas terminações regulares das conjugações (o lema é a
+%     própria forma);
+%   - nome comum, salvo nas terminações que só um verbo tem (-ando,
+%     -ou...) e nas que só os adjetivos e os particípios têm (-ado,
+%     -oso, -vel...), com o número que a terminação sugere e qualquer
+%     gênero ("o guarda-chuva");
+%   - adjetivo, nas terminações dos adjetivos (-ado, -oso, -vel,
+%     -ante, -eiro...) e nas que mostram o gênero (-o, -a, -os, -as:
+%     "aflita"): "zanetti" e "pcx" não são adjetivos;
+%   - nome próprio (np), no singular e de qualquer gênero, salvo nas
+%     terminações dos adjetivos, nas do plural (-os, -as) e nas que só
+%     um verbo tem: é a leitura que o SN usa depois de outro nome ("o
+%     técnico zanetti", e também "o deputado pavlenko": logo depois do
+%     nome, uma palavra desconhecida que pode ser nome próprio não é
+%     lida como adjetivo, ver sn_comum.pl) e onde o nome comum teria
+%     outro número ("o mendes", se "mendes" fosse desconhecida).
+% O contexto escolhe entre as leituras.
 palpite(Forma, Forma, adv, t(_, _, _, _)) :-
     termina(Forma, mente).
-palpite(Forma, Forma, Categoria, t(_, Numero, _, _)) :-
+palpite(Forma, Forma, n, t(_, Numero, _, _)) :-
     \+ termina(Forma, mente),
-    \+ ( terminacao_so_de_verbo(Fim), termina(Forma, Fim) ),
-    member(Categoria, [n, adj]),
+    \+ terminacao_so_de_verbo(Forma),
+    \+ terminacao_so_de_adjetivo(Forma),
     numero_pela_terminacao(Forma, Numero).
-palpite(Forma, Forma, v, t(_, Numero, Pessoa, Tempo)) :-
+palpite(Forma, Forma, adj, t(Genero, Numero, _, _)) :-
+    \+ termina(Forma, mente),
+    \+ terminacao_so_de_verbo(Forma),
+    (   terminacao_de_adjetivo(Forma, Genero, Numero)
+    ->  true
+    ;   genero_pela_vogal(Forma, Genero, Numero)
+    ).
+palpite(Forma, Forma, np, t(_, sg, _, _)) :-
+    \+ termina(Forma, mente),
+    \+ terminacao_so_de_verbo(Forma),
+    \+ terminacao_de_adjetivo(Forma, _, _),
+    \+ genero_pela_vogal(Forma, _, pl).
+palpite(Forma, Forma, v, t(Genero, Numero, Pessoa, Tempo)) :-
     verbo_pela_terminacao(Fim, Tempo, Numero, Pessoa),
-    termina(Forma, Fim).
+    termina(Forma, Fim),
+    genero_do_participio(Tempo, Fim, Genero).
 
-terminacao_so_de_verbo(Fim) :-
+terminacao_so_de_verbo(Forma) :-
     member(Fim, [ando, endo, indo, ou, iu, aram, eram, iram, avam, iam,
-                    ávamos, íamos]).
+                 ávamos, íamos]),
+    termina(Forma, Fim), !.
+
+terminacao_so_de_adjetivo(Forma) :-
+    member(Fim, [ado, ada, ados, adas, ido, ida, idos, idas, oso, osa, osos,
+                 osas, vel, veis, udo, uda, udos, udas]),
+    termina(Forma, Fim), !.
+
+% terminacao_de_adjetivo(Forma, Genero, Numero): as terminações dos
+% adjetivos e dos particípios, com o gênero e o número que dão.
+terminacao_de_adjetivo(Forma, Genero, Numero) :-
+    sufixo_de_adjetivo(Masculino, Feminino),
+    member(Fim-Genero, [Masculino-m, Feminino-f]),
+    Fim \== '',
+    (   termina(Forma, Fim), Numero = sg
+    ;   atom_concat(Fim, s, Plural), termina(Forma, Plural), Numero = pl
+    ), !.
+terminacao_de_adjetivo(Forma, _, Numero) :-
+    member(Singular-Plural, [vel-veis, al-ais, ense-enses, ante-antes,
+                             ente-entes, ista-istas, ês-eses]),
+    (   termina(Forma, Singular), Numero = sg
+    ;   termina(Forma, Plural), Numero = pl
+    ), !.
+
+genero_pela_vogal(Forma, Genero, Numero) :-
+    member(Fim-Genero-Numero, [o-m-sg, a-f-sg, os-m-pl, as-f-pl]),
+    termina(Forma, Fim), !.
+
+sufixo_de_adjetivo(ado, ada).   sufixo_de_adjetivo(ido, ida).
+sufixo_de_adjetivo(oso, osa).   sufixo_de_adjetivo(ico, ica).
+sufixo_de_adjetivo(ivo, iva).   sufixo_de_adjetivo(udo, uda).
+sufixo_de_adjetivo(ento, enta). sufixo_de_adjetivo(ano, ana).
+sufixo_de_adjetivo(ino, ina).   sufixo_de_adjetivo(eiro, eira).
+sufixo_de_adjetivo(ório, ória). sufixo_de_adjetivo(ário, ária).
+sufixo_de_adjetivo(ênio, ênia). sufixo_de_adjetivo(ônio, ônia).
+sufixo_de_adjetivo(esco, esca). sufixo_de_adjetivo(onho, onha).
+
+% O particípio concorda como um adjetivo: "a sala foi limpada".
+genero_do_participio(pp, Fim, Genero) :- !,
+    sufixo_de_adjetivo(Masculino, Feminino),
+    (   atom_concat(Masculino, _, Fim) -> Genero = m
+    ;   atom_concat(Feminino, _, Fim) -> Genero = f
+    ), !.
+genero_do_participio(_, _, _).
 
 numero_pela_terminacao(Forma, Numero) :-
     (   ( termina(Forma, us) ; termina(Forma, is) ; termina(Forma, ês) )
@@ -390,6 +463,12 @@ verbo_pela_terminacao(endo, ger, _, _).
 verbo_pela_terminacao(indo, ger, _, _).
 verbo_pela_terminacao(ado, pp, sg, _).
 verbo_pela_terminacao(ido, pp, sg, _).
+verbo_pela_terminacao(ada, pp, sg, _).
+verbo_pela_terminacao(ida, pp, sg, _).
+verbo_pela_terminacao(ados, pp, pl, _).
+verbo_pela_terminacao(idos, pp, pl, _).
+verbo_pela_terminacao(adas, pp, pl, _).
+verbo_pela_terminacao(idas, pp, pl, _).
 
 termina(Forma, Fim) :-
     sub_atom(Forma, Antes, _, 0, Fim),

@@ -25,16 +25,17 @@ s(S) -->
     oracoes_coordenadas(Primeira, Oracoes),
     citacao(Oracoes, S).
 s(S) -->
-    vocativo(Vocativo),
-    oracao_principal(Primeira),
-    { Primeira =.. [s|Filhas],
-      primeiro_verbo(Filhas, Verbo),
-      \+ palavra(Verbo, _, v, t(_, _, 3, _)) },
-    oracoes_coordenadas(Primeira, Oracoes),
-    { Oracoes =.. [s|Todas],
-      S =.. [s, vocativo(Vocativo)|Todas] }.
-s(S) -->
     pergunta(S).
+s(S) -->
+    vocativo(Vocativo),
+    adjunto_inicial(Inicio),
+    sv(SV, c(_, _, Pessoa), sem_sujeito),
+    { integer(Pessoa), Pessoa \== 3,
+      \+ adverbio_do_sv([], Inicio),
+      ultima_palavra(SV, Ultima) },
+    adjuntos_finais(Ultima, Fim),
+    { append([[Vocativo], Inicio, [SV], Fim], Filhas),
+      S =.. [s|Filhas] }.
 s(SN) -->
     sn(SN, _, sujeito),
     { sub_termo(Relativa, SN),
@@ -54,6 +55,7 @@ oracao_principal(S) -->
 oracao_de(Serie, S, Presenca) -->
     abertura(Inicio, Concordancia, Pede),
     sujeito(Sujeito, Concordancia, Presenca0),
+    { \+ adverbio_do_sv(Sujeito, Inicio) },
     { Pede \== com_sujeito -> true ; Presenca0 == com_sujeito },
     { modo_da_oracao(Presenca, Inicio, Presenca0, PresencaDoSV) },
     sv_da_oracao(Serie, SV, Concordancia, PresencaDoSV),
@@ -222,6 +224,32 @@ modo_da_oracao(Presenca, _, Presenca0, Presenca) :-
     nonvar(Presenca), Presenca = tempos(Presenca0, _), !.
 modo_da_oracao(Presenca, _, Presenca, Presenca).
 
+% ---------------------------------------------------------------------
+% Vocativo: um nome próprio no começo, antes de uma oração sem sujeito
+% cujo verbo é da primeira ou da segunda pessoa, e que por isso não pode
+% ser o sujeito ("joão, comprei o pão"; a consulta vem sem a vírgula). Nas
+% entrevistas, o nome de quem fala, antes da sua fala, também é lido
+% assim.
+%
+%   "alec nunca usei um chapéu"
+%       -> s,[vocativo,[sn,[n,[alec]]] sv,[sadv,[adv,[nunca]] v,[usei] sn,[...]]]
+% ---------------------------------------------------------------------
+
+vocativo(vocativo(SN)) -->
+    sn_simples(SN, _, sujeito),
+    { nome_sozinho(SN, Forma),
+      palavra(Forma, _, np, _) }.
+
+% Sem sujeito, um advérbio que pode vir antes do verbo ("já", "só",
+% "nunca"...) é do SV ("já comeu" -> s,[sv,[sadv,[adv,[já]] v,[comeu]]]),
+% não um adjunto da oração; e "até" com um SN é o foco do sujeito ("até
+% o professor riu"), não um SP.
+adverbio_do_sv([], [SADV]) :-
+    adverbio_sozinho(SADV, Forma),
+    adverbio_antes_do_verbo(Forma).
+adverbio_do_sv([], [sp(p(até), SN)]) :-
+    functor(SN, sn, _).
+
 % Depois do SV: um gerúndio adjunto e uma oração adverbial, cada um
 % talvez nenhum. Ultima é a última palavra do SV.
 adjuntos_finais(Ultima, Filhas) -->
@@ -254,27 +282,6 @@ oracoes_coordenadas(S, S) -->
 oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), Segunda)) -->
     conjuncao(Conjuncao, [e, ou, mas]),
     oracao(Segunda, com_sujeito).
-
-% ---------------------------------------------------------------------
-% Vocativo: um nome próprio (ou uma palavra desconhecida) antes de uma
-% oração cujo verbo não é da terceira pessoa, que então não pode tê-lo
-% por sujeito: "alec nunca usei um chapéu" ->
-% s,[vocativo,[sn,[n,[alec]]] sadv,[adv,[nunca]] sv,[v,[usei] sn,[...]]].
-% ---------------------------------------------------------------------
-
-vocativo(sn(n(Nome))) -->
-    [Nome],
-    { (   desconhecida(Nome)
-      ->  true
-      ;   palavra(Nome, _, np, _)
-      ) }.
-
-% O verbo finito da oração: o primeiro verbo do seu SV.
-primeiro_verbo(Filhas, Verbo) :-
-    member(SV, Filhas),
-    functor(SV, sv, _), !,
-    verbos_do_grupo(SV, [Primeiro|_]),
-    arg(1, Primeiro, Verbo).
 
 % ---------------------------------------------------------------------
 % Discurso relatado: a fala vem primeiro, e depois o verbo de dizer, com
@@ -346,9 +353,11 @@ sujeito([], _, sem_sujeito) -->
 %
 %   "hoje eu trabalho"         -> s,[sadv,[adv,[hoje]] sn,[pro,[eu]] sv,[v,[trabalho]]]
 %   "no domingo eu fui à praia" -> s,[sp,[p,[em] sn,[det,[o] n,[domingo]]] sn,[pro,[eu]] ...]
+%   "um ano depois ele voltou" -> s,[sadv,[sn,[det,[um] n,[ano]] adv,[depois]] sn,[pro,[ele]] ...]
 %
 % Um quantificador ("muito", "mais") no começo abre o sujeito, não é um
-% advérbio; uma palavra interrogativa ("onde", "qual") abre uma pergunta
+% advérbio; um advérbio de foco ("só", "apenas") é do SN que vem depois
+% ou do SV; uma palavra interrogativa ("onde", "qual") abre uma pergunta
 % (interrogativas.pl), não é um adjunto nem um sujeito comum; e a preposição "a" sem artigo não abre a oração ("a maria
 % chegou" é o artigo "a").
 % ---------------------------------------------------------------------
@@ -383,14 +392,17 @@ adjunto_inicial([]) -->
 adjunto_inicial([SADV]) -->
     \+ determinante_seguinte,
     sadv(SADV),
-    { \+ ( SADV = sadv(adv(Forma)), interrogativa(Forma) ) }.
+    { \+ ( SADV = sadv(adv(Forma)), interrogativa(Forma) ),
+      \+ ( adverbio_sozinho(SADV, Foco), foco(Foco) ) }.
 adjunto_inicial([SP]) -->
     \+ [a],
     sp(SP, _).
 adjunto_inicial([Oracao]) -->
     oracao_adverbial(Oracao, inicio).
-adjunto_inicial([SN|Distancia]) -->
-    sn_de_tempo_inicial(SN, Distancia).
+adjunto_inicial([SN]) -->
+    sn_de_tempo_inicial(SN).
+adjunto_inicial([SADV]) -->
+    sadv_de_distancia(SADV).
 
 determinante_seguinte -->
     [Forma],

@@ -8,6 +8,7 @@
 %
 %   sadv(adv(A))        sadv(adv(Grau), adv(A))
 %   sadv(adv(Grau), adv(A), conj(que), SN)     (a comparação)
+%   sadv(SN, adv(A))    (a distância no tempo, no começo da oração: "um ano depois")
 %
 %   "ele chegou cedo"   -> sv,[v,[chegou] sadv,[adv,[cedo]]]
 %   "ela canta muito bem" -> sv,[v,[canta] sadv,[adv,[muito] adv,[bem]]]
@@ -23,21 +24,40 @@ sadv(SADV) -->
     { append([Grau, [Adverbio], Comparacao], Filhas),
       SADV =.. [sadv|Filhas] }.
 
+% A distância no tempo, no começo da oração: "um ano depois ele voltou";
+% o SP com "de" que o advérbio rege vem dentro do SADV ("uma semana
+% antes do casamento").
+sadv_de_distancia(SADV) -->
+    distancia_no_tempo(SN),
+    [Adverbio],
+    { adverbio_de_distancia(Adverbio) },
+    termo_da_distancia(Termo),
+    { SADV =.. [sadv, SN, adv(Adverbio)|Termo] }.
+
+termo_da_distancia([]) -->
+    [].
+termo_da_distancia([SP]) -->
+    sp(SP, de).
+
 % ---------------------------------------------------------------------
-% Antes do verbo: um advérbio (já, sempre, nunca, também, ainda...) e a
-% negação "não", nessa ordem. Sem sujeito expresso, um advérbio no
-% começo pertence à oração (ver adjunto_inicial); aqui fica só o "não".
+% Antes do verbo: um advérbio (já, sempre, nunca, também, ainda, só...)
+% e a negação "não", nessa ordem, com sujeito ou sem ele. Sem sujeito
+% expresso, um desses advérbios logo antes do verbo é do SV, não um
+% adjunto da oração (ver oracao//2).
 %
 %   "o menino não comeu"      -> sv,[adv,[não] v,[comeu]]
 %   "eu também não gosto"     -> sv,[sadv,[adv,[também]] adv,[não] v,[gosto]]
+%   "agora só como frutas"    -> s,[sadv,[adv,[agora]] sv,[sadv,[adv,[só]] v,[como] sn,[n,[frutas]]]]
 % ---------------------------------------------------------------------
 
 antes_do_verbo(com_sujeito, Filhas) -->
+    adverbio_depois_do_sujeito(Adverbio),
+    negacao(Negacao),
+    { append(Adverbio, Negacao, Filhas) }.
+antes_do_verbo(sem_sujeito, Filhas) -->
     adverbio_pre_verbal(Adverbio),
     negacao(Negacao),
     { append(Adverbio, Negacao, Filhas) }.
-antes_do_verbo(sem_sujeito, Negacao) -->
-    negacao(Negacao).
 antes_do_verbo(tempos(Presenca, _), Filhas) -->
     antes_do_verbo(Presenca, Filhas).
 
@@ -47,7 +67,21 @@ adverbio_pre_verbal([sadv(adv(Forma))]) -->
     [Forma],
     { adverbio_antes_do_verbo(Forma) }.
 
+% Depois do sujeito, também um advérbio de tempo ("ele agora trabalha");
+% sem sujeito, ele é o adjunto do começo da oração ("ontem choveu").
+adverbio_depois_do_sujeito(Adverbio) -->
+    adverbio_pre_verbal(Adverbio).
+adverbio_depois_do_sujeito([sadv(adv(Forma))]) -->
+    [Forma],
+    { tempo_antes_do_verbo(Forma) }.
+
 negacao([]) -->
     [].
 negacao([adv(não)]) -->
     [não].
+
+% O advérbio de foco antes de um SN (foco/1, em sadv_comum.pl).
+%   "só maria sabe" -> sn,[sadv,[adv,[só]] n,[maria]]
+adverbio_de_foco(sadv(adv(Forma))) -->
+    [Forma],
+    { foco(Forma) }.

@@ -38,8 +38,9 @@ modificador_de_grau([adv(Forma)]) -->
           termina(Forma, mente)
       ) }.
 
-% Os advérbios que vêm antes do verbo: "já", "sempre", "nunca"... e os
-% em -mente ("ele raramente sai").
+% Os advérbios que vêm antes do verbo: "já", "sempre", "nunca", os de
+% foco ("ele nem olhou", "ele até riu"), o de grau "mais" ("o que mais
+% gosto") e os em -mente ("ele raramente sai").
 % Um advérbio de grau só modifica um advérbio que tem grau ("muito bem",
 % "tão longe"): os dêiticos de tempo e de lugar e os de foco não têm, e
 % "choveu muito hoje" são dois adjuntos.
@@ -49,10 +50,45 @@ grau_possivel([_], adv(Forma)) :-
                          também, ainda, só, somente, apenas, talvez, então,
                          logo, sim, onde, quando]).
 
+% Advérbios de tempo que vêm entre o sujeito e o verbo ("ele hoje não
+% trabalha"); sem sujeito, são o adjunto do começo da oração.
+tempo_antes_do_verbo(Forma) :-
+    memberchk(Forma, [agora, hoje, ontem, amanhã, então, depois, antes]).
+
 adverbio_antes_do_verbo(Forma) :-
     (   memberchk(Forma, [já, sempre, nunca, jamais, também, ainda, só,
-                          somente, apenas, quase, logo])
+                          somente, apenas, quase, logo, até, nem, sequer,
+                          inclusive, mais])
     ->  true
     ;   palavra(Forma, _, adv, _),
         termina(Forma, mente)
     ).
+
+% ---------------------------------------------------------------------
+% Advérbios de foco: antes de um SN, destacam-no entre outros possíveis
+% ("só maria sabe", "até o professor riu", "nem todos gostaram", "por
+% apenas dois anos"). São filhos do SN que destacam, antes dos
+% determinantes; adverbio_de_foco//1 (em sadv.pl) dá a árvore.
+% ---------------------------------------------------------------------
+
+foco(Forma) :-
+    memberchk(Forma, [só, somente, apenas, até, nem, inclusive, mesmo,
+                      sequer]).
+
+% Um advérbio sozinho num SADV, em qualquer estrutura de SADV.
+adverbio_sozinho(sadv(adv(Forma)), Forma).
+adverbio_sozinho(sadv(adv_bar(adv(Forma))), Forma).
+
+% ---------------------------------------------------------------------
+% A distância no tempo antes de "depois", "antes" e "atrás": um SN de
+% tempo com determinante ("um ano depois", "dois dias antes", "uma
+% semana atrás"), que o SADV leva antes do advérbio, no começo da
+% oração (sadv_de_distancia//1, em sadv.pl). Depois do verbo, o SN e o
+% advérbio ficam lado a lado, como na base ("chegou dois dias depois").
+% ---------------------------------------------------------------------
+
+distancia_no_tempo(SN) -->
+    sn(SN, _, adjunto).
+
+adverbio_de_distancia(Forma) :-
+    memberchk(Forma, [depois, antes, atrás]).

@@ -26,6 +26,14 @@ sadv(SADV) -->
     { append([Grau, [Barra], Comparacao], Filhas),
       SADV =.. [sadv|Filhas] }.
 
+% A distância no tempo é o especificador do SADV: "um ano depois"
+%   -> sadv,[sn,[det,[um] n,[ano]] adv_bar,[adv,[depois]]]
+sadv_de_distancia(sadv(SN, Barra)) -->
+    distancia_no_tempo(SN),
+    adv_bar([], Barra),
+    { Barra =.. [adv_bar, adv(Adverbio)|_],
+      adverbio_de_distancia(Adverbio) }.
+
 adv_bar(Grau, Barra) -->
     adverbio_nucleo(Adverbio),
     complemento_do_adverbio(Grau, Adverbio, Complemento),
@@ -80,11 +88,13 @@ adverbio_com_complemento(Forma) :-
 % ---------------------------------------------------------------------
 
 antes_do_verbo(com_sujeito, Filhas) -->
+    adverbio_depois_do_sujeito(Adverbio),
+    negacao(Negacao),
+    { append(Adverbio, Negacao, Filhas) }.
+antes_do_verbo(sem_sujeito, Filhas) -->
     adverbio_pre_verbal(Adverbio),
     negacao(Negacao),
     { append(Adverbio, Negacao, Filhas) }.
-antes_do_verbo(sem_sujeito, Negacao) -->
-    negacao(Negacao).
 antes_do_verbo(tempos(Presenca, _), Filhas) -->
     antes_do_verbo(Presenca, Filhas).
 
@@ -97,7 +107,20 @@ adverbio_pre_verbal([sadv(adv(quase), adv_bar(adv(Forma)))]) -->
     [quase, Forma],
     { memberchk(Forma, [sempre, nunca]) }.
 
+% Depois do sujeito, também um advérbio de tempo ("ele agora trabalha").
+adverbio_depois_do_sujeito(Adverbio) -->
+    adverbio_pre_verbal(Adverbio).
+adverbio_depois_do_sujeito([sadv(adv_bar(adv(Forma)))]) -->
+    [Forma],
+    { tempo_antes_do_verbo(Forma) }.
+
 negacao([]) -->
     [].
 negacao([sadv(adv_bar(adv(não)))]) -->
     [não].
+
+% O advérbio de foco antes de um SN (foco/1, em sadv_comum.pl).
+%   "só maria sabe" -> sn,[sadv,[adv_bar,[adv,[só]]] n,[maria]]
+adverbio_de_foco(sadv(adv_bar(adv(Forma)))) -->
+    [Forma],
+    { foco(Forma) }.

@@ -32,12 +32,14 @@ sn_simples(SN, Concordancia, Funcao) -->
     { nucleo_possivel(Determinantes, Antes, Nome, Genero, Numero, Funcao) },
     adjetivos_pospostos(Depois, Genero, Numero),
     { \+ adjetivo_lido_como_nome(Antes, Nome, Depois) },
+    nome_aposto(Determinantes, Nome, Aposto0),
+    { maplist(sn_do_aposto, Aposto0, Aposto) },
     complementos_do_nome(Funcao, Depois, Complemento),
     relativa(Relativa, c(Genero, Numero, 3)),
     { concordancia_do_sn(Funcao, Antes, Nome, Complemento,
                          c(Genero, Numero, 3), Concordancia),
       grupo_de_determinantes(Determinantes, Grupo),
-      append([Grupo, Antes, [Nome|Depois], Complemento, Relativa], Filhas),
+      append([Grupo, Antes, [Nome|Depois], Aposto, Complemento, Relativa], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
@@ -54,6 +56,7 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     artigo_do_nome_proprio(Artigo, Genero, Numero),
     nome_proprio(Nome, Genero, Numero),
+    { nome_proprio_sem_artigo(Artigo, Genero, Numero, Funcao) },
     { append(Artigo, [Nome], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
@@ -62,6 +65,8 @@ sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
       caso_permitido(Caso, Funcao),
       terceira_por_omissao(Pessoa0, Pessoa) },
     \+ artigo_depois_de_todos(Forma).
+
+sn_do_aposto(Nome, sn(Nome)).
 
 complemento_nominal([]) -->
     [].

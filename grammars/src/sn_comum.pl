@@ -56,6 +56,12 @@ adjetivo_lido_como_nome([], n(Forma), [SADJ]) :-
     palavra(Forma, Lema, adj, _),
     adjetivo_anteposto(Lema),
     palavra(Seguinte, _, n, _).
+% Uma palavra desconhecida logo depois do nome, que pode ser um nome
+% próprio, é lida como aposto ("o deputado pavlenko"), não como adjetivo.
+adjetivo_lido_como_nome(_, _, [SADJ]) :-
+    adjetivo_sozinho(SADJ, Seguinte),
+    desconhecida(Seguinte),
+    palavra(Seguinte, _, np, _).
 
 adjetivo_sozinho(Sintagma, Forma) :-
     Sintagma =.. [_, Filha],
@@ -92,8 +98,11 @@ adjetivo_substantivado(n(Forma), Genero, Numero) -->
 %   "o joão saiu"         -> sn,[det,[o] n,[joão]]
 %   "nasci em são paulo"  -> sn,[n,[são paulo]]
 %
-% Uma forma que também é substantivo comum já é lida como nome comum; uma
-% que também é adjetivo ("grande") não é lida como nome próprio.
+% Uma forma que também é substantivo comum ou adjetivo é lida assim, não
+% como nome próprio ("grande"), salvo quando a leitura comum não tem o
+% número do nome próprio: "salinas" (adjetivo no plural) é um nome no
+% singular em "salinas discordou". As palavras que o analisador não
+% conhece têm a leitura de nome próprio dos palpites (lexico.pl).
 % ---------------------------------------------------------------------
 
 nome_proprio(n(Santo, Forma), Genero, Numero) -->
@@ -102,10 +111,31 @@ nome_proprio(n(Santo, Forma), Genero, Numero) -->
     nome_proprio(n(Forma), Genero, Numero).
 nome_proprio(n(Forma), Genero, Numero) -->
     [Forma],
-    { \+ palavra(Forma, _, n, _),
-      \+ palavra(Forma, _, adj, _),
-      once(( palavra(Forma, _, np, t(Genero0, Numero0, _, _)),
-             Genero0 = Genero, Numero0 = Numero )) }.
+    { once(( palavra(Forma, _, np, t(Genero0, Numero0, _, _)),
+             Genero0 = Genero, Numero0 = Numero,
+             \+ ( palavra(Forma, _, Categoria, t(_, Numero1, _, _)),
+                  memberchk(Categoria, [n, adj]),
+                  Numero1 = Numero ) )) }.
+
+% Um nome próprio em aposto, logo depois do nome comum de um SN com
+% determinante e dos seus adjetivos: "o técnico zanetti", "o bom volante
+% esloveno kowalczyk". Não é um adjetivo ("o carro novo") nem uma forma
+% que o dicionário também conhece como adjetivo.
+%
+%   "o técnico zanetti" -> sn,[det,[o] n,[técnico] sn,[n,[zanetti]]]
+nome_aposto(_, _, []) -->
+    [].
+nome_aposto([_|_], n(Comum), [n(Forma)]) -->
+    [Forma],
+    { atom(Comum),
+      palavra(Forma, _, np, _),
+      \+ ( palavra(Forma, _, adj, _), \+ desconhecida(Forma) ) }.
+
+% Um nome próprio feminino singular sem artigo não vem depois da
+% preposição "a": em "deixo a frança", "a" é o artigo. Um nome de gênero
+% desconhecido pode vir ("vou a kravnik").
+nome_proprio_sem_artigo(Artigo, Genero, Numero, Funcao) :-
+    \+ ( Artigo == [], Funcao == termo(a), Genero == f, Numero = sg ).
 
 artigo_do_nome_proprio([], _, _) -->
     [].
@@ -220,29 +250,6 @@ categoria_de_numeral(det, Tipo) :- Tipo == num.
 categoria_de_numeral(num, _).
 
 % ---------------------------------------------------------------------
-% "nem todos": "nem" nega o quantificador "todo" que abre o SN e fica
-% dentro dele, como a primeira filha.
-%
-%   "nem todos passam"           -> sn,[adv,[nem] pro,[todos]]
-%   "nem todos eles vieram"      -> sn,[adv,[nem] det,[todos] pro,[eles]]
-%   "nem todas as escolas abriram" -> sn,[adv,[nem] det,[todas] det,[as] n,[escolas]]
-% ---------------------------------------------------------------------
-
-quantificador_negado(SN, Concordancia, Funcao) -->
-    { Funcao \== adjunto },
-    [nem],
-    todos_seguinte,
-    (   sn_simples(SN0, Concordancia, Funcao)
-    ;   sn_sem_nome(SN0, Concordancia, Funcao)
-    ),
-    { SN0 =.. [Rotulo|Filhas],
-      SN =.. [Rotulo, adv(nem)|Filhas] }.
-
-todos_seguinte, [Todos] -->
-    [Todos],
-    { quantificador(Todos, todo, _, pl) }.
-
-% ---------------------------------------------------------------------
 % Concordância de um coletivo com o seu complemento: o sujeito "a
 % maioria" ou "a maior parte" seguido de "de" e de um SN plural leva o
 % verbo ao singular, com o coletivo, ou ao plural, com o complemento; o
@@ -278,27 +285,13 @@ termo_plural(Termo, Genero) :-
            Genero = Genero0 )).
 
 % ---------------------------------------------------------------------
-% SN de tempo no começo da oração, talvez seguido do advérbio que ele
-% mede ("um ano depois", "dois dias antes"), como o mesmo SN depois do
-% verbo. Sem o advérbio, só antes de um sujeito expresso: em "esta noite
-% foi linda", "esta noite" é o sujeito.
+% SN de tempo no começo da oração, só antes de um sujeito expresso: em
+% "esta noite foi linda", "esta noite" é o sujeito. Com o advérbio que
+% ele mede ("um ano depois"), é um SADV (sadv_de_distancia//1).
 %
-%   "um mês depois ele voltou"
-%       -> s,[sn,[det,[um] n,[mês]] sadv,[adv,[depois]] sn,[pro,[ele]] sv,[v,[voltou]]]
 %   "toda noite ela sai" -> s,[sn,[det,[toda] n,[noite]] sn,[pro,[ela]] sv,[v,[sai]]]
 % ---------------------------------------------------------------------
 
-sn_de_tempo_inicial(SN, Distancia) -->
+sn_de_tempo_inicial(SN) -->
     sn_simples(SN, _, adjunto),
-    distancia_no_tempo(Distancia),
-    (   { Distancia = [_] }
-    ->  []
-    ;   \+ \+ sn(_, _, sujeito)
-    ).
-
-distancia_no_tempo([]) -->
-    [].
-distancia_no_tempo([SADV]) -->
-    sadv(SADV),
-    { nucleo_do_sintagma(SADV, adv(Forma)),
-      memberchk(Forma, [depois, antes, atrás]) }.
+    \+ \+ sn(_, _, sujeito).

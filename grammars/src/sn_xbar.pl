@@ -31,12 +31,15 @@ sn_simples(SN, Concordancia, Funcao) -->
     { nucleo_possivel(Determinantes, Antes, Nome, Genero, Numero, Funcao) },
     adjetivos_pospostos(Depois, Genero, Numero),
     { \+ adjetivo_lido_como_nome(Antes, Nome, Depois) },
+    nome_aposto(Determinantes, Nome, Aposto0),
+    { maplist(sn_do_aposto, Aposto0, Aposto),
+      append(Depois, Aposto, Modificadores) },
     complementos_nominais(Funcao, Complementos0),
     relativa(Relativa, c(Genero, Numero, 3)),
     { concordancia_do_sn(Funcao, Antes, Nome, Complementos0,
                          c(Genero, Numero, 3), Concordancia),
       append(Complementos0, Relativa, Complementos),
-      barra_nominal(Antes, Nome, Depois, Complementos, Barra),
+      barra_nominal(Antes, Nome, Modificadores, Complementos, Barra),
       append(Determinantes, [Barra], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
@@ -54,6 +57,7 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     artigo_do_nome_proprio(Artigo, Genero, Numero),
     nome_proprio(Nome, Genero, Numero),
+    { nome_proprio_sem_artigo(Artigo, Genero, Numero, Funcao) },
     { append(Artigo, [n_bar(Nome)], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
@@ -70,6 +74,10 @@ sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
 %   "o pequeno gato preto"
 %       -> sn,[det,[o] n_bar,[adj,[pequeno] n_bar,[n_bar,[n,[gato]] sadj,[adj,[preto]]]]]
 % ---------------------------------------------------------------------
+
+% O nome próprio em aposto ("o técnico zanetti") é um SN, que se junta
+% ao n_bar como um adjetivo posposto.
+sn_do_aposto(Nome, sn(n_bar(Nome))).
 
 barra_nominal(Antes, Nome, Depois, Complementos, Barra) :-
     foldl(adjuncao_a_direita, Depois, n_bar(Nome), Barra1),

@@ -79,13 +79,54 @@ sp_de_qualquer_preposicao(SP) -->
 % menino", "de ele", "em a casa".
 % ---------------------------------------------------------------------
 
-preposicao_do_sp(Preposicao, Preposicao), [Segunda] -->
+preposicao_do_sp(Locucao, Locucao) -->
+    locucao_prepositiva(Locucao).
+preposicao_do_sp(Preposicao, Lema) -->
+    \+ locucao_prepositiva(_),
+    preposicao_simples(Preposicao, Lema).
+
+preposicao_simples(Preposicao, Preposicao), [Segunda] -->
     [Forma],
     { contracao(Forma, Preposicao, Segunda) }.
-preposicao_do_sp(Forma, Lema) -->
+preposicao_simples(Forma, Lema) -->
     [Forma],
     { palavra(Forma, Lema, p, _) },
     \+ contracao_obrigatoria(Lema).
+
+% ---------------------------------------------------------------------
+% Locuções prepositivas: palavras que, com a preposição do fim, fazem de
+% preposição ("apesar de", "em vez de", "ao invés de"). São uma
+% preposição só, com o seu nome inteiro; a última preposição contrai-se
+% com o artigo como as outras, e a locução não é lida palavra por
+% palavra ("em vez de" não é "em" + "vez de").
+%
+%   "apesar da chuva" -> sp,[p,[apesar de] sn,[det,[a] n,[chuva]]]
+% ---------------------------------------------------------------------
+
+locucao_prepositiva(Locucao) -->
+    [Primeira],
+    { locucao(Primeira, Meio, Final) },
+    palavras_da_locucao(Meio),
+    preposicao_simples(Final, Final),
+    { append([Primeira|Meio], [Final], Palavras),
+      atomic_list_concat(Palavras, ' ', Locucao) }.
+
+palavras_da_locucao([]) -->
+    [].
+palavras_da_locucao([Palavra|Palavras]) -->
+    [Palavra],
+    palavras_da_locucao(Palavras).
+
+% locucao(PrimeiraPalavra, OutrasPalavras, Preposicao)
+locucao(apesar, [], de).
+locucao(em, [vez], de).
+locucao(ao, [invés], de).
+locucao(em, [termos], de).
+locucao(por, [causa], de).
+locucao(graças, [], a).
+locucao(através, [], de).
+locucao(em, [relação], a).
+locucao(de, [acordo], com).
 
 contracao_obrigatoria(Preposicao) -->
     [Seguinte],

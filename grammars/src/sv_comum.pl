@@ -202,29 +202,72 @@ verbo_de_completiva(Lema, os_dois) :-
 % predicativo são ganchos de cada estrutura de SV:
 %   depois_do_verbo_pleno(Lema, Genero, Numero, Complementos, Adjuntos)//
 %   predicativo_na_estrutura(Lema, Predicativo, Adjuntos, Complemento)
+% Um adjunto entre o verbo e o complemento (adverbio_intercalado//1,
+% mais abaixo) vem primeiro na lista dos complementos, no seu lugar.
 %
 %   "eu acho que vai chover" -> complementos [conj,[que] s,[...]]
 %   "parece que vai chover"  -> complementos [conj,[que] s,[...]]
 %   "ela está cansada"       -> complementos [sadj,[adj,[cansada]]]
 % ---------------------------------------------------------------------
 
-depois_do_verbo(pleno(Lema), _, _, [conj(que), Oracao], Adjuntos) -->
+depois_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos) -->
+    complementos_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos).
+depois_do_verbo(Papel, Genero, Numero, [Intercalado|Complementos], Adjuntos) -->
+    adverbio_intercalado(Intercalado),
+    complementos_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos),
+    { complemento_depois_do_intercalado(Papel, Intercalado, Complementos) }.
+
+complementos_do_verbo(pleno(Lema), _, _, [conj(que), Oracao], Adjuntos) -->
     oracao_completiva(Lema, Oracao),
     adjuntos(sp, Adjuntos).
-% Um advérbio entre o verbo e a completiva: "anunciou ontem que...".
-depois_do_verbo(pleno(Lema), _, _, [SADV, conj(que), Oracao], []) -->
-    sadv(SADV),
-    { tipo_do_sadv(SADV, sadv) },
-    oracao_completiva(Lema, Oracao).
-depois_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao], []) -->
+complementos_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao], []) -->
     [que],
     oracao(Oracao, _).
-depois_do_verbo(pleno(Lema), Genero, Numero, Complementos, Adjuntos) -->
+complementos_do_verbo(pleno(Lema), Genero, Numero, Complementos, Adjuntos) -->
     depois_do_verbo_pleno(Lema, Genero, Numero, Complementos, Adjuntos).
-depois_do_verbo(copula(Lema, Tempo), Genero, Numero, [Complemento], Adjuntos) -->
+complementos_do_verbo(copula(Lema, Tempo), Genero, Numero, [Complemento], Adjuntos) -->
     predicativo(Lema, Tempo, Genero, Numero, Predicativo, Anterior),
     adjuntos(Anterior, Adjuntos),
     { predicativo_na_estrutura(Lema, Predicativo, Adjuntos, Complemento) }.
+
+% ---------------------------------------------------------------------
+% Um adjunto entre o verbo e o complemento: um advérbio ("ela tem também
+% dois irmãos"), uma locução com advérbio ("é de longe o melhor") ou um
+% SN de tempo ("estarão esta noite em casa"). Só quando um complemento
+% vem depois (sem ele, é um adjunto como os outros): o objeto, o
+% predicativo ou a oração com "que"; depois de um verbo pleno, não um SP,
+% que é adjunto ou, nas variantes de valência, complemento com o seu
+% próprio advérbio; não um pronome sozinho ("embora fosse tarde eles
+% continuaram": "eles" é o sujeito da outra oração); depois de um SN de
+% tempo, não um adjetivo ("tocou a noite toda"). Os advérbios de grau
+% ("tem muito dinheiro") e os de foco ("viu só o fim") ficam com o SN
+% que vem depois; a lacuna de uma pergunta ("onde fica a farmácia") é o
+% adjunto do fim, não vem aqui.
+% ---------------------------------------------------------------------
+
+adverbio_intercalado(SADV) -->
+    sadv(SADV),
+    { adverbio_sozinho(SADV, Forma),
+      \+ palavra(Forma, _, preadv, _),
+      \+ foco(Forma),
+      \+ interrogativa(Forma),
+      \+ lacuna(Forma, _, _, _) }.
+adverbio_intercalado(SP) -->
+    sp(SP, _),
+    { SP = sp(_, Termo), functor(Termo, sadv, _) }.
+adverbio_intercalado(SN) -->
+    sn(SN, _, adjunto).
+
+complemento_depois_do_intercalado(Papel, Intercalado, [Complemento|_]) :-
+    sintagma_do_complemento(Complemento, Primeiro),
+    \+ ( Papel = pleno(_), functor(Primeiro, sp, _) ),
+    \+ Primeiro = sn(pro(_)),
+    \+ ( functor(Intercalado, sn, _), functor(Primeiro, sadj, _) ).
+
+% O sintagma de um complemento, também dentro do nó do predicativo
+% (pred, em gram_sv03).
+sintagma_do_complemento(pred(Sintagma), Sintagma) :- !.
+sintagma_do_complemento(Sintagma, Sintagma).
 
 % Um nome sozinho como objeto não é:
 %   - uma forma que também é infinitivo, depois de um verbo que rege

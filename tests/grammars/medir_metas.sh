@@ -22,7 +22,8 @@ medir() {  # grammar set-file
   "$here/medir_conjunto.sh" "$go" "$work/$1.pl" "$2" | tail -n 1
 }
 for set in cotidiano cliticos relativas adverbiais interrogativas elipse_comparacao \
-    sn_antepostos_determinantes sn_complementos sn_concordancia_tempo; do
+    sn_antepostos_determinantes sn_complementos sn_concordancia_tempo \
+    desconhecidas foco; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
