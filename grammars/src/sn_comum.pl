@@ -18,9 +18,15 @@ nome(n(Forma), Genero, Numero) -->
 %     singular, pois então "a" seria o artigo ("comeu a maçã");
 %   - fora de um SP, não é uma forma que também é advérbio ("começou
 %     tarde"; mas "de tarde", "em cima").
+% Depois de uma palavra de grau sozinha, uma forma que também é advérbio
+% é advérbio, e as duas formam um SADV ("mais tarde", "muito pouco").
 % Um predicativo cujo nome também é adjetivo é lido como SADJ ("é
 % brasileiro", "é muito paciente"), salvo com artigo ou outro
 % determinante que não seja de grau ("é um brasileiro").
+nucleo_possivel([det(Grau)], [], n(Forma), _, _, _) :-
+    palavra(Grau, _, preadv, _),
+    palavra(Forma, _, adv, _), !,
+    fail.
 nucleo_possivel(Determinantes, _, n(Forma), _, _, adjunto) :- !,
     Determinantes = [_|_],
     palavra(Forma, Lema, n, _),
@@ -111,6 +117,8 @@ artigo_do_nome_proprio([det(Forma)], Genero, Numero) -->
 %   reto (eu, tu): sujeito ou predicativo ("sou eu");
 %   obliquo (mim, ti, si): depois de preposição ("para mim");
 %   atono (me, te, lhe...): nunca como SN;
+%   sem_artigo ("outra", "nenhuma"): não depois da preposição "a", onde
+%       "a" seria o artigo ("quero a outra");
 %   os outros (ele, você, nós, isso...): em qualquer lugar.
 % ---------------------------------------------------------------------
 
@@ -121,6 +129,8 @@ caso_permitido(Caso, _) :-
 caso_permitido(reto, Funcao) :-
     memberchk(Funcao, [sujeito, predicativo]).
 caso_permitido(obliquo, termo(_)).
+caso_permitido(sem_artigo, Funcao) :-
+    Funcao \== termo(a).
 
 terceira_por_omissao(Pessoa0, Pessoa) :-
     (   var(Pessoa0)
