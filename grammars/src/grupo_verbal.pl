@@ -73,12 +73,15 @@ resto_do_grupo(Forma, Lema, Tempo, Clitico0, Clitico, Pessoa, [v(Forma)|Depois],
     encliticos(Tempo, Clitico0, Clitico, Pessoa, Depois).
 
 % O pronome átono (proclitico//3, pronome_atono/3 e o caso, em
-% sv_comum.pl) depois de um auxiliar ou pegado ao último verbo.
+% sv_comum.pl) depois de um auxiliar ou pegado ao último verbo. Entre
+% os verbos, "o", "a", "os" e "as" não são o pronome, que ali vem pegado
+% ("vou vê-lo"): "voltou a jantar" tem a preposição.
 proclitico_depois_do_auxiliar([], Clitico, Clitico, _) -->
     [].
 proclitico_depois_do_auxiliar([Arvore], nenhum, clitico(Forma, Caso), Pessoa) -->
     [Forma],
-    { pronome_atono(Forma, Caso, Pessoa),
+    { \+ memberchk(Forma, [o, a, os, as]),
+      pronome_atono(Forma, Caso, Pessoa),
       arvore_do_clitico(Forma, Arvore) }.
 
 % O pronome pegado ao último verbo, que verbo//3 devolve à frase como

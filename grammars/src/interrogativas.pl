@@ -92,6 +92,9 @@ termo_interrogativo(sp(p(P), SN), [P, '<sn>']) -->
 termo_interrogativo(sp(p(P), sadv(adv(onde))), [P, '<sn>']) -->
     [P, onde],
     { memberchk(P, [de, para, por]) }.
+termo_interrogativo(sp(p(P), sadv(adv(quando))), [P, '<sn>']) -->
+    [P, quando],
+    { memberchk(P, [até, desde]) }.
 termo_interrogativo(sadv(adv(Forma)), ['<adv>']) -->
     [Forma],
     { memberchk(Forma, [onde, aonde, quando, como]) }.

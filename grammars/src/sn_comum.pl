@@ -15,7 +15,8 @@ nome(n(Forma), Genero, Numero) -->
 % dias", "esta semana"). Um nome sem determinante nem adjetivo anteposto
 % ("água", "livros"):
 %   - não vem depois da preposição "a" quando pode ser feminino
-%     singular, pois então "a" seria o artigo ("comeu a maçã");
+%     singular, pois então "a" seria o artigo ("comeu a maçã"), nem
+%     quando também é infinitivo, que "a" rege ("começou a jantar");
 %   - fora de um SP, não é uma forma que também é advérbio ("começou
 %     tarde"; mas "de tarde", "em cima").
 % Depois de uma palavra de grau sozinha, uma forma que também é advérbio
@@ -40,7 +41,8 @@ nucleo_possivel([_|_], _, _, _, _, _) :- !.
 nucleo_possivel(_, [_|_], _, _, _, _) :- !.
 nucleo_possivel([], [], n(Forma), Genero, Numero, Funcao) :-
     (   Funcao == termo(a)
-    ->  \+ (Genero = f, Numero = sg)
+    ->  \+ (Genero = f, Numero = sg),
+        \+ palavra(Forma, _, v, t(_, _, _, inf))
     ;   Funcao = termo(_)
     ->  true
     ;   \+ palavra(Forma, _, adv, _)
