@@ -44,7 +44,8 @@ oracao(S, Presenca) -->
 % talvez nenhum. Ultima é a última palavra do SV.
 adjuntos_finais(Ultima, Filhas) -->
     gerundio_final(Ultima, Gerundio),
-    oracao_adverbial_final(Adverbial),
+    { Gerundio == [] -> Anterior = Ultima ; true },
+    oracao_adverbial_final(Anterior, Adverbial),
     { append(Gerundio, Adverbial, Filhas) }.
 
 gerundio_final(_, []) -->
@@ -52,10 +53,20 @@ gerundio_final(_, []) -->
 gerundio_final(Ultima, [SV]) -->
     gerundio_adjunto(SV, Ultima).
 
-oracao_adverbial_final([]) -->
+oracao_adverbial_final(_, []) -->
     [].
-oracao_adverbial_final([Oracao]) -->
+oracao_adverbial_final(Anterior, [Oracao]) -->
+    \+ se_entre_verbos(Anterior),
     oracao_adverbial(Oracao, fim).
+
+% Entre um auxiliar e um verbo na forma que ele rege, "se" é o pronome,
+% não a conjunção: "ela vai se casar", "ele tinha se machucado".
+se_entre_verbos(Anterior) -->
+    [se, Forma],
+    { atom(Anterior),
+      palavra(Anterior, Lema, v, _),
+      palavra(Forma, _, v, t(_, _, _, Tempo)),
+      auxiliar(Lema, Tempo) }.
 
 % ---------------------------------------------------------------------
 % Orações coordenadas: a segunda tem sujeito próprio (sem ele, é o SV

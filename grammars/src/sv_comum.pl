@@ -70,6 +70,31 @@ proclitico([Arvore], clitico(Forma, Caso), Pessoa) -->
     { pronome_atono(Forma, Caso, Pessoa),
       arvore_do_clitico(Forma, Arvore) }.
 
+% O pronome átono depois de um auxiliar, antes do verbo que ele rege
+% ("vou te ligar"), ou pegado ao último verbo ("diga-me"). Entre
+% os verbos, "o", "a", "os" e "as" não são o pronome, que ali vem pegado
+% ("vou vê-lo"): "voltou a jantar" tem a preposição.
+proclitico_depois_do_auxiliar([], Clitico, Clitico, _) -->
+    [].
+proclitico_depois_do_auxiliar([Arvore], nenhum, clitico(Forma, Caso), Pessoa) -->
+    [Forma],
+    { \+ memberchk(Forma, [o, a, os, as]),
+      pronome_atono(Forma, Caso, Pessoa),
+      arvore_do_clitico(Forma, Arvore) }.
+
+% O pronome pegado ao último verbo, que verbo//3 devolve à frase como
+% enclitico(Forma) (verbo//3, acima): só se nenhum veio antes, e não
+% com o futuro do subjuntivo ("fora" não é "for" + "a") nem com o
+% particípio ("tinha-o visto", não "tinha visto-o").
+encliticos(_, Clitico, Clitico, _, []) -->
+    [].
+encliticos(Tempo, nenhum, clitico(Forma, Caso), Pessoa, [Arvore]) -->
+    [enclitico(Forma)],
+    { Tempo \== fts,
+      Tempo \== pp,
+      pronome_atono(Forma, Caso, Pessoa),
+      arvore_do_clitico(Forma, Arvore) }.
+
 % pronome_atono(Forma, Caso, PessoaDoVerbo)
 pronome_atono(Forma, Caso, Pessoa) :-
     palavra(Forma, _, pro, t(_, _, _, Caso0)),
@@ -102,16 +127,15 @@ clitico_e_complementos(clitico(_, Caso), pleno(Lema), Complementos) :-
     \+ ( member(SN, Complementos), functor(SN, sn, _) ).
 clitico_e_complementos(_, _, _).
 
-% clitico_aceito(Clitico, Papel, Complementos): para as variantes que
-% põem o pronome só antes do verbo finito e conferem tudo no fim: o
-% caso com o verbo de ligação, o acusativo sem objeto, e "se tornou",
-% que é o verbo de ligação tornar-se.
+% clitico_aceito(Clitico, Papel, Complementos): para as variantes de
+% auxiliares, que conferem o pronome com o verbo principal depois de
+% ler os complementos: o caso com o verbo de ligação e o acusativo sem
+% objeto.
 clitico_aceito(Clitico, Papel, Complementos) :-
     (   Papel = copula(Lema, _)
     ->  clitico_com_ligacao(Clitico, Lema)
     ;   true
     ),
-    \+ ( Clitico = clitico(se, _), Papel = pleno(tornar) ),
     clitico_e_complementos(Clitico, Papel, Complementos).
 
 % ---------------------------------------------------------------------
