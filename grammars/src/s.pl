@@ -27,9 +27,9 @@ s(S) -->
     pergunta(S).
 s(SN) -->
     sn(SN, _, sujeito),
-    { sub_termo(Relativa, SN),
-      compound(Relativa),
-      functor(Relativa, orel, _), ! }.
+    { once(( sub_termo(Relativa, SN),
+             compound(Relativa),
+             functor(Relativa, orel, _) )) }.
 
 oracao(S, Presenca) -->
     adjunto_inicial(Inicio),
