@@ -20,12 +20,23 @@
 %   "ontem choveu"    -> s,[sadv,[adv,[ontem]] sv,[v,[choveu]]]
 % =====================================================================
 
-s(S) -->
+s(S, Palavras0, Palavras) :-
+    (   Palavras == [],
+        Palavras0 = [Primeira|_],
+        interrogativa(Primeira),
+        once(pergunta(_, Palavras0, []))
+    ->  pergunta(S, Palavras0, Palavras)
+    ;   s_declarativa(S, Palavras0, Palavras)
+    ;   pergunta(S, Palavras0, Palavras)
+    ).
+
+% Uma frase inteira que começa por uma palavra interrogativa e é uma
+% pergunta só é lida como pergunta: "como você se chama" não é o verbo
+% comer nem "como" comparativo.
+s_declarativa(S) -->
     oracao(Primeira, _),
     oracoes_coordenadas(Primeira, S).
-s(S) -->
-    pergunta(S).
-s(SN) -->
+s_declarativa(SN) -->
     sn(SN, _, sujeito),
     { once(( sub_termo(Relativa, SN),
              compound(Relativa),
