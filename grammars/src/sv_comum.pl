@@ -308,6 +308,10 @@ predicativo_preposicional(ser, Tempo) :-
 %       -> sv,[v,[comeu] sn,[...] sp,[p,[em] ...] sadv,[adv,[ontem]]]
 %   "ele lê o jornal todos os dias"
 %       -> sv,[v,[lê] sn,[det,[o] n,[jornal]] sn,[det,[todos] det,[os] n,[dias]]]
+% "há" (ou "havia") com um SN de tempo diz quanto tempo passou; é um SV
+% adjunto, com o verbo impessoal e o SN:
+%   "moro aqui há dez anos"
+%       -> sv,[v,[moro] sadv,[adv,[aqui]] sv,[v,[há] sn,[det,[dez] n,[anos]]]]
 % ---------------------------------------------------------------------
 
 adjuntos(_, []) -->
@@ -331,6 +335,26 @@ adjuntos(Anterior, [SADV|Adjuntos]) -->
 adjuntos(_, [SN|Adjuntos]) -->
     sn(SN, _, adjunto),
     adjuntos(sn, Adjuntos).
+adjuntos(_, [sv(v(Forma), SN)|Adjuntos]) -->
+    [Forma],
+    { once(( palavra(Forma, haver, v, t(_, sg, 3, Tempo)),
+             memberchk(Tempo, [pri, pii]) )) },
+    sn_simples(SN, _, objeto),
+    { duracao(SN) },
+    adjuntos(sn, Adjuntos).
+
+% Um SN que mede o tempo: determinante e nome de tempo ("dez anos",
+% "muito tempo").
+duracao(SN) :-
+    SN =.. [sn, Determinante|_],
+    functor(Determinante, det, _),
+    sub_termo(n(Forma), SN),
+    atom(Forma),
+    palavra(Forma, Lema, n, _),
+    (   Lema == tempo
+    ->  true
+    ;   nome_de_tempo(Lema)
+    ), !.
 
 tipo_do_sadv(sadv(adv(Forma)), sadv_de_grau) :-
     palavra(Forma, _, preadv, _), !.
