@@ -302,10 +302,10 @@ nome_do_lexico(cômodos, cômodo, m, pl).
 % outras classes que a gramática usa: o verbo de "ele sua", "ela nada",
 % "que ele entre", "eu consigo"; o pronome de "quero outro", "não vi
 % nenhum"; o advérbio de "até quando", "trabalhou tanto"; o nome de "o
-% pelo", "um pouco"; o adjetivo de "são e salvo". As leituras que só
-% repetiriam o que outra regra já lê (o possessivo depois de "ser", o
-% plural de "outros" sem nome) ou que nenhum falante dá à frase ("muito
-% bem" como nome) ficam de fora.
+% pelo", "um pouco", "o bem e o mal"; o adjetivo de "são e salvo". As
+% leituras que só repetiriam o que outra regra já lê (o possessivo
+% depois de "ser", o plural de "outros" sem nome) ficam de fora; "muito
+% bem" e "mais tarde" não são SNs (nucleo_possivel/6, em sn_comum.pl).
 % ---------------------------------------------------------------------
 
 outra_leitura(sua, suar, v, t(_, sg, 3, pri)).
@@ -331,6 +331,8 @@ outra_leitura(tanto, tanto, adv, t(_, _, _, _)).
 outra_leitura(pelo, pelo, n, t(m, sg, _, _)).
 outra_leitura(pelos, pelo, n, t(m, pl, _, _)).
 outra_leitura(meia, meia, n, t(f, sg, _, _)).
+outra_leitura(bem, bem, n, t(m, sg, _, _)).
+outra_leitura(mal, mal, n, t(m, sg, _, _)).
 outra_leitura(pouco, pouco, n, t(m, sg, _, _)).
 outra_leitura(são, são, adj, t(m, sg, _, _)).
 outra_leitura(estáveis, estável, adj, t(_, pl, _, _)).
