@@ -301,7 +301,8 @@ nome_do_lexico(cômodos, cômodo, m, pl).
 % é consultado para uma forma daqui, e estas são as suas leituras de
 % outras classes que a gramática usa: o verbo de "ele sua", "ela nada",
 % "que ele entre", "eu consigo"; o pronome de "quero outro", "não vi
-% nenhum"; o advérbio de "até quando", "trabalhou tanto"; o nome de "o
+% nenhum"; o advérbio de "até quando", "trabalhou tanto", "sou
+% contra"; o nome de "o
 % pelo", "um pouco", "o bem e o mal"; o adjetivo de "são e salvo". As
 % leituras que só repetiriam o que outra regra já lê (o possessivo
 % depois de "ser", o plural de "outros" sem nome) ficam de fora; "muito
@@ -336,6 +337,7 @@ outra_leitura(mal, mal, n, t(m, sg, _, _)).
 outra_leitura(pouco, pouco, n, t(m, sg, _, _)).
 outra_leitura(são, são, adj, t(m, sg, _, _)).
 outra_leitura(estáveis, estável, adj, t(_, pl, _, _)).
+outra_leitura(contra, contra, adv, t(_, _, _, _)).
 
 conjuncao(e, cnjcoo).   conjuncao(ou, cnjcoo).   conjuncao(mas, cnjcoo).
 conjuncao(que, cnjsub). conjuncao(se, cnjsub).   conjuncao(porque, cnjsub).
