@@ -301,12 +301,13 @@ nome_do_lexico(cômodos, cômodo, m, pl).
 % é consultado para uma forma daqui, e estas são as suas leituras de
 % outras classes que a gramática usa: o verbo de "ele sua", "ela nada",
 % "que ele entre", "eu consigo"; o pronome de "quero outro", "não vi
-% nenhum"; o advérbio de "até quando", "trabalhou tanto", "sou
-% contra"; o nome de "o
-% pelo", "um pouco", "o bem e o mal"; o adjetivo de "são e salvo". As
-% leituras que só repetiriam o que outra regra já lê (o possessivo
-% depois de "ser", o plural de "outros" sem nome) ficam de fora; "muito
-% bem" e "mais tarde" não são SNs (nucleo_possivel/6, em sn_comum.pl).
+% nenhum"; o advérbio de "até quando", "trabalhou tanto", "sou contra";
+% o nome de "o pelo", "um pouco", "o bem e o mal"; o adjetivo de "são e
+% salvo". As leituras que só repetiriam o que outra regra já lê (o
+% possessivo depois de "ser", o plural de "outros" sem nome) ou que
+% dariam à frase uma análise que ninguém faz ("demais" adjetivo em
+% "trabalham demais") ficam de fora; "muito bem" e "mais tarde" não são
+% SNs (nucleo_possivel/6, em sn_comum.pl).
 % ---------------------------------------------------------------------
 
 outra_leitura(sua, suar, v, t(_, sg, 3, pri)).
