@@ -377,7 +377,14 @@ palpite(Forma, Forma, Categoria, t(_, Numero, _, _)) :-
     numero_pela_terminacao(Forma, Numero).
 palpite(Forma, Forma, v, t(_, Numero, Pessoa, Tempo)) :-
     verbo_pela_terminacao(Fim, Tempo, Numero, Pessoa),
-    termina(Forma, Fim).
+    termina(Forma, Fim),
+    \+ ( Tempo \== pp, terminacao_de_participio(Forma) ).
+
+% "machucado", "ferida": a terminação do particípio não é lida como a de
+% um presente ("eu machucado").
+terminacao_de_participio(Forma) :-
+    member(Fim, [ado, ada, ido, ida]),
+    termina(Forma, Fim), !.
 
 terminacao_so_de_verbo(Fim) :-
     member(Fim, [ando, endo, indo, ou, iu, aram, eram, iram, avam, iam,
