@@ -27,13 +27,16 @@ sn(SN, Concordancia, Funcao) -->
     sn_coordenado(Primeiro, Concordancia1, Funcao, SN, Concordancia).
 
 % Um SN sem coordenação: com nome (sn_simples), sem ele (sn_sem_nome,
-% "a minha"), e talvez com o segundo termo de uma comparação depois de
-% "mais", "menos" ou "tanto" ("mais dinheiro do que ele").
+% "a minha"; relativa_sem_nome, "o que eu disse", "quem chegou"), e
+% talvez com o segundo termo de uma comparação depois de "mais", "menos"
+% ou "tanto" ("mais dinheiro do que ele").
 sn_um(SN, Concordancia, Funcao) -->
     sn_simples(SN0, Concordancia, Funcao),
     comparacao_nominal(SN0, SN).
 sn_um(SN, Concordancia, Funcao) -->
     sn_sem_nome(SN, Concordancia, Funcao).
+sn_um(SN, Concordancia, Funcao) -->
+    relativa_sem_nome(SN, Concordancia, Funcao).
 
 sn_coordenado(SN, Concordancia, _, SN, Concordancia) -->
     [].

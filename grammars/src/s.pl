@@ -9,7 +9,8 @@
 % pergunta com o termo interrogado à frente está em interrogativas.pl.
 % Um SN sozinho é aceito quando tem uma oração relativa, como a resposta
 % a uma pergunta ("o livro que eu li"): a árvore é o próprio SN. Sem ela
-% ("o menino"), é um fragmento.
+% ("o menino"), é um fragmento; "quem chegou" e "o que você disse"
+% sozinhos são perguntas, não relativas sem nome.
 % O sujeito concorda com o verbo em número e pessoa: o SV recebe os
 % traços c(Genero, Numero, Pessoa) do SN sujeito.
 %
@@ -23,22 +24,25 @@
 s(S, Palavras0, Palavras) :-
     (   Palavras == [],
         Palavras0 = [Primeira|_],
-        interrogativa(Primeira),
+        memberchk(Primeira, [como, quando, onde, aonde]),
         once(pergunta(_, Palavras0, []))
     ->  pergunta(S, Palavras0, Palavras)
     ;   s_declarativa(S, Palavras0, Palavras)
     ;   pergunta(S, Palavras0, Palavras)
     ).
 
-% Uma frase inteira que começa por uma palavra interrogativa e é uma
+% Uma frase inteira que começa por um advérbio interrogativo e é uma
 % pergunta só é lida como pergunta: "como você se chama" não é o verbo
-% comer nem "como" comparativo.
+% comer nem "como" comparativo. (Com "quem" e "o que", a outra leitura
+% é a relativa sem nome: "quem espera sempre alcança".)
 s_declarativa(S) -->
     oracao(Primeira, _),
     oracoes_coordenadas(Primeira, S).
 s_declarativa(SN) -->
     sn(SN, _, sujeito),
-    { once(( sub_termo(Relativa, SN),
+    { \+ SN = sn(orel(_, _)),
+      \+ SN = sn(pro(o), _),
+      once(( sub_termo(Relativa, SN),
              compound(Relativa),
              functor(Relativa, orel, _) )) }.
 
