@@ -23,18 +23,25 @@
 
 s(S, Palavras0, Palavras) :-
     (   Palavras == [],
-        Palavras0 = [Primeira|_],
-        memberchk(Primeira, [como, quando, onde, aonde]),
+        abre_so_pergunta(Palavras0),
         once(pergunta(_, Palavras0, []))
     ->  pergunta(S, Palavras0, Palavras)
     ;   s_declarativa(S, Palavras0, Palavras)
     ;   pergunta(S, Palavras0, Palavras)
     ).
 
-% Uma frase inteira que começa por um advérbio interrogativo e é uma
-% pergunta só é lida como pergunta: "como você se chama" não é o verbo
-% comer nem "como" comparativo. (Com "quem" e "o que", a outra leitura
-% é a relativa sem nome: "quem espera sempre alcança".)
+% Uma frase inteira que começa por um advérbio interrogativo, ou por uma
+% preposição e uma palavra interrogativa, e é uma pergunta só é lida como
+% pergunta: "como você se chama" não é o verbo comer nem "como"
+% comparativo; "de quem é esse livro" não tem a relativa "quem é esse".
+% (Com "quem" e "o que" à frente, a outra leitura é a relativa sem nome:
+% "quem espera sempre alcança".)
+abre_so_pergunta([Primeira|_]) :-
+    memberchk(Primeira, [como, quando, onde, aonde]), !.
+abre_so_pergunta([Preposicao, Segunda|_]) :-
+    preposicao(Preposicao),
+    interrogativa(Segunda).
+
 s_declarativa(S) -->
     oracao(Primeira, _),
     oracoes_coordenadas(Primeira, S).
