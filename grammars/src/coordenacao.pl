@@ -27,11 +27,12 @@ sn(SN, Concordancia, Funcao) -->
     sn_coordenado(Primeiro, Concordancia1, Funcao, SN, Concordancia).
 
 % Um SN sem coordenação: com nome (sn_simples), sem ele (sn_sem_nome,
-% "a minha"), e talvez com o segundo termo de uma comparação depois de
-% "mais", "menos" ou "tanto" ("mais dinheiro do que ele"). Um advérbio
-% de foco antes dele é a sua primeira filha ("só maria", "até o
-% professor"); depois de um verbo, "até" é a preposição ("foi até o
-% fim", "viu até o fim"), e um SN adjunto de tempo não o leva.
+% "a minha"; relativa_sem_nome, "o que eu disse", "quem chegou"), e
+% talvez com o segundo termo de uma comparação depois de "mais", "menos"
+% ou "tanto" ("mais dinheiro do que ele"). Um advérbio de foco antes dele
+% é a sua primeira filha ("só maria", "até o professor"); depois de um
+% verbo, "até" é a preposição ("foi até o fim", "viu até o fim"), e um
+% SN adjunto de tempo não o leva.
 sn_um(SN, Concordancia, Funcao) -->
     sn_sem_foco(SN, Concordancia, Funcao).
 sn_um(SN, Concordancia, Funcao) -->
@@ -47,6 +48,8 @@ sn_sem_foco(SN, Concordancia, Funcao) -->
     comparacao_nominal(SN0, SN).
 sn_sem_foco(SN, Concordancia, Funcao) -->
     sn_sem_nome(SN, Concordancia, Funcao).
+sn_um(SN, Concordancia, Funcao) -->
+    relativa_sem_nome(SN, Concordancia, Funcao).
 
 sn_coordenado(SN, Concordancia, _, SN, Concordancia) -->
     [].
@@ -200,8 +203,15 @@ svs_seguintes(Anterior, Concordancia, Presenca, [SV|Seguintes]) -->
     { serie_continua(Anterior) },
     comeco_de_sv,
     sv_simples(SV, Concordancia, Presenca),
-    { \+ fala_sem_completiva(SV) },
+    { \+ fala_sem_completiva(SV),
+      \+ existencial(SV) },
     svs_seguintes(SV, Concordancia, Presenca, Seguintes).
+
+% "haver" existencial não tem sujeito: não continua a série de SVs de um
+% sujeito ("ela chegou há o livro" não é "ela chegou e há o livro").
+existencial(SV) :-
+    verbo_principal(SV, v(Forma)),
+    palavra(Forma, haver, v, _), !.
 
 serie_continua(Anterior) :-
     \+ ( sub_termo(conj(Conjuncao), Anterior), memberchk(Conjuncao, [e, ou]) ),

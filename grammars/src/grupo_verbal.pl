@@ -72,22 +72,7 @@ resto_do_grupo(Forma, Lema, Tempo, Clitico0, Clitico, Pessoa, [v(Forma)|Depois],
     { \+ so_copula(Lema) },
     encliticos(Tempo, Clitico0, Clitico, Pessoa, Depois).
 
-% O pronome átono (proclitico//3, pronome_atono/3 e o caso, em
-% sv_comum.pl) depois de um auxiliar ou pegado ao último verbo.
-proclitico_depois_do_auxiliar([], Clitico, Clitico, _) -->
-    [].
-proclitico_depois_do_auxiliar([Arvore], nenhum, clitico(Forma, Caso), Pessoa) -->
-    [Forma],
-    { pronome_atono(Forma, Caso, Pessoa),
-      arvore_do_clitico(Forma, Arvore) }.
-
-% O pronome pegado ao último verbo, que verbo//3 devolve à frase como
-% enclitico(Forma) (ver sv_comum.pl): só se nenhum veio antes, e não
-% com o futuro do subjuntivo ("fora" não é "for" + "a").
-encliticos(_, Clitico, Clitico, _, []) -->
-    [].
-encliticos(Tempo, nenhum, clitico(Forma, Caso), Pessoa, [Arvore]) -->
-    [enclitico(Forma)],
-    { Tempo \== fts,
-      pronome_atono(Forma, Caso, Pessoa),
-      arvore_do_clitico(Forma, Arvore) }.
+% O pronome depois de um auxiliar (proclitico_depois_do_auxiliar//4) e
+% o pegado ao último verbo (encliticos//5) estão em sv_comum.pl, com o
+% que vem antes do verbo finito: as variantes de auxiliares também os
+% usam.

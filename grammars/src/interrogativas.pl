@@ -89,14 +89,28 @@ termo_interrogativo(sp(p(P), SN), [P, '<sn>']) -->
     [P],
     { preposicao_interrogada(P) },
     sn_interrogativo(SN, _).
-termo_interrogativo(sp(p(P), sadv(adv(onde))), [P, '<sn>']) -->
+termo_interrogativo(sp(p(P), SADV), [P, '<sn>']) -->
     [P, onde],
-    { memberchk(P, [de, para, por]) }.
-termo_interrogativo(sadv(adv(Forma)), ['<adv>']) -->
+    { memberchk(P, [de, para, por]),
+      adverbio_interrogativo(onde, SADV) }.
+termo_interrogativo(sp(p(P), SADV), [P, '<sn>']) -->
+    [P, quando],
+    { memberchk(P, [até, desde]),
+      adverbio_interrogativo(quando, SADV) }.
+termo_interrogativo(SADV, ['<adv>']) -->
     [Forma],
-    { memberchk(Forma, [onde, aonde, quando, como]) }.
+    { memberchk(Forma, [onde, aonde, quando, como]),
+      adverbio_interrogativo(Forma, SADV) }.
 termo_interrogativo(sp(p(por), sn(pro(que))), ['<adv>']) -->
     [por, que].
+
+% O SADV do advérbio interrogativo, com a estrutura de SADV da gramática
+% (um adv_bar nas variantes que o têm).
+adverbio_interrogativo(Forma, SADV) :-
+    (   once(phrase(sadv(SADV0), [Forma]))
+    ->  SADV = SADV0
+    ;   SADV = sadv(adv(Forma))
+    ).
 
 preposicao_interrogada(P) :-
     memberchk(P, [a, com, de, em, para, por, sobre, contra, sem, até]).

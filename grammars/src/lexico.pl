@@ -15,8 +15,9 @@
 %       pos (possessivo), qtf (quantificador), num (numeral);
 %   nos pronomes, o caso: reto (eu, tu: só sujeito ou predicativo),
 %       obliquo (mim, ti, si: só depois de preposição), atono (me, te,
-%       se, o, a, lhe...: clíticos); em aberto nos que servem em todo
-%       lugar (ele, você, nós, isso...).
+%       se, o, a, lhe...: clíticos), sem_artigo (outra, nenhuma: não
+%       depois da preposição "a"); em aberto nos que servem em todo lugar
+%       (ele, você, nós, isso...).
 % Nas contrações, Tracos é a lista das partes m(Lema, Categoria, Tracos),
 % como nos fatos morfo/4 que o go.exe afirma.
 % =====================================================================
@@ -45,6 +46,7 @@ lexico(Forma, Lema, n, t(G, N, _, _)) :- substantivo_homografo(Forma, Lema, G, N
 lexico(Forma, Forma, Categoria, t(_, _, _, _)) :- conjuncao(Forma, Categoria).
 lexico(Forma, Lema, n, t(G, N, _, _)) :- nome_do_lexico(Forma, Lema, G, N).
 lexico(Forma, Lema, Categoria, Tracos) :- lacuna(Forma, Lema, Categoria, Tracos).
+lexico(Forma, Lema, Categoria, Tracos) :- outra_leitura(Forma, Lema, Categoria, Tracos).
 
 % ---------------------------------------------------------------------
 % Determinantes
@@ -295,6 +297,50 @@ substantivo_homografo(mal, mal, m, sg).
 nome_do_lexico(cômodo, cômodo, m, sg).
 nome_do_lexico(cômodos, cômodo, m, pl).
 
+% ---------------------------------------------------------------------
+% Outras leituras das formas deste léxico. O analisador morfológico não
+% é consultado para uma forma daqui, e estas são as suas leituras de
+% outras classes que a gramática usa: o verbo de "ele sua", "ela nada",
+% "que ele entre", "eu consigo"; o pronome de "quero outro", "não vi
+% nenhum"; o advérbio de "até quando", "trabalhou tanto", "sou contra";
+% o nome de "o pelo", "um pouco", "o bem e o mal"; o adjetivo de "são e
+% salvo". As leituras que só repetiriam o que outra regra já lê (o
+% possessivo depois de "ser", o plural de "outros" sem nome) ou que
+% dariam à frase uma análise que ninguém faz ("demais" adjetivo em
+% "trabalham demais") ficam de fora; "muito bem" e "mais tarde" não são
+% SNs (nucleo_possivel/6, em sn_comum.pl).
+% ---------------------------------------------------------------------
+
+outra_leitura(sua, suar, v, t(_, sg, 3, pri)).
+outra_leitura(sua, suar, v, t(_, sg, 2, imp)).
+outra_leitura(suas, suar, v, t(_, sg, 2, pri)).
+outra_leitura(nada, nadar, v, t(_, sg, 3, pri)).
+outra_leitura(nada, nadar, v, t(_, sg, 2, imp)).
+outra_leitura(entre, entrar, v, t(_, sg, P, prs)) :- member(P, [1, 3]).
+outra_leitura(entre, entrar, v, t(_, sg, 3, imp)).
+outra_leitura(sobre, sobrar, v, t(_, sg, P, prs)) :- member(P, [1, 3]).
+outra_leitura(sobre, sobrar, v, t(_, sg, 3, imp)).
+outra_leitura(pela, pelar, v, t(_, sg, 3, pri)).
+outra_leitura(pela, pelar, v, t(_, sg, 2, imp)).
+outra_leitura(pelo, pelar, v, t(_, sg, 1, pri)).
+outra_leitura(consigo, conseguir, v, t(_, sg, 1, pri)).
+outra_leitura(cedo, ceder, v, t(_, sg, 1, pri)).
+outra_leitura(outro, outro, pro, t(m, sg, 3, _)).
+outra_leitura(outra, outro, pro, t(f, sg, 3, sem_artigo)).
+outra_leitura(nenhum, nenhum, pro, t(m, sg, 3, _)).
+outra_leitura(nenhuma, nenhum, pro, t(f, sg, 3, sem_artigo)).
+outra_leitura(quando, quando, adv, t(_, _, _, _)).
+outra_leitura(tanto, tanto, adv, t(_, _, _, _)).
+outra_leitura(pelo, pelo, n, t(m, sg, _, _)).
+outra_leitura(pelos, pelo, n, t(m, pl, _, _)).
+outra_leitura(meia, meia, n, t(f, sg, _, _)).
+outra_leitura(bem, bem, n, t(m, sg, _, _)).
+outra_leitura(mal, mal, n, t(m, sg, _, _)).
+outra_leitura(pouco, pouco, n, t(m, sg, _, _)).
+outra_leitura(são, são, adj, t(m, sg, _, _)).
+outra_leitura(estáveis, estável, adj, t(_, pl, _, _)).
+outra_leitura(contra, contra, adv, t(_, _, _, _)).
+
 conjuncao(e, cnjcoo).   conjuncao(ou, cnjcoo).   conjuncao(mas, cnjcoo).
 conjuncao(que, cnjsub). conjuncao(se, cnjsub).   conjuncao(porque, cnjsub).
 conjuncao(quando, cnjsub).
@@ -362,7 +408,14 @@ palpite(Forma, Forma, np, t(_, sg, _, _)) :-
 palpite(Forma, Forma, v, t(Genero, Numero, Pessoa, Tempo)) :-
     verbo_pela_terminacao(Fim, Tempo, Numero, Pessoa),
     termina(Forma, Fim),
+    \+ ( Tempo \== pp, terminacao_de_participio(Forma) ),
     genero_do_participio(Tempo, Fim, Genero).
+
+% "machucado", "ferida": a terminação do particípio não é lida como a de
+% um presente ("eu machucado").
+terminacao_de_participio(Forma) :-
+    member(Fim, [ado, ada, ido, ida]),
+    termina(Forma, Fim), !.
 
 terminacao_so_de_verbo(Forma) :-
     member(Fim, [ando, endo, indo, ou, iu, aram, eram, iram, avam, iam,

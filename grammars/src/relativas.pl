@@ -32,7 +32,8 @@ relativa([orel(Relativo, Oracao)], Antecedente) -->
 % "que" sujeito: o verbo concorda com o nome.
 oracao_relativa(sn(pro(que)), s(SV), Antecedente) -->
     [que],
-    lendo_sem_lacuna(sv(SV, Antecedente, com_sujeito)).
+    { tempos_da_relativa(Tempos) },
+    lendo_sem_lacuna(sv(SV, Antecedente, Tempos)).
 % "que" objeto direto.
 oracao_relativa(sn(pro(que)), Oracao, Antecedente) -->
     [que],
@@ -58,10 +59,16 @@ oracao_relativa(sn(det(Cujo), Nome), s(SV), _) -->
 % quando o verbo não concorda com o nome.
 oracao_com_objeto(s(SN, SV), _) -->
     sn(SN, Concordancia, sujeito),
-    sv(SV, Concordancia, com_sujeito).
+    { tempos_da_relativa(Tempos) },
+    sv(SV, Concordancia, Tempos).
 oracao_com_objeto(s(SV), c(_, Numero, Pessoa)) -->
-    sv(SV, c(_, Numero2, Pessoa2), com_sujeito),
+    { tempos_da_relativa(Tempos) },
+    sv(SV, c(_, Numero2, Pessoa2), Tempos),
     { \+ ( Numero2 = Numero, Pessoa2 = Pessoa ) }.
+
+% O verbo de uma relativa está no indicativo ou no subjuntivo ("alguém
+% que me ajude", "o que você quiser"), não no imperativo.
+tempos_da_relativa(tempos(com_sujeito, [pri, pii, ifi, pmp, fti, cni, prs, pis, fts])).
 
 % Um nome sozinho, sem determinante, não é o sujeito de uma relativa:
 % em "a casa em que moro é grande", "moro" é o verbo.
@@ -82,6 +89,44 @@ sp_relativo(sp(p(P), sn(det(Artigo), pro(Qual))), c(Genero, Numero, _)) -->
 
 cujo(cujo, m, sg).  cujo(cuja, f, sg).  cujo(cujos, m, pl).  cujo(cujas, f, pl).
 qual(qual, sg).     qual(quais, pl).
+
+% ---------------------------------------------------------------------
+% Relativas sem nome antes: "o que", "quem" (a pessoa que) e um pronome
+% indefinido ou demonstrativo seguido de relativa ("tudo que eu sei",
+% "alguém que me ajude"). O SN tem o pronome e a orel; com "quem", só a
+% orel, em que "quem" é o sintagma relativo. São SNs da terceira pessoa
+% do singular; "o que" concorda no masculino, como nas perguntas ("o que
+% ele disse é verdadeiro"). "quem" é o sujeito da relativa ("quem
+% espera"): depois de uma preposição, "com quem eu falei" é o SP
+% relativo de um nome.
+%
+%   "o que ele disse é verdade"
+%       -> s,[sn,[pro,[o] orel,[sn,[pro,[que]] s,[sn,[pro,[ele]] sv,[v,[disse]]]]] sv,[...]]
+%   "quem espera sempre alcança"
+%       -> s,[sn,[orel,[sn,[pro,[quem]] s,[sv,[v,[espera]]]]] sv,[...]]
+%   "tudo que eu sei"
+%       -> sn,[pro,[tudo] orel,[sn,[pro,[que]] s,[sn,[pro,[eu]] sv,[v,[sei]]]]]
+% ---------------------------------------------------------------------
+
+relativa_sem_nome(sn(pro(o), Orel), c(m, sg, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [o],
+    relativa([Orel], c(m, sg, 3)),
+    { Orel = orel(sn(pro(que)), _) }.
+relativa_sem_nome(sn(orel(sn(pro(quem)), s(SV))), c(_, sg, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [quem],
+    { tempos_da_relativa(Tempos) },
+    lendo_sem_lacuna(sv(SV, c(_, sg, 3), Tempos)).
+relativa_sem_nome(sn(pro(Forma), Orel), c(Genero, Numero, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [Forma],
+    { antecedente_pronominal(Forma),
+      palavra(Forma, _, pro, t(Genero, Numero, _, _)) },
+    relativa([Orel], c(Genero, Numero, 3)).
+
+antecedente_pronominal(Forma) :-
+    memberchk(Forma, [tudo, aquilo, isso, isto, algo, nada, alguém, ninguém]).
 
 % ---------------------------------------------------------------------
 % A lacuna: o lugar vazio de onde saiu o sintagma relativo (ou, numa

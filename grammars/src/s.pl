@@ -9,7 +9,8 @@
 % pergunta com o termo interrogado à frente está em interrogativas.pl.
 % Um SN sozinho é aceito quando tem uma oração relativa, como a resposta
 % a uma pergunta ("o livro que eu li"): a árvore é o próprio SN. Sem ela
-% ("o menino"), é um fragmento.
+% ("o menino"), é um fragmento; "quem chegou" e "o que você disse"
+% sozinhos são perguntas, não relativas sem nome.
 % O sujeito concorda com o verbo em número e pessoa: o SV recebe os
 % traços c(Genero, Numero, Pessoa) do SN sujeito.
 %
@@ -20,13 +21,32 @@
 %   "ontem choveu"    -> s,[sadv,[adv,[ontem]] sv,[v,[choveu]]]
 % =====================================================================
 
-s(S) -->
+s(S, Palavras0, Palavras) :-
+    (   Palavras == [],
+        abre_so_pergunta(Palavras0),
+        once(pergunta(_, Palavras0, []))
+    ->  pergunta(S, Palavras0, Palavras)
+    ;   s_declarativa(S, Palavras0, Palavras)
+    ;   pergunta(S, Palavras0, Palavras)
+    ).
+
+% Uma frase inteira que começa por um advérbio interrogativo, ou por uma
+% preposição e uma palavra interrogativa, e é uma pergunta só é lida como
+% pergunta: "como você se chama" não é o verbo comer nem "como"
+% comparativo; "de quem é esse livro" não tem a relativa "quem é esse".
+% (Com "quem" e "o que" à frente, a outra leitura é a relativa sem nome:
+% "quem espera sempre alcança".)
+abre_so_pergunta([Primeira|_]) :-
+    memberchk(Primeira, [como, quando, onde, aonde]), !.
+abre_so_pergunta([Preposicao, Segunda|_]) :-
+    preposicao(Preposicao),
+    interrogativa(Segunda).
+
+s_declarativa(S) -->
     oracao_principal(Primeira),
     oracoes_coordenadas(Primeira, Oracoes),
     citacao(Oracoes, S).
-s(S) -->
-    pergunta(S).
-s(S) -->
+s_declarativa(S) -->
     vocativo(Vocativo),
     adjunto_inicial(Inicio),
     sv(SV, c(_, _, Pessoa), sem_sujeito),
@@ -36,11 +56,13 @@ s(S) -->
     adjuntos_finais(Ultima, Fim),
     { append([[Vocativo], Inicio, [SV], Fim], Filhas),
       S =.. [s|Filhas] }.
-s(SN) -->
+s_declarativa(SN) -->
     sn(SN, _, sujeito),
-    { sub_termo(Relativa, SN),
-      compound(Relativa),
-      functor(Relativa, orel, _), ! }.
+    { \+ SN = sn(orel(_, _)),
+      \+ SN = sn(pro(o), _),
+      once(( sub_termo(Relativa, SN),
+             compound(Relativa),
+             functor(Relativa, orel, _) )) }.
 
 oracao(S, Presenca) -->
     oracao_de(um_sv, S, Presenca).
@@ -254,7 +276,8 @@ adverbio_do_sv([], [sp(p(até), SN)]) :-
 % talvez nenhum. Ultima é a última palavra do SV.
 adjuntos_finais(Ultima, Filhas) -->
     gerundio_final(Ultima, Gerundio),
-    oracao_adverbial_final(Adverbial),
+    { Gerundio == [] -> Anterior = Ultima ; true },
+    oracao_adverbial_final(Anterior, Adverbial),
     { append(Gerundio, Adverbial, Filhas) }.
 
 gerundio_final(_, []) -->
@@ -262,10 +285,20 @@ gerundio_final(_, []) -->
 gerundio_final(Ultima, [SV]) -->
     gerundio_adjunto(SV, Ultima).
 
-oracao_adverbial_final([]) -->
+oracao_adverbial_final(_, []) -->
     [].
-oracao_adverbial_final([Oracao]) -->
+oracao_adverbial_final(Anterior, [Oracao]) -->
+    \+ se_entre_verbos(Anterior),
     oracao_adverbial(Oracao, fim).
+
+% Entre um auxiliar e um verbo na forma que ele rege, "se" é o pronome,
+% não a conjunção: "ela vai se casar", "ele tinha se machucado".
+se_entre_verbos(Anterior) -->
+    [se, Forma],
+    { atom(Anterior),
+      palavra(Anterior, Lema, v, _),
+      palavra(Forma, _, v, t(_, _, _, Tempo)),
+      auxiliar(Lema, Tempo) }.
 
 % ---------------------------------------------------------------------
 % Orações coordenadas: a segunda tem sujeito próprio (sem ele, é o SV

@@ -15,7 +15,8 @@ nome(n(Forma), Genero, Numero) -->
 % dias", "esta semana"). Um nome sem determinante nem adjetivo anteposto
 % ("água", "livros"):
 %   - não vem depois da preposição "a" quando pode ser feminino
-%     singular, pois então "a" seria o artigo ("comeu a maçã");
+%     singular, pois então "a" seria o artigo ("comeu a maçã"), nem
+%     quando também é infinitivo, que "a" rege ("começou a jantar");
 %   - fora de um SP, não é uma forma que também é advérbio ("começou
 %     tarde"; mas "de tarde", "em cima").
 % Depois de uma palavra de grau sozinha, uma forma que também é advérbio
@@ -41,7 +42,8 @@ nucleo_possivel([_|_], _, _, _, _, _) :- !.
 nucleo_possivel(_, [_|_], _, _, _, _) :- !.
 nucleo_possivel([], [], n(Forma), Genero, Numero, Funcao) :-
     (   Funcao == termo(a)
-    ->  \+ (Genero = f, Numero = sg)
+    ->  \+ (Genero = f, Numero = sg),
+        \+ palavra(Forma, _, v, t(_, _, _, inf))
     ;   Funcao = termo(_)
     ->  true
     ;   \+ palavra(Forma, _, adv, _)
@@ -149,6 +151,8 @@ artigo_do_nome_proprio([det(Forma)], Genero, Numero) -->
 %       uma comparação ("mais alto que eu");
 %   obliquo (mim, ti, si): depois de preposição ("para mim");
 %   atono (me, te, lhe...): nunca como SN;
+%   sem_artigo ("outra", "nenhuma"): não depois da preposição "a", onde
+%       "a" seria o artigo ("quero a outra");
 %   os outros (ele, você, nós, isso...): em qualquer lugar.
 % ---------------------------------------------------------------------
 
@@ -159,6 +163,8 @@ caso_permitido(Caso, _) :-
 caso_permitido(reto, Funcao) :-
     memberchk(Funcao, [sujeito, predicativo, comparacao]).
 caso_permitido(obliquo, termo(_)).
+caso_permitido(sem_artigo, Funcao) :-
+    Funcao \== termo(a).
 
 % "todos" seguido de um artigo ou demonstrativo e de um nome que
 % concordam com ele é o predeterminante desse SN: em "trabalha todos os

@@ -37,11 +37,15 @@ termo_de_apesar(SV) -->
     sv_infinitivo(SV).
 
 % A preposição "a" sem artigo, seguida de um infinitivo que também é
-% nome, não rege o infinitivo: "comprei a colher" é o artigo e o nome.
+% nome feminino singular, não rege o infinitivo: "comprei a colher" é o
+% artigo e o nome. Com um nome de outro gênero ou número, "a" não pode
+% ser o artigo e rege o infinitivo: "começou a jantar".
 infinitivo_que_e_nome(a) -->
     [Forma],
     { palavra(Forma, _, v, t(_, _, _, inf)),
-      palavra(Forma, _, n, _) }.
+      palavra(Forma, _, n, t(Genero, Numero, _, _)),
+      \+ Genero \= f,
+      \+ Numero \= sg }.
 
 % Advérbios de lugar e de tempo que podem ser termo de uma preposição:
 % "de lá", "daqui", "até amanhã", "por aqui".

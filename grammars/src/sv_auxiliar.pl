@@ -13,10 +13,17 @@
 % SV dentro do SV do verbo anterior, e o objeto, o predicativo e os
 % adjuntos ficam no SV do verbo principal, o mais fundo. O advérbio
 % antes do verbo e a negação ficam no SV de cima, o do verbo finito.
-% Sem auxiliar, o SV é o da base.
+% Sem auxiliar, o SV é o da base. O pronome átono fica no SV do verbo
+% que ele precede: antes do verbo finito, no SV de cima; entre os
+% verbos, no SV do verbo que o auxiliar rege; pegado ao último verbo,
+% no SV dele, logo depois do verbo.
 %
 %   sv(adv(não), v(Aux), sv(v(Principal), sn(...), sp(...)))
 %
+%   "eu vou te ligar"
+%       -> sv,[v,[vou] sv,[pro,[te] v,[ligar]]]
+%   "eu vou fazê-lo"
+%       -> sv,[v,[vou] sv,[v,[fazer] pro,[o]]]
 %   "eles tinham comido o bolo"
 %       -> sv,[v,[tinham] sv,[v,[comido] sn,[det,[o] n,[bolo]]]]
 %   "ela vai ser médica"
@@ -27,10 +34,10 @@ sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
     antes_do_verbo(Presenca, Antes),
     proclitico(Pronome, Clitico, Pessoa),
     verbo(Forma, Lema, t(_, Numero, Pessoa, Tempo)),
-    { finito_permitido(Tempo, Presenca) },
-    nucleo_e_complementos(Forma, Lema, Tempo, Genero, Numero, Filhas),
-    { clitico_no_sv(Clitico, Lema, Filhas),
-      append([Antes, Pronome, Filhas], Todas),
+    { finito_permitido(Tempo, Presenca),
+      \+ ( Clitico = clitico(se, _), Lema == tornar ) },
+    nucleo_e_complementos(Forma, Lema, Tempo, c(Genero, Numero, Pessoa), Clitico, Filhas),
+    { append([Antes, Pronome, Filhas], Todas),
       SV =.. [sv|Todas] }.
 sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
     antes_do_verbo(Presenca, Antes),
@@ -50,9 +57,11 @@ sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
 
 sv_infinitivo(SV) -->
     negacao(Negacao),
+    proclitico(Pronome, Clitico, Pessoa),
+    { \+ ( Clitico = clitico(Acusativo, acusativo), memberchk(Acusativo, [o, a, os, as]) ) },
     infinitivo(Forma, Lema),
-    nucleo_e_complementos(Forma, Lema, inf, _, _, Filhas),
-    { append(Negacao, Filhas, Todas),
+    nucleo_e_complementos(Forma, Lema, inf, c(_, _, Pessoa), Clitico, Filhas),
+    { append([Negacao, Pronome, Filhas], Todas),
       SV =.. [sv|Todas] }.
 
 % ---------------------------------------------------------------------
@@ -71,43 +80,38 @@ sv_infinitivo(SV) -->
 %   "o muro tinha sido pintado" -> sv,[v,[tinha] sv,[v,[sido] sv,[v,[pintado]]]]
 % ---------------------------------------------------------------------
 
-nucleo_e_complementos(Forma, Lema, _, Genero, Numero, [v(Forma), SV]) -->
+nucleo_e_complementos(Forma, Lema, _, Concordancia, Clitico0, [v(Forma), SV]) -->
+    { Concordancia = c(_, _, Pessoa) },
+    proclitico_depois_do_auxiliar(Pronome, Clitico0, Clitico, Pessoa),
     verbo(Forma2, Lema2, t(_, _, _, Tempo2)),
     { auxiliar(Lema, Tempo2) },
-    nucleo_e_complementos(Forma2, Lema2, Tempo2, Genero, Numero, Filhas),
-    { SV =.. [sv|Filhas] }.
-nucleo_e_complementos(Forma, ter, _, Genero, Numero, [v(Forma), p(que), SV]) -->
+    nucleo_e_complementos(Forma2, Lema2, Tempo2, Concordancia, Clitico, Filhas),
+    { append(Pronome, Filhas, Todas),
+      SV =.. [sv|Todas] }.
+nucleo_e_complementos(Forma, ter, _, Concordancia, Clitico0, [v(Forma), p(que), SV]) -->
     [que],
+    { Concordancia = c(_, _, Pessoa) },
+    proclitico_depois_do_auxiliar(Pronome, Clitico0, Clitico, Pessoa),
     verbo(Forma2, Lema2, t(_, _, _, inf)),
-    nucleo_e_complementos(Forma2, Lema2, inf, Genero, Numero, Filhas),
-    { SV =.. [sv|Filhas] }.
-nucleo_e_complementos(Forma, ser, _, Genero, Numero, [v(Forma), SV]) -->
-    participio_passivo(Participio, _, Genero, Numero, Agente),
+    nucleo_e_complementos(Forma2, Lema2, inf, Concordancia, Clitico, Filhas),
+    { append(Pronome, Filhas, Todas),
+      SV =.. [sv|Todas] }.
+nucleo_e_complementos(Forma, ser, _, c(Genero, Numero, _), Clitico, [v(Forma), SV]) -->
+    participio_passivo(Participio, Lema, Genero, Numero, Agente),
     depois_do_principal(passiva(Agente), Genero, Numero, [], Adjuntos),
-    { SV =.. [sv, v(Participio)|Adjuntos] }.
-nucleo_e_complementos(Forma, Lema, Tempo, Genero, Numero, [vl(Forma)|Depois]) -->
+    { clitico_aceito(Clitico, pleno(Lema), Adjuntos),
+      SV =.. [sv, v(Participio)|Adjuntos] }.
+nucleo_e_complementos(Forma, Lema, Tempo, c(Genero, Numero, Pessoa), Clitico0,
+                      [vl(Forma)|Depois]) -->
     { copula(Lema) },
+    encliticos(Tempo, Clitico0, Clitico, Pessoa, Enclitico),
     depois_do_principal(copula(Lema, Tempo), Genero, Numero, Complementos, Adjuntos),
-    { append(Complementos, Adjuntos, Depois) }.
-nucleo_e_complementos(Forma, Lema, _, Genero, Numero, [v(Forma)|Depois]) -->
+    { clitico_aceito(Clitico, copula(Lema, Tempo), Complementos),
+      append([Enclitico, Complementos, Adjuntos], Depois) }.
+nucleo_e_complementos(Forma, Lema, Tempo, c(Genero, Numero, Pessoa), Clitico0,
+                      [v(Forma)|Depois]) -->
     { \+ so_copula(Lema) },
+    encliticos(Tempo, Clitico0, Clitico, Pessoa, Enclitico),
     depois_do_principal(pleno(Lema), Genero, Numero, Complementos, Adjuntos),
-    { append(Complementos, Adjuntos, Depois) }.
-
-% O pronome antes do verbo finito, conferido com o verbo principal, o
-% núcleo do SV mais fundo: clitico_no_sv(Clitico, Lema, Filhas).
-clitico_no_sv(nenhum, _, _) :- !.
-clitico_no_sv(Clitico, _, Filhas) :-
-    last(Filhas, SV),
-    SV =.. [sv, Nucleo|Depois], !,
-    Nucleo =.. [Rotulo, Forma],
-    once(palavra(Forma, Lema, v, _)),
-    clitico_no_sv(Clitico, Lema, [Nucleo|Depois]),
-    papel_do_nucleo(Rotulo, Lema, _).
-clitico_no_sv(Clitico, Lema, [Nucleo|Depois]) :-
-    functor(Nucleo, Rotulo, _),
-    papel_do_nucleo(Rotulo, Lema, Papel),
-    clitico_aceito(Clitico, Papel, Depois).
-
-papel_do_nucleo(vl, Lema, copula(Lema, _)).
-papel_do_nucleo(v, Lema, pleno(Lema)).
+    { clitico_aceito(Clitico, pleno(Lema), Complementos),
+      append([Enclitico, Complementos, Adjuntos], Depois) }.

@@ -80,6 +80,31 @@ proclitico([Arvore], clitico(Forma, Caso), Pessoa) -->
     { pronome_atono(Forma, Caso, Pessoa),
       arvore_do_clitico(Forma, Arvore) }.
 
+% O pronome átono depois de um auxiliar, antes do verbo que ele rege
+% ("vou te ligar"), ou pegado ao último verbo ("diga-me"). Entre
+% os verbos, "o", "a", "os" e "as" não são o pronome, que ali vem pegado
+% ("vou vê-lo"): "voltou a jantar" tem a preposição.
+proclitico_depois_do_auxiliar([], Clitico, Clitico, _) -->
+    [].
+proclitico_depois_do_auxiliar([Arvore], nenhum, clitico(Forma, Caso), Pessoa) -->
+    [Forma],
+    { \+ memberchk(Forma, [o, a, os, as]),
+      pronome_atono(Forma, Caso, Pessoa),
+      arvore_do_clitico(Forma, Arvore) }.
+
+% O pronome pegado ao último verbo, que verbo//3 devolve à frase como
+% enclitico(Forma) (verbo//3, acima): só se nenhum veio antes, e não
+% com o futuro do subjuntivo ("fora" não é "for" + "a") nem com o
+% particípio ("tinha-o visto", não "tinha visto-o").
+encliticos(_, Clitico, Clitico, _, []) -->
+    [].
+encliticos(Tempo, nenhum, clitico(Forma, Caso), Pessoa, [Arvore]) -->
+    [enclitico(Forma)],
+    { Tempo \== fts,
+      Tempo \== pp,
+      pronome_atono(Forma, Caso, Pessoa),
+      arvore_do_clitico(Forma, Arvore) }.
+
 % pronome_atono(Forma, Caso, PessoaDoVerbo)
 pronome_atono(Forma, Caso, Pessoa) :-
     palavra(Forma, _, pro, t(_, _, _, Caso0)),
@@ -112,16 +137,15 @@ clitico_e_complementos(clitico(_, Caso), pleno(Lema), Complementos) :-
     \+ ( member(SN, Complementos), functor(SN, sn, _) ).
 clitico_e_complementos(_, _, _).
 
-% clitico_aceito(Clitico, Papel, Complementos): para as variantes que
-% põem o pronome só antes do verbo finito e conferem tudo no fim: o
-% caso com o verbo de ligação, o acusativo sem objeto, e "se tornou",
-% que é o verbo de ligação tornar-se.
+% clitico_aceito(Clitico, Papel, Complementos): para as variantes de
+% auxiliares, que conferem o pronome com o verbo principal depois de
+% ler os complementos: o caso com o verbo de ligação e o acusativo sem
+% objeto.
 clitico_aceito(Clitico, Papel, Complementos) :-
     (   Papel = copula(Lema, _)
     ->  clitico_com_ligacao(Clitico, Lema)
     ;   true
     ),
-    \+ ( Clitico = clitico(se, _), Papel = pleno(tornar) ),
     clitico_e_complementos(Clitico, Papel, Complementos).
 
 % ---------------------------------------------------------------------
@@ -373,6 +397,10 @@ predicativo_preposicional(ser, Tempo) :-
 %       -> sv,[v,[comeu] sn,[...] sp,[p,[em] ...] sadv,[adv,[ontem]]]
 %   "ele lê o jornal todos os dias"
 %       -> sv,[v,[lê] sn,[det,[o] n,[jornal]] sn,[det,[todos] det,[os] n,[dias]]]
+% "há" (ou "havia") com um SN de tempo diz quanto tempo passou; é um SV
+% adjunto, com o verbo impessoal e o SN:
+%   "moro aqui há dez anos"
+%       -> sv,[v,[moro] sadv,[adv,[aqui]] sv,[v,[há] sn,[det,[dez] n,[anos]]]]
 % ---------------------------------------------------------------------
 
 adjuntos(_, []) -->
@@ -396,6 +424,26 @@ adjuntos(Anterior, [SADV|Adjuntos]) -->
 adjuntos(_, [SN|Adjuntos]) -->
     sn(SN, _, adjunto),
     adjuntos(sn, Adjuntos).
+adjuntos(_, [sv(v(Forma), SN)|Adjuntos]) -->
+    [Forma],
+    { once(( palavra(Forma, haver, v, t(_, sg, 3, Tempo)),
+             memberchk(Tempo, [pri, pii]) )) },
+    sn_simples(SN, _, objeto),
+    { duracao(SN) },
+    adjuntos(sn, Adjuntos).
+
+% Um SN que mede o tempo: determinante e nome de tempo ("dez anos",
+% "muito tempo").
+duracao(SN) :-
+    SN =.. [sn, Determinante|_],
+    functor(Determinante, det, _),
+    sub_termo(n(Forma), SN),
+    atom(Forma),
+    palavra(Forma, Lema, n, _),
+    (   Lema == tempo
+    ->  true
+    ;   nome_de_tempo(Lema)
+    ), !.
 
 tipo_do_sadv(sadv(adv(Forma)), sadv_de_grau) :-
     palavra(Forma, _, preadv, _), !.

@@ -13,10 +13,16 @@
 % é o verbo: os auxiliares e o verbo principal formam um só verbo
 % complexo, a locução verbal, um constituinte com o rótulo do verbo
 % principal (v, ou vl se o principal é de ligação) e os verbos como
-% filhas. Um verbo sozinho fica como na base.
+% filhas. Um verbo sozinho fica como na base. O pronome átono antes do
+% verbo finito ou pegado ao último verbo é filho do SV, como na base; o
+% que vem entre os verbos fica dentro da locução, no seu lugar.
 %
 %   sv(adv(não), v(v(Aux), v(Principal)), sn(...), sp(...))
 %
+%   "eu vou te ligar"
+%       -> sv,[v,[v,[vou] pro,[te] v,[ligar]]]
+%   "eu vou fazê-lo"
+%       -> sv,[v,[v,[vou] v,[fazer]] pro,[o]]
 %   "eles tinham comido o bolo"
 %       -> sv,[v,[v,[tinham] v,[comido]] sn,[det,[o] n,[bolo]]]
 %   "ela vai ser médica"
@@ -26,11 +32,11 @@
 sv_simples(SV, Concordancia, Presenca) -->
     antes_do_verbo(Presenca, Antes),
     { Concordancia = c(Genero, Numero, Pessoa) },
-    proclitico(Pronome, Clitico, Pessoa),
-    locucao_verbal(Verbo, Papel, Concordancia, Presenca),
+    proclitico(Pronome, Clitico0, Pessoa),
+    locucao_verbal(Verbo, Enclitico, Papel, Concordancia, Presenca, Clitico0, Clitico),
     depois_do_principal(Papel, Genero, Numero, Complementos, Adjuntos),
     { clitico_aceito(Clitico, Papel, Complementos),
-      append([Antes, Pronome, [Verbo], Complementos, Adjuntos], Filhas),
+      append([Antes, Pronome, [Verbo], Enclitico, Complementos, Adjuntos], Filhas),
       SV =.. [sv|Filhas] }.
 
 % ---------------------------------------------------------------------
@@ -42,11 +48,15 @@ sv_simples(SV, Concordancia, Presenca) -->
 
 sv_infinitivo(SV) -->
     negacao(Negacao),
+    proclitico(Pronome, Clitico0, Pessoa),
+    { \+ ( Clitico0 = clitico(Acusativo, acusativo), memberchk(Acusativo, [o, a, os, as]) ) },
     infinitivo(Forma, Lema),
-    resto_do_grupo(Forma, Lema, inf, c(Genero, Numero, _), Verbos, Papel),
+    resto_do_grupo(Forma, Lema, inf, c(Genero, Numero, Pessoa), Clitico0, Clitico,
+                   Verbos, Enclitico, Papel),
     { locucao(Verbos, Verbo) },
     depois_do_principal(Papel, Genero, Numero, Complementos, Adjuntos),
-    { append([Negacao, [Verbo], Complementos, Adjuntos], Filhas),
+    { clitico_aceito(Clitico, Papel, Complementos),
+      append([Negacao, Pronome, [Verbo], Enclitico, Complementos, Adjuntos], Filhas),
       SV =.. [sv|Filhas] }.
 
 % ---------------------------------------------------------------------
@@ -63,36 +73,59 @@ sv_infinitivo(SV) -->
 %   "o muro tinha sido pintado" -> sv,[v,[v,[tinha] v,[sido] v,[pintado]]]
 % ---------------------------------------------------------------------
 
-locucao_verbal(Verbo, Papel, c(Genero, Numero, Pessoa), Presenca) -->
+locucao_verbal(Verbo, Enclitico, Papel, c(Genero, Numero, Pessoa), Presenca, Clitico0, Clitico) -->
     verbo(Forma, Lema, t(_, Numero, Pessoa, Tempo)),
-    { finito_permitido(Tempo, Presenca) },
-    resto_do_grupo(Forma, Lema, Tempo, c(Genero, Numero, Pessoa), Verbos, Papel),
+    { finito_permitido(Tempo, Presenca),
+      \+ ( Clitico0 = clitico(se, _), Lema == tornar ) },
+    resto_do_grupo(Forma, Lema, Tempo, c(Genero, Numero, Pessoa), Clitico0, Clitico,
+                   Verbos, Enclitico, Papel),
     { locucao(Verbos, Verbo) }.
-locucao_verbal(vl(se, Forma), copula('tornar-se', Tempo), c(_, Numero, Pessoa), Presenca) -->
+locucao_verbal(vl(se, Forma), [], copula('tornar-se', Tempo), c(_, Numero, Pessoa), Presenca,
+               nenhum, nenhum) -->
     [se],
     verbo(Forma, tornar, t(_, Numero, Pessoa, Tempo)),
     { finito_permitido(Tempo, Presenca) }.
 
 % Um verbo só fica como está; dois ou mais formam a locução, com o
-% rótulo do último.
+% rótulo do último. O pronome que vem entre os verbos fica dentro dela,
+% no seu lugar.
 locucao([Verbo], Verbo) :- !.
 locucao(Verbos, Locucao) :-
     last(Verbos, Principal),
     functor(Principal, Rotulo, _),
     Locucao =.. [Rotulo|Verbos].
 
-resto_do_grupo(Forma, Lema, _, Concordancia, [v(Forma)|Verbos], Papel) -->
+% resto_do_grupo(Forma, Lema, Tempo, Concordancia, Clitico0, Clitico,
+%                Verbos, Enclitico, Papel): depois do verbo Forma, os verbos
+% que ele rege, com o pronome átono entre eles (proclitico_depois_do_auxiliar//4)
+% ou pegado ao último (encliticos//5), que fica depois da locução, como o
+% complemento que é. Clitico0 é o pronome que já veio, Clitico o da oração.
+resto_do_grupo(Forma, Lema, _, Concordancia, Clitico0, Clitico, [v(Forma)|Verbos],
+               Enclitico, Papel) -->
+    { Concordancia = c(_, _, Pessoa) },
+    proclitico_depois_do_auxiliar(Antes, Clitico0, Clitico1, Pessoa),
     verbo(Forma2, Lema2, t(_, _, _, Tempo2)),
     { auxiliar(Lema, Tempo2) },
-    resto_do_grupo(Forma2, Lema2, Tempo2, Concordancia, Verbos, Papel).
-resto_do_grupo(Forma, ter, _, Concordancia, [v(Forma), p(que)|Verbos], Papel) -->
+    resto_do_grupo(Forma2, Lema2, Tempo2, Concordancia, Clitico1, Clitico, Verbos0,
+                   Enclitico, Papel),
+    { append(Antes, Verbos0, Verbos) }.
+resto_do_grupo(Forma, ter, _, Concordancia, Clitico0, Clitico, [v(Forma), p(que)|Verbos],
+               Enclitico, Papel) -->
     [que],
+    { Concordancia = c(_, _, Pessoa) },
+    proclitico_depois_do_auxiliar(Antes, Clitico0, Clitico1, Pessoa),
     verbo(Forma2, Lema2, t(_, _, _, inf)),
-    resto_do_grupo(Forma2, Lema2, inf, Concordancia, Verbos, Papel).
-resto_do_grupo(Forma, ser, _, c(Genero, Numero, _), [v(Forma), v(Participio)],
-               passiva(Agente)) -->
+    resto_do_grupo(Forma2, Lema2, inf, Concordancia, Clitico1, Clitico, Verbos0,
+                   Enclitico, Papel),
+    { append(Antes, Verbos0, Verbos) }.
+resto_do_grupo(Forma, ser, _, c(Genero, Numero, _), Clitico, Clitico,
+               [v(Forma), v(Participio)], [], passiva(Agente)) -->
     participio_passivo(Participio, _, Genero, Numero, Agente).
-resto_do_grupo(Forma, Lema, Tempo, _, [vl(Forma)], copula(Lema, Tempo)) -->
-    { copula(Lema) }.
-resto_do_grupo(Forma, Lema, _, _, [v(Forma)], pleno(Lema)) -->
-    { \+ so_copula(Lema) }.
+resto_do_grupo(Forma, Lema, Tempo, c(_, _, Pessoa), Clitico0, Clitico, [vl(Forma)],
+               Enclitico, copula(Lema, Tempo)) -->
+    { copula(Lema) },
+    encliticos(Tempo, Clitico0, Clitico, Pessoa, Enclitico).
+resto_do_grupo(Forma, Lema, Tempo, c(_, _, Pessoa), Clitico0, Clitico, [v(Forma)],
+               Enclitico, pleno(Lema)) -->
+    { \+ so_copula(Lema) },
+    encliticos(Tempo, Clitico0, Clitico, Pessoa, Enclitico).

@@ -6,7 +6,8 @@
 #     of medidas/, on the ungrammatical strings (agramaticais_medida.txt:
 #     the goal is 0 analysed), on the Bosque lists and on the held-out
 #     Bosque sentences (bosque_reserva.txt);
-#   - every variant on the held-out everyday sentences.
+#   - every variant on the held-out everyday sentences, and the variants
+#     with their own verb group (sv05, sv06) on the held-out clitics.
 #   medir_metas.sh GO_EXE WORKDIR [BOSQUE_DIR]
 # WORKDIR holds the assembled grammars; BOSQUE_DIR, the lists
 # frases-curtas.txt and frases-medias.txt (Bosque, CC BY-SA 4.0).
@@ -23,7 +24,7 @@ medir() {  # grammar set-file
 }
 for set in cotidiano cliticos relativas adverbiais interrogativas elipse_comparacao \
     sn_antepostos_determinantes sn_complementos sn_concordancia_tempo \
-    desconhecidas foco; do
+    desconhecidas foco leituras_lexico; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
@@ -38,4 +39,9 @@ for grammar in "$work"/gram_*.pl; do
   name=$(basename "$grammar" .pl)
   [[ $name == gram_prim ]] && continue
   medir "$name" "$here/medidas/cotidiano_reserva.txt"
+done
+# The variants with their own verb group place the unstressed pronoun
+# themselves: they are measured on the held-out clitic sentences too.
+for name in gram_sv05 gram_sv06; do
+  medir "$name" "$here/medidas/cliticos_reserva.txt"
 done
