@@ -24,6 +24,14 @@ s(S) -->
     oracao_principal(Primeira),
     oracoes_coordenadas(Primeira, Oracoes),
     citacao(Oracoes, S).
+% Uma frase que continua a anterior abre com "e" ou "mas": "mas não via
+% nenhuma saída" -> s,[conj,[mas] sv,[adv,[não] v,[via] sn,[...]]].
+s(S) -->
+    conjuncao(Conjuncao, [e, mas]),
+    oracao_principal(Primeira),
+    oracoes_coordenadas(Primeira, Oracoes),
+    { Oracoes =.. [s|Filhas],
+      S =.. [s, conj(Conjuncao)|Filhas] }.
 s(S) -->
     vocativo(Vocativo),
     oracao_principal(Primeira),
@@ -72,8 +80,8 @@ oracao_de(_, S, Presenca) -->
     adjunto_inicial(Inicio),
     { modo_da_oracao(Presenca, Inicio, com_sujeito, PresencaDoSV) },
     sv(SV, Concordancia, PresencaDoSV),
-    { sujeito_depois_possivel(SV) },
-    sujeito_depois_do_sv(SN, Concordancia),
+    { sujeito_depois_possivel(SV, Verbo) },
+    sujeito_depois_do_sv(Verbo, SN, Concordancia),
     adjuntos(sn, Adjuntos),
     { append([[SN], Adjuntos], Depois),
       last(Depois, UltimoAdjunto),
@@ -81,6 +89,33 @@ oracao_de(_, S, Presenca) -->
     adjuntos_finais(Ultima, Fim),
     { append([Inicio, [SV], Depois, Fim], Filhas),
       S =.. [s|Filhas] }.
+
+% Uma oração sujeito depois do verbo de ligação e do predicativo: um
+% infinitivo ("é difícil sair cedo") ou, depois de um SADJ, uma oração
+% com "que" ("é importante que ele venha"). O verbo fica na terceira
+% pessoa do singular.
+%
+%   "é bom ver os amigos"
+%       -> s,[sv,[vl,[é] sadj,[adj,[bom]]] sv,[v,[ver] sn,[det,[os] n,[amigos]]]]
+oracao_de(_, S, Presenca) -->
+    adjunto_inicial(Inicio),
+    { modo_da_oracao(Presenca, Inicio, com_sujeito, PresencaDoSV) },
+    sv(SV, c(_, sg, 3), PresencaDoSV),
+    { verbo_principal(SV, vl(_)),
+      SV =.. [sv|FilhasDoSV],
+      last(FilhasDoSV, Predicativo) },
+    oracao_sujeito(Predicativo, Sujeito),
+    { append([Inicio, [SV], Sujeito], Filhas),
+      S =.. [s|Filhas] }.
+
+oracao_sujeito(Predicativo, [SV]) -->
+    { functor(Predicativo, Rotulo, _),
+      memberchk(Rotulo, [sadj, sn]) },
+    sv_infinitivo(SV).
+oracao_sujeito(Predicativo, [conj(que), Oracao]) -->
+    { functor(Predicativo, sadj, _) },
+    [que],
+    oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni, prs, pis])).
 
 % Entre estar, ficar ou andar e o predicativo: "está tudo na mesa",
 % "estava a casa vazia". Os verbos e o predicativo são lidos juntos como
@@ -109,7 +144,7 @@ sujeito_entre_verbo_e_predicativo(Verbos, SN, Depois, Concordancia, Presenca,
     last(Grupo, Verbo),
     once(( palavra(Verbo, Lema, v, _),
            memberchk(Lema, [estar, ficar, andar]) )),
-    sujeito_depois_do_sv(SN, Concordancia, S1, S2),
+    sujeito_depois_do_sv(vl(Verbo), SN, Concordancia, S1, S2),
     append(Grupo, S2, Palavras),
     phrase(sv(SV, Concordancia, Presenca), Palavras, S),
     SV =.. [sv|Filhas],
@@ -147,13 +182,17 @@ filhas_das_palavras(Quantas, [Filha|Filhas], [Filha|Primeiras], Outras) :-
     Resto is Quantas - N,
     filhas_das_palavras(Resto, Filhas, Primeiras, Outras).
 
-% Um nome comum sem determinante não é o sujeito depois do verbo ("é
-% coisa séria" não tem sujeito); um nome próprio ou uma palavra
-% desconhecida sozinhos podem ser.
-sujeito_depois_do_sv(SN, Concordancia, S0, S) :-
+% Depois de um verbo sem objeto, o sujeito pode ser um nome no plural sem
+% determinante ("existem motivos", "surgiram problemas"); depois do
+% verbo de ligação e do predicativo, não ("é coisa séria" não tem
+% sujeito), e no singular também não ("dormiu tarde"), salvo um nome
+% próprio ou uma palavra desconhecida sozinhos. Verbo é o verbo
+% principal, v(Forma) ou vl(Forma).
+sujeito_depois_do_sv(Verbo, SN, Concordancia, S0, S) :-
     sn(SN, Concordancia, sujeito, S0, S),
     \+ ( SN = sn(pro(Forma)), interrogativa(Forma) ),
-    \+ nome_comum_sem_determinante(SN),
+    \+ ( nome_comum_sem_determinante(SN),
+          \+ ( Verbo = v(_), Concordancia = c(_, pl, _) ) ),
     \+ phrase(sn(_, _, adjunto), S0, S).
 
 nome_comum_sem_determinante(SN) :-
@@ -164,7 +203,7 @@ nome_comum_sem_determinante(SN) :-
         \+ desconhecida(Nome)
     ).
 
-sujeito_depois_possivel(SV) :-
+sujeito_depois_possivel(SV, Verbo) :-
     verbo_principal(SV, Verbo),
     (   Verbo = vl(_)
     ->  true
