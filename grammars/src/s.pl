@@ -108,15 +108,6 @@ oracao_de(_, S, Presenca) -->
     { append([Inicio, [SV], Sujeito], Filhas),
       S =.. [s|Filhas] }.
 
-oracao_sujeito(Predicativo, [SV]) -->
-    { functor(Predicativo, Rotulo, _),
-      memberchk(Rotulo, [sadj, sn]) },
-    sv_infinitivo(SV).
-oracao_sujeito(Predicativo, [conj(que), Oracao]) -->
-    { functor(Predicativo, sadj, _) },
-    [que],
-    oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni, prs, pis])).
-
 % Entre estar, ficar ou andar e o predicativo: "está tudo na mesa",
 % "estava a casa vazia". Os verbos e o predicativo são lidos juntos como
 % um SV, sem o sujeito; na árvore, o SV tem só os verbos, e o
@@ -132,6 +123,15 @@ oracao_de(_, S, Presenca) -->
     adjuntos_finais(Ultima, Fim),
     { append([Inicio, [Verbos, SN], Predicativo, Fim], Filhas),
       S =.. [s|Filhas] }.
+
+oracao_sujeito(Predicativo, [SV]) -->
+    { functor(Predicativo, Rotulo, _),
+      memberchk(Rotulo, [sadj, sn]) },
+    sv_infinitivo(SV).
+oracao_sujeito(Predicativo, [conj(que), Oracao]) -->
+    { functor(Predicativo, sadj, _) },
+    [que],
+    oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni, prs, pis])).
 
 sujeito_entre_verbo_e_predicativo(Verbos, SN, Depois, Concordancia, Presenca,
                                   S0, S) :-
@@ -283,6 +283,22 @@ oracoes_coordenadas(S, S) -->
 oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), Segunda)) -->
     conjuncao(Conjuncao, [e, ou, mas]),
     oracao(Segunda, com_sujeito).
+% Duas orações lado a lado, sem conjunção, quando a segunda abre com um
+% pronome sujeito e a primeira não acaba num verbo, que o teria por
+% objeto, nem numa palavra que abre uma oração; com um verbo de dizer
+% sozinho, a segunda fecha uma fala ("a festa acabou ele contou", em
+% citacao//2): "todas são possíveis tudo pode acontecer"
+%   -> s,[s,[sn,[pro,[todas]] sv,[...]] s,[sn,[pro,[tudo]] sv,[...]]]
+oracoes_coordenadas(Primeira, S) -->
+    { ultima_palavra(Primeira, Ultima),
+      \+ palavra(Ultima, _, v, _),
+      \+ abre_oracao(Ultima) },
+    oracao(Segunda, com_sujeito),
+    { Segunda =.. [s, sn(pro(Pronome))|_],
+      \+ interrogativa(Pronome),
+      \+ pronome_atono(Pronome, _, _),
+      \+ ( Segunda = s(_, SV), verbo_de_citacao(SV) ) },
+    oracoes_coordenadas(s(Primeira, Segunda), S).
 
 % ---------------------------------------------------------------------
 % Vocativo: um nome próprio (ou uma palavra desconhecida) antes de uma
@@ -361,6 +377,14 @@ verbo_de_dizer(Lema) :-
                      insistir, prometer, reclamar, criticar, argumentar,
                      alegar, informar, revelar, jurar, repetir, ironizar,
                      desabafar, brincar, concordar, achar]).
+
+% Uma palavra que pode abrir a oração seguinte: "ele ligou enquanto eu
+% dormia" tem a oração adverbial, não duas orações lado a lado.
+abre_oracao(Palavra) :-
+    (   conjuncao_subordinativa([Palavra|_], _, _)
+    ;   palavra(Palavra, _, cnjsub, _)
+    ;   memberchk(Palavra, [que, quem, onde, como, quando])
+    ), !.
 
 % sujeito(Filhas, Concordancia, Presenca): o SN sujeito, ou nada.
 sujeito([SN], Concordancia, com_sujeito) -->
