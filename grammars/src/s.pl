@@ -63,9 +63,11 @@ oracao_de(Serie, S, Presenca) -->
     abertura(Inicio, Concordancia, Pede),
     sujeito(Sujeito, Concordancia, Presenca0),
     { Pede \== com_sujeito -> true ; Presenca0 == com_sujeito },
-    { modo_da_oracao(Presenca, Inicio, Presenca0, PresencaDoSV) },
-    sv_da_oracao(Serie, SV, Concordancia, PresencaDoSV),
-    { ultima_palavra(SV, Ultima) },
+    { modo_da_oracao(Presenca, Inicio, Presenca0, PresencaDoSV),
+      concordancia_do_verbo(Sujeito, Concordancia, ConcordanciaDoSV, Condicao) },
+    sv_da_oracao(Serie, SV, ConcordanciaDoSV, PresencaDoSV),
+    { concordancia_aceita(Condicao, SV),
+      ultima_palavra(SV, Ultima) },
     adjuntos_finais(Ultima, Fim),
     { append([Inicio, Sujeito, [SV], Fim], Filhas),
       S =.. [s|Filhas] }.
@@ -123,6 +125,40 @@ oracao_de(_, S, Presenca) -->
     adjuntos_finais(Ultima, Fim),
     { append([Inicio, [Verbos, SN], Predicativo, Fim], Filhas),
       S =.. [s|Filhas] }.
+
+% O verbo concorda com o sujeito, ou vai ao plural com um sujeito no
+% singular em dois casos: "ser" com um predicativo no plural ("o
+% problema são os preços") e um sujeito como "a maioria dos X", "metade
+% dos X", cujo verbo concorda com X ("a maioria dos voluntários são
+% jovens"; o predicativo concorda então com X).
+concordancia_do_verbo(_, Concordancia, Concordancia, nenhuma).
+concordancia_do_verbo([SN], c(Genero, sg, 3), c(Genero, pl, 3), ser_com_plural) :-
+    SN =.. [sn|_].
+concordancia_do_verbo([SN], c(_, sg, 3), c(Genero, pl, 3), partitivo) :-
+    SN =.. [sn|Filhas],
+    member(n(Nome), Filhas),
+    memberchk(Nome, [maioria, metade, parte, resto, maior, totalidade,
+                     minoria]),
+    last(Filhas, sp(p(de), Termo)),
+    sn_no_plural(Termo, Genero), !.
+
+concordancia_aceita(nenhuma, _).
+concordancia_aceita(partitivo, _).
+concordancia_aceita(ser_com_plural, SV) :-
+    SV =.. [sv|Filhas],
+    member(vl(Forma), Filhas),
+    palavra(Forma, ser, v, _),
+    last(Filhas, Predicativo),
+    sn_no_plural(Predicativo, _), !.
+
+% Um SN cujo núcleo (nome ou pronome) está no plural.
+sn_no_plural(SN, Genero) :-
+    SN =.. [sn|Filhas],
+    member(Nucleo, Filhas),
+    Nucleo =.. [Rotulo, Forma],
+    memberchk(Rotulo, [n, pro]),
+    atom(Forma),
+    palavra(Forma, _, _, t(Genero, pl, _, _)), !.
 
 oracao_sujeito(Predicativo, [SV]) -->
     { functor(Predicativo, Rotulo, _),
