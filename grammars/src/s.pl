@@ -475,6 +475,11 @@ adjunto_inicial([SADV]) -->
 adjunto_inicial([SP]) -->
     \+ [a],
     sp(SP, _).
+% Um SN de tempo com "depois", "antes" ou "atrás": "um ano depois".
+adjunto_inicial([SN, sadv(adv(Adverbio))]) -->
+    sn(SN, _, adjunto),
+    [Adverbio],
+    { memberchk(Adverbio, [depois, antes, atrás]) }.
 adjunto_inicial([Oracao]) -->
     oracao_adverbial(Oracao, inicio).
 
