@@ -110,6 +110,17 @@ oracao_de(_, S, Presenca) -->
     { append([Inicio, [SV], Sujeito], Filhas),
       S =.. [s|Filhas] }.
 
+% A clivagem de um adjunto: "é", "foi" e um SP ou um advérbio, realçado,
+% antes da oração com "que", que fica inteira: "é por isso que ele
+% saiu", "foi ontem que ela chegou" ->
+% s,[sv,[vl,[foi] sadv,[adv,[ontem]]] conj,[que] s,[sn,[pro,[ela]] sv,[v,[chegou]]]].
+oracao_de(_, s(sv(vl(Forma), Realce), conj(que), Oracao), _) -->
+    verbo(Forma, ser, t(_, sg, 3, Tempo)),
+    { memberchk(Tempo, [pri, ifi, pii]) },
+    realce(Realce),
+    [que],
+    oracao(Oracao, _).
+
 % Entre estar, ficar ou andar e o predicativo: "está tudo na mesa",
 % "estava a casa vazia". Os verbos e o predicativo são lidos juntos como
 % um SV, sem o sujeito; na árvore, o SV tem só os verbos, e o
@@ -159,6 +170,13 @@ sn_no_plural(SN, Genero) :-
     memberchk(Rotulo, [n, pro]),
     atom(Forma),
     palavra(Forma, _, _, t(Genero, pl, _, _)), !.
+
+realce(SP) -->
+    \+ [a],
+    sp(SP, _).
+realce(SADV) -->
+    sadv(SADV),
+    { \+ ( nucleo_do_sintagma(SADV, adv(Forma)), interrogativa(Forma) ) }.
 
 oracao_sujeito(Predicativo, [SV]) -->
     { functor(Predicativo, Rotulo, _),
