@@ -7,6 +7,11 @@
 % SP ou uma oração adverbial que situa a oração toda, e depois do SV um
 % gerúndio adjunto e uma oração adverbial (oracoes_adverbiais.pl). Uma
 % pergunta com o termo interrogado à frente está em interrogativas.pl.
+% A oração principal tem também as construções do texto de jornal: SVs
+% lado a lado, o sujeito depois do verbo, a fala com o verbo de dizer no
+% fim, o vocativo, a oração reduzida de particípio à frente, a oração
+% sujeito depois do predicativo e a clivagem (cada uma com o seu
+% comentário, abaixo).
 % Um SN sozinho é aceito quando tem uma oração relativa, como a resposta
 % a uma pergunta ("o livro que eu li"): a árvore é o próprio SN. Sem ela
 % ("o menino"), é um fragmento.
