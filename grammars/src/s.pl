@@ -467,7 +467,8 @@ sujeito([], _, sem_sujeito) -->
 % A abertura da oração: um adjunto, uma oração reduzida de particípio com
 % o seu sujeito ("terminada a aula, os alunos saíram"), que pede um
 % sujeito expresso na principal, ou um particípio que concorda com o
-% sujeito da principal ("cansados da viagem, os turistas dormiram").
+% sujeito da principal ("cansados da viagem, os turistas dormiram"),
+% ou um gerúndio ("saindo de casa, ele viu o acidente").
 %
 %   "feita a compra ela voltou"
 %       -> s,[s,[sv,[v,[feita]] sn,[det,[a] n,[compra]]] sn,[pro,[ela]] sv,[v,[voltou]]]
@@ -480,6 +481,8 @@ abertura([s(sv(v(Forma)), SN)], _, com_sujeito) -->
     { transitivo(Lema) },
     sn(SN, c(Genero, Numero, _), sujeito),
     { \+ nome_comum_sem_determinante(SN) }.
+abertura([SV], _, livre) -->
+    gerundio_adjunto(SV, '<inicio>').
 abertura([SV], c(Genero, Numero, _), livre) -->
     participio(Forma, _, Genero, Numero),
     adjuntos(verbo, Adjuntos),
