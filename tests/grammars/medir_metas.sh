@@ -21,7 +21,8 @@ medir() {  # grammar set-file
   printf '%s\t%s\t' "$1" "$(basename "$2" .txt)"
   "$here/medir_conjunto.sh" "$go" "$work/$1.pl" "$2" | tail -n 1
 }
-for set in cotidiano cliticos relativas adverbiais interrogativas elipse_comparacao; do
+for set in cotidiano cliticos relativas adverbiais interrogativas elipse_comparacao \
+           inversao justapostas completivas infinitivas; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
