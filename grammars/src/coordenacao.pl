@@ -165,9 +165,9 @@ sv_coordenado(Primeiro, Concordancia, Presenca, sv(Primeiro, conj(Conjuncao), Se
 %   "chegou cedo comeu e dormiu"
 %       -> sv,[sv,[v,[chegou] sadv,[adv,[cedo]]] sv,[v,[comeu]] conj,[e] sv,[v,[dormiu]]]
 %
-% Lado a lado, cada SV da série começa por uma palavra que só é verbo,
-% ou pela negação, um pronome átono que não é também artigo ou um
-% advérbio de antes do verbo: "a porta está aberta" não tem o pronome
+% Lado a lado, cada SV da série começa por uma palavra que só é verbo
+% (ou também nome próprio, como "tomei"), ou pela negação, um pronome
+% átono que não é também artigo ou um advérbio de antes do verbo: "a porta está aberta" não tem o pronome
 % "a" e o verbo portar, nem "ele bebe água" o verbo aguar depois de
 % "bebe". A série acaba na conjunção: depois de um SV com "e" ou "ou"
 % não vem outro sem ela ("ocorre à noite e a visibilidade pode chegar a
@@ -227,7 +227,8 @@ comeco_de_sv, [Forma] -->
       ;   pronome_atono(Forma, _, _),
           \+ palavra(Forma, _, det, _)
       ;   palavra(Forma, _, v, _),
-          \+ ( palavra(Forma, _, Categoria, _), Categoria \== v )
+          \+ ( palavra(Forma, _, Categoria, _),
+                \+ memberchk(Categoria, [v, np]) )
       ), ! }.
 
 fala_sem_completiva(SV) :-

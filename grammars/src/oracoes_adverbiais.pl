@@ -106,10 +106,20 @@ gerundio_adjunto(SV, Anterior) -->
     { \+ ( palavra(Anterior, Lema, v, _), auxiliar(Lema, ger) ) },
     verbo(Forma, Lema, t(_, _, _, ger)),
     { \+ copula(Lema) },
+    depois_do_gerundio(Lema, Depois),
+    { SV =.. [sv, v(Forma)|Depois] }.
+
+% O objeto e os adjuntos do gerúndio, ou o infinitivo que ele rege, lado
+% a lado com ele: "procurando reverter a situação" ->
+% sv,[v,[procurando] v,[reverter] sn,[det,[a] n,[situação]]].
+depois_do_gerundio(Lema, Filhas) -->
     objeto_direto(Lema, Objeto, Depois),
     adjuntos(Depois, Adjuntos),
-    { append([[v(Forma)], Objeto, Adjuntos], Filhas),
-      SV =.. [sv|Filhas] }.
+    { append(Objeto, Adjuntos, Filhas) }.
+depois_do_gerundio(Lema, Filhas) -->
+    { auxiliar(Lema, inf) },
+    sv_infinitivo(Infinitivo),
+    { Infinitivo =.. [sv|Filhas] }.
 
 % A última palavra de uma árvore.
 ultima_palavra(Palavra, Palavra) :-

@@ -7,6 +7,11 @@
 % SP ou uma oração adverbial que situa a oração toda, e depois do SV um
 % gerúndio adjunto e uma oração adverbial (oracoes_adverbiais.pl). Uma
 % pergunta com o termo interrogado à frente está em interrogativas.pl.
+% A oração principal tem também as construções do texto de jornal: SVs
+% lado a lado, o sujeito depois do verbo, a fala com o verbo de dizer no
+% fim, o vocativo, a oração reduzida de particípio à frente, a oração
+% sujeito depois do predicativo e a clivagem (cada uma com o seu
+% comentário, abaixo).
 % Um SN sozinho é aceito quando tem uma oração relativa, como a resposta
 % a uma pergunta ("o livro que eu li"): a árvore é o próprio SN. Sem ela
 % ("o menino"), é um fragmento; "quem chegou" e "o que você disse"
@@ -46,6 +51,14 @@ s_declarativa(S) -->
     oracao_principal(Primeira),
     oracoes_coordenadas(Primeira, Oracoes),
     citacao(Oracoes, S).
+% Uma frase que continua a anterior abre com "e" ou "mas": "mas não via
+% nenhuma saída" -> s,[conj,[mas] sv,[adv,[não] v,[via] sn,[...]]].
+s_declarativa(S) -->
+    conjuncao(Conjuncao, [e, mas]),
+    oracao_principal(Primeira),
+    oracoes_coordenadas(Primeira, Oracoes),
+    { Oracoes =.. [s|Filhas],
+      S =.. [s, conj(Conjuncao)|Filhas] }.
 s_declarativa(S) -->
     vocativo(Vocativo),
     adjunto_inicial(Inicio),
@@ -79,9 +92,11 @@ oracao_de(Serie, S, Presenca) -->
     sujeito(Sujeito, Concordancia, Presenca0),
     { \+ adverbio_do_sv(Sujeito, Inicio) },
     { Pede \== com_sujeito -> true ; Presenca0 == com_sujeito },
-    { modo_da_oracao(Presenca, Inicio, Presenca0, PresencaDoSV) },
-    sv_da_oracao(Serie, SV, Concordancia, PresencaDoSV),
-    { ultima_palavra(SV, Ultima) },
+    { modo_da_oracao(Presenca, Inicio, Presenca0, PresencaDoSV),
+      concordancia_do_verbo(Sujeito, Concordancia, ConcordanciaDoSV, Condicao) },
+    sv_da_oracao(Serie, SV, ConcordanciaDoSV, PresencaDoSV),
+    { concordancia_aceita(Condicao, SV),
+      ultima_palavra(SV, Ultima) },
     adjuntos_finais(Ultima, Fim),
     { append([Inicio, Sujeito, [SV], Fim], Filhas),
       S =.. [s|Filhas] }.
@@ -96,8 +111,8 @@ oracao_de(_, S, Presenca) -->
     adjunto_inicial(Inicio),
     { modo_da_oracao(Presenca, Inicio, com_sujeito, PresencaDoSV) },
     sv(SV, Concordancia, PresencaDoSV),
-    { sujeito_depois_possivel(SV) },
-    sujeito_depois_do_sv(SN, Concordancia),
+    { sujeito_depois_possivel(SV, Verbo) },
+    sujeito_depois_do_sv(Verbo, SN, Concordancia),
     adjuntos(sn, Adjuntos),
     { append([[SN], Adjuntos], Depois),
       last(Depois, UltimoAdjunto),
@@ -105,6 +120,35 @@ oracao_de(_, S, Presenca) -->
     adjuntos_finais(Ultima, Fim),
     { append([Inicio, [SV], Depois, Fim], Filhas),
       S =.. [s|Filhas] }.
+
+% Uma oração sujeito depois do verbo de ligação e do predicativo: um
+% infinitivo ("é difícil sair cedo") ou, depois de um SADJ, uma oração
+% com "que" ("é importante que ele venha"). O verbo fica na terceira
+% pessoa do singular.
+%
+%   "é bom ver os amigos"
+%       -> s,[sv,[vl,[é] sadj,[adj,[bom]]] sv,[v,[ver] sn,[det,[os] n,[amigos]]]]
+oracao_de(_, S, Presenca) -->
+    adjunto_inicial(Inicio),
+    { modo_da_oracao(Presenca, Inicio, com_sujeito, PresencaDoSV) },
+    sv(SV, c(_, sg, 3), PresencaDoSV),
+    { verbo_principal(SV, vl(_)),
+      SV =.. [sv|FilhasDoSV],
+      last(FilhasDoSV, Predicativo) },
+    oracao_sujeito(Predicativo, Sujeito),
+    { append([Inicio, [SV], Sujeito], Filhas),
+      S =.. [s|Filhas] }.
+
+% A clivagem de um adjunto: "é", "foi" e um SP ou um advérbio, realçado,
+% antes da oração com "que", que fica inteira: "é por isso que ele
+% saiu", "foi ontem que ela chegou" ->
+% s,[sv,[vl,[foi] sadv,[adv,[ontem]]] conj,[que] s,[sn,[pro,[ela]] sv,[v,[chegou]]]].
+oracao_de(_, s(sv(vl(Forma), Realce), conj(que), Oracao), _) -->
+    verbo(Forma, ser, t(_, sg, 3, Tempo)),
+    { memberchk(Tempo, [pri, ifi, pii]) },
+    realce(Realce),
+    [que],
+    oracao(Oracao, _).
 
 % Entre estar, ficar ou andar e o predicativo: "está tudo na mesa",
 % "estava a casa vazia". Os verbos e o predicativo são lidos juntos como
@@ -122,6 +166,56 @@ oracao_de(_, S, Presenca) -->
     { append([Inicio, [Verbos, SN], Predicativo, Fim], Filhas),
       S =.. [s|Filhas] }.
 
+% O verbo concorda com o sujeito, ou vai ao plural com um sujeito no
+% singular em dois casos: "ser" com um predicativo no plural ("o
+% problema são os preços") e um sujeito como "a maioria dos X", "metade
+% dos X", cujo verbo concorda com X ("a maioria dos voluntários são
+% jovens"; o predicativo concorda então com X).
+concordancia_do_verbo(_, Concordancia, Concordancia, nenhuma).
+concordancia_do_verbo([SN], c(Genero, sg, 3), c(Genero, pl, 3), ser_com_plural) :-
+    SN =.. [sn|_].
+concordancia_do_verbo([SN], c(_, sg, 3), c(Genero, pl, 3), partitivo) :-
+    SN =.. [sn|Filhas],
+    member(n(Nome), Filhas),
+    memberchk(Nome, [maioria, metade, parte, resto, maior, totalidade,
+                     minoria]),
+    last(Filhas, sp(p(de), Termo)),
+    sn_no_plural(Termo, Genero), !.
+
+concordancia_aceita(nenhuma, _).
+concordancia_aceita(partitivo, _).
+concordancia_aceita(ser_com_plural, SV) :-
+    SV =.. [sv|Filhas],
+    member(vl(Forma), Filhas),
+    palavra(Forma, ser, v, _),
+    last(Filhas, Predicativo),
+    sn_no_plural(Predicativo, _), !.
+
+% Um SN cujo núcleo (nome ou pronome) está no plural.
+sn_no_plural(SN, Genero) :-
+    SN =.. [sn|Filhas],
+    member(Nucleo, Filhas),
+    Nucleo =.. [Rotulo, Forma],
+    memberchk(Rotulo, [n, pro]),
+    atom(Forma),
+    palavra(Forma, _, _, t(Genero, pl, _, _)), !.
+
+realce(SP) -->
+    \+ [a],
+    sp(SP, _).
+realce(SADV) -->
+    sadv(SADV),
+    { \+ ( nucleo_do_sintagma(SADV, adv(Forma)), interrogativa(Forma) ) }.
+
+oracao_sujeito(Predicativo, [SV]) -->
+    { functor(Predicativo, Rotulo, _),
+      memberchk(Rotulo, [sadj, sn]) },
+    sv_infinitivo(SV).
+oracao_sujeito(Predicativo, [conj(que), Oracao]) -->
+    { functor(Predicativo, sadj, _) },
+    [que],
+    oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni, prs, pis])).
+
 sujeito_entre_verbo_e_predicativo(Verbos, SN, Depois, Concordancia, Presenca,
                                   S0, S) :-
     append(Grupo, S1, S0),
@@ -133,7 +227,7 @@ sujeito_entre_verbo_e_predicativo(Verbos, SN, Depois, Concordancia, Presenca,
     last(Grupo, Verbo),
     once(( palavra(Verbo, Lema, v, _),
            memberchk(Lema, [estar, ficar, andar]) )),
-    sujeito_depois_do_sv(SN, Concordancia, S1, S2),
+    sujeito_depois_do_sv(vl(Verbo), SN, Concordancia, S1, S2),
     append(Grupo, S2, Palavras),
     phrase(sv(SV, Concordancia, Presenca), Palavras, S),
     SV =.. [sv|Filhas],
@@ -171,13 +265,17 @@ filhas_das_palavras(Quantas, [Filha|Filhas], [Filha|Primeiras], Outras) :-
     Resto is Quantas - N,
     filhas_das_palavras(Resto, Filhas, Primeiras, Outras).
 
-% Um nome comum sem determinante não é o sujeito depois do verbo ("é
-% coisa séria" não tem sujeito); um nome próprio ou uma palavra
-% desconhecida sozinhos podem ser.
-sujeito_depois_do_sv(SN, Concordancia, S0, S) :-
+% Depois de um verbo sem objeto, o sujeito pode ser um nome no plural sem
+% determinante ("existem motivos", "surgiram problemas"); depois do
+% verbo de ligação e do predicativo, não ("é coisa séria" não tem
+% sujeito), e no singular também não ("dormiu tarde"), salvo um nome
+% próprio ou uma palavra desconhecida sozinhos. Verbo é o verbo
+% principal, v(Forma) ou vl(Forma).
+sujeito_depois_do_sv(Verbo, SN, Concordancia, S0, S) :-
     sn(SN, Concordancia, sujeito, S0, S),
     \+ ( SN = sn(pro(Forma)), interrogativa(Forma) ),
-    \+ nome_comum_sem_determinante(SN),
+    \+ ( nome_comum_sem_determinante(SN),
+          \+ ( Verbo = v(_), Concordancia = c(_, pl, _) ) ),
     \+ sp_de_outra_preposicao_no_nome(SN),
     \+ phrase(sn(_, _, adjunto), S0, S).
 
@@ -198,7 +296,7 @@ nome_comum_sem_determinante(SN) :-
         \+ desconhecida(Nome)
     ).
 
-sujeito_depois_possivel(SV) :-
+sujeito_depois_possivel(SV, Verbo) :-
     verbo_principal(SV, Verbo),
     (   Verbo = vl(_)
     ->  true
@@ -315,6 +413,22 @@ oracoes_coordenadas(S, S) -->
 oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), Segunda)) -->
     conjuncao(Conjuncao, [e, ou, mas]),
     oracao(Segunda, com_sujeito).
+% Duas orações lado a lado, sem conjunção, quando a segunda abre com um
+% pronome sujeito e a primeira não acaba num verbo, que o teria por
+% objeto, nem numa palavra que abre uma oração; com um verbo de dizer
+% sozinho, a segunda fecha uma fala ("a festa acabou ele contou", em
+% citacao//2): "todas são possíveis tudo pode acontecer"
+%   -> s,[s,[sn,[pro,[todas]] sv,[...]] s,[sn,[pro,[tudo]] sv,[...]]]
+oracoes_coordenadas(Primeira, S) -->
+    { ultima_palavra(Primeira, Ultima),
+      \+ palavra(Ultima, _, v, _),
+      \+ abre_oracao(Ultima) },
+    oracao(Segunda, com_sujeito),
+    { Segunda =.. [s, sn(pro(Pronome))|_],
+      \+ interrogativa(Pronome),
+      \+ pronome_atono(Pronome, _, _),
+      \+ ( Segunda = s(_, SV), verbo_de_citacao(SV) ) },
+    oracoes_coordenadas(s(Primeira, Segunda), S).
 
 % ---------------------------------------------------------------------
 % Discurso relatado: a fala vem primeiro, e depois o verbo de dizer, com
@@ -373,6 +487,14 @@ verbo_de_dizer(Lema) :-
                      alegar, informar, revelar, jurar, repetir, ironizar,
                      desabafar, brincar, concordar, achar]).
 
+% Uma palavra que pode abrir a oração seguinte: "ele ligou enquanto eu
+% dormia" tem a oração adverbial, não duas orações lado a lado.
+abre_oracao(Palavra) :-
+    (   conjuncao_subordinativa([Palavra|_], _, _)
+    ;   palavra(Palavra, _, cnjsub, _)
+    ;   memberchk(Palavra, [que, quem, onde, como, quando])
+    ), !.
+
 % sujeito(Filhas, Concordancia, Presenca): o SN sujeito, ou nada.
 sujeito([SN], Concordancia, com_sujeito) -->
     sn(SN, Concordancia, sujeito),
@@ -398,7 +520,8 @@ sujeito([], _, sem_sujeito) -->
 % A abertura da oração: um adjunto, uma oração reduzida de particípio com
 % o seu sujeito ("terminada a aula, os alunos saíram"), que pede um
 % sujeito expresso na principal, ou um particípio que concorda com o
-% sujeito da principal ("cansados da viagem, os turistas dormiram").
+% sujeito da principal ("cansados da viagem, os turistas dormiram"),
+% ou um gerúndio ("saindo de casa, ele viu o acidente").
 %
 %   "feita a compra ela voltou"
 %       -> s,[s,[sv,[v,[feita]] sn,[det,[a] n,[compra]]] sn,[pro,[ela]] sv,[v,[voltou]]]
@@ -411,6 +534,8 @@ abertura([s(sv(v(Forma)), SN)], _, com_sujeito) -->
     { transitivo(Lema) },
     sn(SN, c(Genero, Numero, _), sujeito),
     { \+ nome_comum_sem_determinante(SN) }.
+abertura([SV], _, livre) -->
+    gerundio_adjunto(SV, '<inicio>').
 abertura([SV], c(Genero, Numero, _), livre) -->
     participio(Forma, _, Genero, Numero),
     adjuntos(verbo, Adjuntos),

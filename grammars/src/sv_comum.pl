@@ -50,7 +50,9 @@ finito_permitido(Tempo, tempos(_, Tempos)) :-
 auxiliar(Lema, inf) :-
     memberchk(Lema, [ir, vir, poder, dever, querer, precisar, conseguir,
                      saber, costumar, tentar, pretender, deixar, desejar,
-                     preferir, adorar, odiar, esperar, parecer, voltar]).
+                     preferir, adorar, odiar, esperar, parecer, voltar,
+                     resolver, decidir, prometer, aceitar, evitar, planejar,
+                     procurar, merecer, ousar]).
 auxiliar(Lema, ger) :-
     memberchk(Lema, [estar, andar, continuar, ficar, ir, vir, seguir, viver]).
 auxiliar(Lema, pp) :-

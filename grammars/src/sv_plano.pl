@@ -21,9 +21,41 @@ sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
     antes_do_verbo(Presenca, Antes),
     grupo_verbal(Verbos, Papel, Clitico, Numero, Pessoa, Presenca),
     depois_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos),
-    { clitico_e_complementos(Clitico, Papel, Complementos),
-      append([Antes, Verbos, Complementos, Adjuntos], Filhas),
+    { clitico_e_complementos(Clitico, Papel, Complementos) },
+    principal_coordenado(Verbos, Complementos, Adjuntos, Genero, Numero,
+                         Depois),
+    { append([Antes, Depois], Filhas),
       SV =.. [sv|Filhas] }.
+
+% ---------------------------------------------------------------------
+% Depois de um auxiliar, dois verbos principais coordenados na mesma
+% forma, cada um com os seus complementos: "tinha deixado a casa e
+% trazido o carro", "vai comprar pão e voltar". Os dois formam um SV
+% coordenado, depois dos auxiliares:
+%
+%   "vou comprar pão e voltar"
+%       -> sv,[v,[vou] sv,[sv,[v,[comprar] sn,[n,[pão]]] conj,[e] sv,[v,[voltar]]]]
+% ---------------------------------------------------------------------
+
+principal_coordenado(Verbos, Complementos, Adjuntos, _, _, Filhas) -->
+    { append([Verbos, Complementos, Adjuntos], Filhas) }.
+principal_coordenado(Verbos, Complementos, Adjuntos, Genero, Numero, Filhas) -->
+    { append(Auxiliares, [v(Forma)], Verbos),
+      Auxiliares = [_|_],
+      last(Auxiliares, v(Auxiliar)),
+      palavra(Forma, _, v, t(_, _, _, Tempo)),
+      memberchk(Tempo, [inf, pp, ger]),
+      once(( palavra(Auxiliar, LemaDoAuxiliar, v, _),
+             auxiliar(LemaDoAuxiliar, Tempo) )),
+      append(Complementos, Adjuntos, Complementos0),
+      Primeiro =.. [sv, v(Forma)|Complementos0] },
+    conjuncao(Conjuncao, [e, ou, mas]),
+    verbo(Forma2, Lema2, t(_, _, _, Tempo)),
+    { \+ so_copula(Lema2) },
+    depois_do_verbo(pleno(Lema2), Genero, Numero, Complementos2, Adjuntos2),
+    { append([[v(Forma2)], Complementos2, Adjuntos2], Filhas2),
+      Segundo =.. [sv|Filhas2],
+      append(Auxiliares, [sv(Primeiro, conj(Conjuncao), Segundo)], Filhas) }.
 
 sv_infinitivo(SV) -->
     negacao(Negacao),

@@ -24,7 +24,7 @@ medir() {  # grammar set-file
 }
 for set in cotidiano cliticos relativas adverbiais interrogativas elipse_comparacao \
     sn_antepostos_determinantes sn_complementos sn_concordancia_tempo \
-    desconhecidas foco leituras_lexico; do
+    desconhecidas foco leituras_lexico inversao justapostas completivas infinitivas; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
