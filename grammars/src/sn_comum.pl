@@ -10,6 +10,31 @@
 nome(n(Forma), Genero, Numero) -->
     [Forma],
     { distinct(Genero-Numero, palavra(Forma, _, n, t(Genero, Numero, _, _))) }.
+nome(n(Titulo, Forma), Genero, sg) -->
+    [Titulo],
+    { tratamento(Titulo, Genero) },
+    [Forma],
+    { nome_depois_do_tratamento(Forma, Genero) }.
+
+% ---------------------------------------------------------------------
+% Um tratamento (senhor, dona, doutor...) e o nome ou o cargo que ele
+% precede formam um nome só, como "são paulo": "o senhor deputado",
+% "dona maria". O segundo é um nome que concorda com o tratamento e não é
+% também adjetivo ("o senhor alto" é o nome e o adjetivo).
+%
+%   "a ajuda do senhor deputado" -> sp,[p,[de] sn,[det,[o] n,[senhor deputado]]]
+% ---------------------------------------------------------------------
+
+tratamento(senhor, m).   tratamento(senhora, f).
+tratamento(dona, f).     tratamento(doutor, m).
+tratamento(doutora, f).
+
+nome_depois_do_tratamento(Forma, Genero) :-
+    \+ palavra(Forma, _, adj, _),
+    once(( palavra(Forma, _, Categoria, t(Genero0, Numero, _, _)),
+           memberchk(Categoria, [n, np]),
+           Genero0 = Genero,
+           Numero \== pl )).
 
 % Um SN adjunto é uma expressão de tempo com determinante ("todos os
 % dias", "esta semana"). Um nome sem determinante nem adjetivo anteposto
@@ -24,6 +49,8 @@ nome(n(Forma), Genero, Numero) -->
 % Um predicativo cujo nome também é adjetivo é lido como SADJ ("é
 % brasileiro", "é muito paciente"), salvo com artigo ou outro
 % determinante que não seja de grau ("é um brasileiro").
+nucleo_possivel(_, _, n(_, _), _, _, Funcao) :- !,
+    Funcao \== adjunto.
 nucleo_possivel([det(Grau)], [], n(Forma), _, _, _) :-
     palavra(Grau, _, preadv, _),
     palavra(Forma, _, adv, _), !,
