@@ -287,7 +287,11 @@ concordancia_do_sn(_, _, _, _, Concordancia, Concordancia).
 
 coletivo([], Forma) :-
     palavra(Forma, maioria, n, _), !.
-coletivo([adj(Maior)], Forma) :-
+coletivo([Anteposto], Forma) :-
+    (   Anteposto = adj(Maior)
+    ->  true
+    ;   adjetivo_sozinho(Anteposto, Maior)
+    ),
     palavra(Maior, maior, adj, _),
     palavra(Forma, parte, n, _), !.
 
@@ -329,3 +333,17 @@ distancia_no_tempo([SADV]) -->
     sadv(SADV),
     { nucleo_do_sintagma(SADV, adv(Forma)),
       memberchk(Forma, [depois, antes, atrás]) }.
+
+% ---------------------------------------------------------------------
+% No sujeito, um particípio depois do nome, sem SP com "de" entre eles,
+% leva também um advérbio, que fica ao lado dos SPs do nome: "o carro
+% comprado ontem quebrou".
+% ---------------------------------------------------------------------
+
+adverbio_do_participio(_, _, _, []) -->
+    [].
+adverbio_do_participio(sujeito, [], [SADJ], [SADV]) -->
+    { nucleo_do_sintagma(SADJ, adj(Participio)),
+      palavra(Participio, _, v, t(_, _, _, pp)) },
+    sadv(SADV),
+    { tipo_do_sadv(SADV, sadv) }.

@@ -31,11 +31,12 @@ sn_simples(SN, Concordancia, Funcao) -->
     { nucleo_possivel(Determinantes, Antes, Nome, Genero, Numero, Funcao) },
     adjetivos_pospostos(Depois, Genero, Numero),
     { \+ adjetivo_lido_como_nome(Antes, Nome, Depois) },
+    adverbio_do_participio(Funcao, [], Depois, Adverbio),
     complementos_nominais(Funcao, Complementos0),
     relativa(Relativa, c(Genero, Numero, 3)),
     { concordancia_do_sn(Funcao, Antes, Nome, Complementos0,
                          c(Genero, Numero, 3), Concordancia),
-      append(Complementos0, Relativa, Complementos),
+      append([Adverbio, Complementos0, Relativa], Complementos),
       barra_nominal(Antes, Nome, Depois, Complementos, Barra),
       append(Determinantes, [Barra], Filhas),
       SN =.. [sn|Filhas] }.
