@@ -178,15 +178,19 @@ terceira_por_omissao(Pessoa0, Pessoa) :-
 
 % ---------------------------------------------------------------------
 % Determinantes, todos filhos do SN e na ordem:
-%   predeterminante "todo" (só antes de artigo ou demonstrativo),
+%   predeterminante "todo" ou "ambos" (só antes de artigo ou
+%   demonstrativo), ou "mais de", "menos de", "cerca de" antes de um
+%   numeral,
 %   artigo, demonstrativo ou quantificador,
 %   possessivo (depois de artigo, demonstrativo ou de nada),
-%   numeral, ou "outro" depois de outro determinante, talvez seguido
-%   de um numeral.
+%   numeral, ou "outro" ("demais" no plural) depois de outro
+%   determinante, talvez seguido de um numeral.
 %
 %   "todos os meus dois irmãos" -> sn,[det,[todos] det,[os] det,[meus] det,[dois] n,[irmãos]]
 %   "esses outros livros"       -> sn,[det,[esses] det,[outros] n,[livros]]
 %   "as outras três pessoas"    -> sn,[det,[as] det,[outras] det,[três] n,[pessoas]]
+%   "mais de dez pessoas"       -> sn,[det,[mais de] det,[dez] n,[pessoas]]
+%   "três mil pessoas"          -> sn,[det,[três mil] n,[pessoas]]
 % ---------------------------------------------------------------------
 
 determinantes(Determinantes, Genero, Numero) -->
@@ -195,16 +199,25 @@ determinantes(Determinantes, Genero, Numero) -->
     { D0 == [] -> true ; memberchk(Tipo1, [art, dem]) },
     determinante_possessivo(D2, Tipo1, Genero, Numero),
     determinante_final(D3, D1, D2, Genero, Numero),
+    { Tipo1 == aproximado -> D3 = [_] ; true },
     { append([D0, D1, D2, D3], Determinantes) }.
 
 predeterminante([], _, _) -->
     [].
 predeterminante([det(Forma)], Genero, Numero) -->
     [Forma],
-    { quantificador(Forma, todo, Genero, Numero) }.
+    { predeterminante(Forma, Genero, Numero) }.
+
+predeterminante(Forma, Genero, Numero) :-
+    quantificador(Forma, Lema, Genero, Numero),
+    memberchk(Lema, [todo, ambos]).
 
 determinante_central([], nenhum, _, _) -->
     [].
+determinante_central([det(Quanto, de)], aproximado, _, pl) -->
+    [Quanto, de],
+    { memberchk(Quanto, [mais, menos, cerca]) },
+    numeral_seguinte.
 determinante_central([det(Forma)], Tipo, Genero, Numero) -->
     [Forma],
     { palavra(Forma, _, det, t(Genero, Numero, _, Tipo0)),
@@ -227,8 +240,14 @@ determinante_final([Numeral], _, _, Genero, Numero) -->
 determinante_final([det(Forma)|Numeral], D1, D2, Genero, Numero) -->
     { D1-D2 \== []-[] },
     [Forma],
-    { quantificador(Forma, outro, Genero, Numero) },
+    { quantificador_como_outro(Forma, Genero, Numero) },
     numeral_depois_de_outro(Numeral, Genero, Numero).
+
+% "outro" e, no plural, "demais" vêm depois de outro determinante: "os
+% outros jogadores", "os demais jogadores".
+quantificador_como_outro(Forma, Genero, Numero) :-
+    quantificador(Forma, outro, Genero, Numero).
+quantificador_como_outro(demais, _, pl).
 
 % "as outras três pessoas", "meus outros dois irmãos": um numeral pode
 % seguir "outro".
@@ -237,11 +256,24 @@ numeral_depois_de_outro([], _, _) -->
 numeral_depois_de_outro([Numeral], Genero, pl) -->
     numeral_determinante(Numeral, Genero, pl).
 
-numeral_determinante(det(Forma), Genero, Numero) -->
+numeral_determinante(Numeral, Genero, Numero) -->
     [Forma],
     { once(( palavra(Forma, _, Categoria, t(Genero0, Numero0, _, Tipo)),
              categoria_de_numeral(Categoria, Tipo),
-             Genero0 = Genero, Numero0 = Numero )) }.
+             Genero0 = Genero, Numero0 = Numero )) },
+    milhares(Forma, Numeral).
+
+% "três mil pessoas": um numeral e "mil" são um numeral só.
+milhares(Forma, det(Forma)) -->
+    [].
+milhares(Forma, det(Forma, mil)) -->
+    [mil],
+    { Forma \== mil }.
+
+% "mais de dez pessoas", "cerca de três mil": o numeral segue.
+numeral_seguinte, [Forma] -->
+    [Forma],
+    { numeral(Forma, _, _) }.
 
 categoria_de_numeral(det, Tipo) :- Tipo == num.
 categoria_de_numeral(num, _).

@@ -6,7 +6,8 @@
 % e a palavra que fica no lugar dele é o núcleo (pro):
 %   - artigo ou demonstrativo e um possessivo: "o meu", "a sua", "esses
 %     nossos";
-%   - artigo ou demonstrativo e "outro": "a outra", "os outros";
+%   - artigo ou demonstrativo e "outro" ou "demais": "a outra", "os
+%     outros", "os demais";
 %   - artigo ou demonstrativo e um numeral: "os dois";
 %   - artigo e um SP com "de": "o dele", "a do meu pai";
 %   - um quantificador no plural sozinho: "muitos", "alguns", "outros";
@@ -66,7 +67,7 @@ determinante_sem_nome(Forma, Genero, Numero) :-
 
 nucleo_pronominal(Forma, Genero, Numero) :-
     (   possessivo(Forma, _, Genero, Numero)
-    ;   quantificador(Forma, outro, Genero, Numero)
+    ;   quantificador_como_outro(Forma, Genero, Numero)
     ;   numeral(Forma, _, Genero), Numero = pl
     ).
 
