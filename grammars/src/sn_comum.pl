@@ -43,6 +43,8 @@ nome_depois_do_tratamento(Forma, Genero) :-
 %     singular, pois então "a" seria o artigo ("comeu a maçã");
 %   - fora de um SP, não é uma forma que também é advérbio ("começou
 %     tarde"; mas "de tarde", "em cima").
+% Depois da preposição "a", um SN que abre com um possessivo feminino
+% singular também a teria por artigo: "tem a sua opinião" é o artigo.
 % Depois de uma palavra de grau sozinha, uma forma que também é advérbio
 % é o advérbio graduado, não um nome: "chegou mais tarde", "dirige muito
 % mal".
@@ -63,6 +65,9 @@ nucleo_possivel(Determinantes, Antes, n(Forma), _, _, predicativo) :-
     palavra(Forma, _, adj, _),
     \+ ( Determinantes = [det(D)|_], \+ palavra(D, _, preadv, _) ),
     \+ Antes = [_|_], !,
+    fail.
+nucleo_possivel([det(Possessivo)|_], _, _, _, _, termo(a)) :-
+    possessivo(Possessivo, _, f, sg), !,
     fail.
 nucleo_possivel([_|_], _, _, _, _, _) :- !.
 nucleo_possivel(_, [_|_], _, _, _, _) :- !.

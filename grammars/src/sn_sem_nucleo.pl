@@ -14,6 +14,9 @@
 %   - "todos" ou "todas" antes de um pronome pessoal: "todos eles";
 %   - "um", "cada um", um quantificador ou numeral seguido de "de" e
 %     um SN plural: "um dos meninos", "dois dos alunos";
+%   - "cada um": "cada um tem a sua opinião";
+%   - o artigo definido e um SADJ com "mais" ou "menos", o superlativo:
+%     "os mais pobres", "o mais importante";
 %   - um numeral ou "um" sozinho, quando o contexto já disse de que se
 %     fala: "quatro são médicos", "só um joga"; não antes de uma palavra
 %     que seria o seu nome ("um menino" é o artigo e o nome).
@@ -21,6 +24,7 @@
 %   "a minha é azul"      -> s,[sn,[det,[a] pro,[minha]] sv,[vl,[é] sadj,[adj,[azul]]]]
 %   "o dele é melhor"     -> s,[sn,[det,[o] sp,[p,[de] sn,[pro,[ele]]]] sv,[...]]
 %   "um dos meninos"      -> sn,[pro,[um] sp,[p,[de] sn,[det,[os] n,[meninos]]]]
+%   "o mais importante"   -> sn,[det,[o] sadj,[adv,[mais] adj,[importante]]]
 % =====================================================================
 
 sn_sem_nome(sn(det(Determinante), pro(Forma)), c(Genero, Numero, 3), Funcao) -->
@@ -52,6 +56,18 @@ sn_sem_nome(sn(pro(Forma)), c(Genero, Numero, 3), Funcao) -->
     { numeral_sozinho(Forma, Genero, Numero) },
     \+ [de],
     \+ nome_seguinte(Genero, Numero).
+sn_sem_nome(sn(det(cada), pro(Um)), c(Genero, sg, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [cada, Um],
+    { artigo(Um, um, Genero, sg) },
+    \+ [de].
+sn_sem_nome(sn(det(Artigo), SADJ), c(Genero, Numero, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [Artigo],
+    { artigo(Artigo, o, Genero, Numero) },
+    sadj_simples(SADJ, Genero, Numero),
+    { SADJ =.. [_, adv(Grau)|_],
+      memberchk(Grau, [mais, menos]) }.
 sn_sem_nome(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     partitivo(Palavras, Genero, Numero),
