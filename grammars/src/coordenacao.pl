@@ -34,8 +34,6 @@ sn_um(SN, Concordancia, Funcao) -->
     comparacao_nominal(SN0, SN).
 sn_um(SN, Concordancia, Funcao) -->
     sn_sem_nome(SN, Concordancia, Funcao).
-sn_um(SN, Concordancia, Funcao) -->
-    quantificador_negado(SN, Concordancia, Funcao).
 
 sn_coordenado(SN, Concordancia, _, SN, Concordancia) -->
     [].

@@ -104,8 +104,8 @@ adjunto_inicial([SP]) -->
     sp(SP, _).
 adjunto_inicial([Oracao]) -->
     oracao_adverbial(Oracao, inicio).
-adjunto_inicial([SN|Distancia]) -->
-    sn_de_tempo_inicial(SN, Distancia).
+adjunto_inicial([SN]) -->
+    sn_de_tempo_inicial(SN).
 
 determinante_seguinte -->
     [Forma],

@@ -284,29 +284,6 @@ categoria_de_numeral(det, Tipo) :- Tipo == num.
 categoria_de_numeral(num, _).
 
 % ---------------------------------------------------------------------
-% "nem todos": "nem" nega o quantificador "todo" que abre o SN e fica
-% dentro dele, como a primeira filha.
-%
-%   "nem todos passam"           -> sn,[adv,[nem] pro,[todos]]
-%   "nem todos eles vieram"      -> sn,[adv,[nem] det,[todos] pro,[eles]]
-%   "nem todas as escolas abriram" -> sn,[adv,[nem] det,[todas] det,[as] n,[escolas]]
-% ---------------------------------------------------------------------
-
-quantificador_negado(SN, Concordancia, Funcao) -->
-    { Funcao \== adjunto },
-    [nem],
-    todos_seguinte,
-    (   sn_simples(SN0, Concordancia, Funcao)
-    ;   sn_sem_nome(SN0, Concordancia, Funcao)
-    ),
-    { SN0 =.. [Rotulo|Filhas],
-      SN =.. [Rotulo, adv(nem)|Filhas] }.
-
-todos_seguinte, [Todos] -->
-    [Todos],
-    { quantificador(Todos, todo, _, pl) }.
-
-% ---------------------------------------------------------------------
 % Concordância de um coletivo com o seu complemento: o sujeito "a
 % maioria" ou "a maior parte" seguido de "de" e de um SN plural leva o
 % verbo ao singular, com o coletivo, ou ao plural, com o complemento; o
@@ -346,30 +323,16 @@ termo_plural(Termo, Genero) :-
            Genero = Genero0 )).
 
 % ---------------------------------------------------------------------
-% SN de tempo no começo da oração, talvez seguido do advérbio que ele
-% mede ("um ano depois", "dois dias antes"), como o mesmo SN depois do
-% verbo. Sem o advérbio, só antes de um sujeito expresso: em "esta noite
-% foi linda", "esta noite" é o sujeito.
+% SN de tempo no começo da oração, como o mesmo SN depois do verbo; só
+% antes de um sujeito expresso: em "esta noite foi linda", "esta noite"
+% é o sujeito.
 %
-%   "um mês depois ele voltou"
-%       -> s,[sn,[det,[um] n,[mês]] sadv,[adv,[depois]] sn,[pro,[ele]] sv,[v,[voltou]]]
 %   "toda noite ela sai" -> s,[sn,[det,[toda] n,[noite]] sn,[pro,[ela]] sv,[v,[sai]]]
 % ---------------------------------------------------------------------
 
-sn_de_tempo_inicial(SN, Distancia) -->
+sn_de_tempo_inicial(SN) -->
     sn_simples(SN, _, adjunto),
-    distancia_no_tempo(Distancia),
-    (   { Distancia = [_] }
-    ->  []
-    ;   \+ \+ sn(_, _, sujeito)
-    ).
-
-distancia_no_tempo([]) -->
-    [].
-distancia_no_tempo([SADV]) -->
-    sadv(SADV),
-    { nucleo_do_sintagma(SADV, adv(Forma)),
-      memberchk(Forma, [depois, antes, atrás]) }.
+    \+ \+ sn(_, _, sujeito).
 
 % ---------------------------------------------------------------------
 % No sujeito, um particípio depois do nome, sem SP com "de" entre eles,
