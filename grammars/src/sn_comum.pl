@@ -309,18 +309,23 @@ coletivo([Anteposto], Forma) :-
     palavra(Maior, maior, adj, _),
     palavra(Forma, parte, n, _), !.
 
-% O gênero de um termo plural: o do seu núcleo, nome ou pronome.
+% O gênero de um termo plural: o do seu núcleo, nome ou pronome, também
+% dentro de um n_bar ("dos alunos da escola").
 termo_plural(Termo, Genero) :-
     Termo =.. [sn|Filhas],
-    last(Filhas, Nucleo),
-    (   Nucleo = n_bar(_)
-    ->  nucleo_do_sintagma(Nucleo, Palavra)
-    ;   Palavra = Nucleo
-    ),
-    Palavra =.. [Categoria, Forma],
-    memberchk(Categoria, [n, pro]),
+    member(Filha, Filhas),
+    nucleo_nominal(Filha, Categoria, Forma), !,
     once(( palavra(Forma, _, Categoria, t(Genero0, pl, _, _)),
            Genero = Genero0 )).
+
+nucleo_nominal(Palavra, Categoria, Forma) :-
+    Palavra =.. [Categoria, Forma],
+    memberchk(Categoria, [n, pro]),
+    atom(Forma).
+nucleo_nominal(Barra, Categoria, Forma) :-
+    Barra =.. [n_bar|Filhas],
+    member(Filha, Filhas),
+    nucleo_nominal(Filha, Categoria, Forma), !.
 
 % ---------------------------------------------------------------------
 % SN de tempo no começo da oração, como o mesmo SN depois do verbo; só
