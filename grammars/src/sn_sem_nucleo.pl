@@ -6,8 +6,8 @@
 % e a palavra que fica no lugar dele é o núcleo (pro):
 %   - artigo ou demonstrativo e um possessivo: "o meu", "a sua", "esses
 %     nossos";
-%   - artigo ou demonstrativo e "outro" ou "demais": "a outra", "os
-%     outros", "os demais";
+%   - artigo ou demonstrativo e "outro" ou "demais", talvez com um
+%     numeral: "a outra", "os outros", "os demais", "os outros dois";
 %   - artigo ou demonstrativo e um numeral: "os dois";
 %   - artigo e um SP com "de": "o dele", "a do meu pai";
 %   - um quantificador no plural sozinho: "muitos", "alguns", "outros";
@@ -33,6 +33,15 @@ sn_sem_nome(sn(det(Determinante), pro(Forma)), c(Genero, Numero, 3), Funcao) -->
     { determinante_sem_nome(Determinante, Genero, Numero) },
     [Forma],
     { nucleo_pronominal(Forma, Genero, Numero) }.
+sn_sem_nome(sn(det(Determinante), det(Outro), pro(Numeral)), c(Genero, pl, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [Determinante],
+    { determinante_sem_nome(Determinante, Genero, pl) },
+    [Outro],
+    { quantificador_como_outro(Outro, Genero, pl) },
+    [Numeral],
+    { numeral(Numeral, _, Genero) },
+    \+ nome_seguinte(Genero, pl).
 sn_sem_nome(sn(det(Artigo), SP), c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     [Artigo],
