@@ -291,7 +291,6 @@ substantivo_homografo(era, era, f, sg).
 substantivo_homografo(ser, ser, m, sg).
 substantivo_homografo(estado, estado, m, sg).
 substantivo_homografo(meio, meio, m, sg).
-substantivo_homografo(mal, mal, m, sg).
 
 % Cômodo (o aposento) falta ao analisador, que só conhece o adjetivo.
 nome_do_lexico(cômodo, cômodo, m, sg).

@@ -59,4 +59,5 @@ adjetivo_anteposto(Lema) :-
                      principal, mero, terceiro, grave, breve, futuro,
                      suposto, eventual, recente, raro, imenso, excelente,
                      falso, puro, alto, forte, amplo, vasto, intenso,
-                     eterno, sério, pleno, constante, tradicional]).
+                     eterno, sério, pleno, constante, tradicional, tal,
+                     diverso]).

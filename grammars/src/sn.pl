@@ -98,16 +98,6 @@ complementos_do_nome(Funcao, Depois, Complementos) -->
     outros_sps_do_nome(Funcao, Outros),
     { append([Complemento, Adverbio, Outros], Complementos) }.
 
-% No sujeito, um particípio depois do nome leva também um advérbio, que
-% fica ao lado dos SPs: "o carro comprado ontem quebrou".
-adverbio_do_participio(_, _, _, []) -->
-    [].
-adverbio_do_participio(sujeito, [], [SADJ], [SADV]) -->
-    { nucleo_do_sintagma(SADJ, adj(Participio)),
-      palavra(Participio, _, v, t(_, _, _, pp)) },
-    sadv(SADV),
-    { tipo_do_sadv(SADV, sadv) }.
-
 outros_sps_do_nome(_, []) -->
     [].
 outros_sps_do_nome(sujeito, [SP|Outros]) -->

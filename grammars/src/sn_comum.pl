@@ -10,6 +10,31 @@
 nome(n(Forma), Genero, Numero) -->
     [Forma],
     { distinct(Genero-Numero, palavra(Forma, _, n, t(Genero, Numero, _, _))) }.
+nome(n(Titulo, Forma), Genero, sg) -->
+    [Titulo],
+    { tratamento(Titulo, Genero) },
+    [Forma],
+    { nome_depois_do_tratamento(Forma, Genero) }.
+
+% ---------------------------------------------------------------------
+% Um tratamento (senhor, dona, doutor...) e o nome ou o cargo que ele
+% precede formam um nome só, como "são paulo": "o senhor deputado",
+% "dona maria". O segundo é um nome que concorda com o tratamento e não é
+% também adjetivo ("o senhor alto" é o nome e o adjetivo).
+%
+%   "a ajuda do senhor deputado" -> sp,[p,[de] sn,[det,[o] n,[senhor deputado]]]
+% ---------------------------------------------------------------------
+
+tratamento(senhor, m).   tratamento(senhora, f).
+tratamento(dona, f).     tratamento(doutor, m).
+tratamento(doutora, f).
+
+nome_depois_do_tratamento(Forma, Genero) :-
+    \+ palavra(Forma, _, adj, _),
+    once(( palavra(Forma, _, Categoria, t(Genero0, Numero, _, _)),
+           memberchk(Categoria, [n, np]),
+           Genero0 = Genero,
+           Numero \== pl )).
 
 % Um SN adjunto é uma expressão de tempo com determinante ("todos os
 % dias", "esta semana"). Um nome sem determinante nem adjetivo anteposto
@@ -19,12 +44,16 @@ nome(n(Forma), Genero, Numero) -->
 %     quando também é infinitivo, que "a" rege ("começou a jantar");
 %   - fora de um SP, não é uma forma que também é advérbio ("começou
 %     tarde"; mas "de tarde", "em cima").
+% Depois da preposição "a", um SN que abre com um possessivo feminino
+% singular também a teria por artigo: "tem a sua opinião" é o artigo.
 % Depois de uma palavra de grau sozinha, uma forma que também é advérbio
 % é o advérbio graduado, não um nome: "chegou mais tarde", "dirige muito
 % mal".
 % Um predicativo cujo nome também é adjetivo é lido como SADJ ("é
 % brasileiro", "é muito paciente"), salvo com artigo ou outro
 % determinante que não seja de grau ("é um brasileiro").
+nucleo_possivel(_, _, n(_, _), _, _, Funcao) :- !,
+    Funcao \== adjunto.
 nucleo_possivel([det(Grau)], [], n(Forma), _, _, _) :-
     palavra(Grau, _, preadv, _),
     palavra(Forma, _, adv, _), !,
@@ -37,6 +66,9 @@ nucleo_possivel(Determinantes, Antes, n(Forma), _, _, predicativo) :-
     palavra(Forma, _, adj, _),
     \+ ( Determinantes = [det(D)|_], \+ palavra(D, _, preadv, _) ),
     \+ Antes = [_|_], !,
+    fail.
+nucleo_possivel([det(Possessivo)|_], _, _, _, _, termo(a)) :-
+    possessivo(Possessivo, _, f, sg), !,
     fail.
 nucleo_possivel([_|_], _, _, _, _, _) :- !.
 nucleo_possivel(_, [_|_], _, _, _, _) :- !.
@@ -187,15 +219,19 @@ terceira_por_omissao(Pessoa0, Pessoa) :-
 
 % ---------------------------------------------------------------------
 % Determinantes, todos filhos do SN e na ordem:
-%   predeterminante "todo" (só antes de artigo ou demonstrativo),
+%   predeterminante "todo" ou "ambos" (só antes de artigo ou
+%   demonstrativo), ou "mais de", "menos de", "cerca de" antes de um
+%   numeral,
 %   artigo, demonstrativo ou quantificador,
 %   possessivo (depois de artigo, demonstrativo ou de nada),
-%   numeral, ou "outro" depois de outro determinante, talvez seguido
-%   de um numeral.
+%   numeral, ou "outro" ("demais" no plural) depois de outro
+%   determinante, talvez seguido de um numeral.
 %
 %   "todos os meus dois irmãos" -> sn,[det,[todos] det,[os] det,[meus] det,[dois] n,[irmãos]]
 %   "esses outros livros"       -> sn,[det,[esses] det,[outros] n,[livros]]
 %   "as outras três pessoas"    -> sn,[det,[as] det,[outras] det,[três] n,[pessoas]]
+%   "mais de dez pessoas"       -> sn,[det,[mais de] det,[dez] n,[pessoas]]
+%   "três mil pessoas"          -> sn,[det,[três mil] n,[pessoas]]
 % ---------------------------------------------------------------------
 
 determinantes(Determinantes, Genero, Numero) -->
@@ -204,16 +240,25 @@ determinantes(Determinantes, Genero, Numero) -->
     { D0 == [] -> true ; memberchk(Tipo1, [art, dem]) },
     determinante_possessivo(D2, Tipo1, Genero, Numero),
     determinante_final(D3, D1, D2, Genero, Numero),
+    { Tipo1 == aproximado -> D3 = [_] ; true },
     { append([D0, D1, D2, D3], Determinantes) }.
 
 predeterminante([], _, _) -->
     [].
 predeterminante([det(Forma)], Genero, Numero) -->
     [Forma],
-    { quantificador(Forma, todo, Genero, Numero) }.
+    { predeterminante(Forma, Genero, Numero) }.
+
+predeterminante(Forma, Genero, Numero) :-
+    quantificador(Forma, Lema, Genero, Numero),
+    memberchk(Lema, [todo, ambos]).
 
 determinante_central([], nenhum, _, _) -->
     [].
+determinante_central([det(Quanto, de)], aproximado, _, pl) -->
+    [Quanto, de],
+    { memberchk(Quanto, [mais, menos, cerca]) },
+    numeral_seguinte.
 determinante_central([det(Forma)], Tipo, Genero, Numero) -->
     [Forma],
     { palavra(Forma, _, det, t(Genero, Numero, _, Tipo0)),
@@ -236,8 +281,14 @@ determinante_final([Numeral], _, _, Genero, Numero) -->
 determinante_final([det(Forma)|Numeral], D1, D2, Genero, Numero) -->
     { D1-D2 \== []-[] },
     [Forma],
-    { quantificador(Forma, outro, Genero, Numero) },
+    { quantificador_como_outro(Forma, Genero, Numero) },
     numeral_depois_de_outro(Numeral, Genero, Numero).
+
+% "outro" e, no plural, "demais" vêm depois de outro determinante: "os
+% outros jogadores", "os demais jogadores".
+quantificador_como_outro(Forma, Genero, Numero) :-
+    quantificador(Forma, outro, Genero, Numero).
+quantificador_como_outro(demais, _, pl).
 
 % "as outras três pessoas", "meus outros dois irmãos": um numeral pode
 % seguir "outro".
@@ -246,11 +297,24 @@ numeral_depois_de_outro([], _, _) -->
 numeral_depois_de_outro([Numeral], Genero, pl) -->
     numeral_determinante(Numeral, Genero, pl).
 
-numeral_determinante(det(Forma), Genero, Numero) -->
+numeral_determinante(Numeral, Genero, Numero) -->
     [Forma],
     { once(( palavra(Forma, _, Categoria, t(Genero0, Numero0, _, Tipo)),
              categoria_de_numeral(Categoria, Tipo),
-             Genero0 = Genero, Numero0 = Numero )) }.
+             Genero0 = Genero, Numero0 = Numero )) },
+    milhares(Forma, Numeral).
+
+% "três mil pessoas": um numeral e "mil" são um numeral só.
+milhares(Forma, det(Forma)) -->
+    [].
+milhares(Forma, det(Forma, mil)) -->
+    [mil],
+    { Forma \== mil }.
+
+% "mais de dez pessoas", "cerca de três mil": o numeral segue.
+numeral_seguinte, [Forma] -->
+    [Forma],
+    { numeral(Forma, _, _) }.
 
 categoria_de_numeral(det, Tipo) :- Tipo == num.
 categoria_de_numeral(num, _).
@@ -273,22 +337,31 @@ concordancia_do_sn(_, _, _, _, Concordancia, Concordancia).
 
 coletivo([], Forma) :-
     palavra(Forma, maioria, n, _), !.
-coletivo([adj(Maior)], Forma) :-
+coletivo([Anteposto], Forma) :-
+    (   Anteposto = adj(Maior)
+    ->  true
+    ;   adjetivo_sozinho(Anteposto, Maior)
+    ),
     palavra(Maior, maior, adj, _),
     palavra(Forma, parte, n, _), !.
 
-% O gênero de um termo plural: o do seu núcleo, nome ou pronome.
+% O gênero de um termo plural: o do seu núcleo, nome ou pronome, também
+% dentro de um n_bar ("dos alunos da escola").
 termo_plural(Termo, Genero) :-
     Termo =.. [sn|Filhas],
-    last(Filhas, Nucleo),
-    (   Nucleo = n_bar(_)
-    ->  nucleo_do_sintagma(Nucleo, Palavra)
-    ;   Palavra = Nucleo
-    ),
-    Palavra =.. [Categoria, Forma],
-    memberchk(Categoria, [n, pro]),
+    member(Filha, Filhas),
+    nucleo_nominal(Filha, Categoria, Forma), !,
     once(( palavra(Forma, _, Categoria, t(Genero0, pl, _, _)),
            Genero = Genero0 )).
+
+nucleo_nominal(Palavra, Categoria, Forma) :-
+    Palavra =.. [Categoria, Forma],
+    memberchk(Categoria, [n, pro]),
+    atom(Forma).
+nucleo_nominal(Barra, Categoria, Forma) :-
+    Barra =.. [n_bar|Filhas],
+    member(Filha, Filhas),
+    nucleo_nominal(Filha, Categoria, Forma), !.
 
 % ---------------------------------------------------------------------
 % SN de tempo no começo da oração, só antes de um sujeito expresso: em
@@ -301,3 +374,17 @@ termo_plural(Termo, Genero) :-
 sn_de_tempo_inicial(SN) -->
     sn_simples(SN, _, adjunto),
     \+ \+ sn(_, _, sujeito).
+
+% ---------------------------------------------------------------------
+% No sujeito, um particípio depois do nome, sem SP com "de" entre eles,
+% leva também um advérbio, que fica ao lado dos SPs do nome: "o carro
+% comprado ontem quebrou".
+% ---------------------------------------------------------------------
+
+adverbio_do_participio(_, _, _, []) -->
+    [].
+adverbio_do_participio(sujeito, [], [SADJ], [SADV]) -->
+    { nucleo_do_sintagma(SADJ, adj(Participio)),
+      palavra(Participio, _, v, t(_, _, _, pp)) },
+    sadv(SADV),
+    { tipo_do_sadv(SADV, sadv) }.

@@ -17,9 +17,11 @@
 % ---------------------------------------------------------------------
 % Grupo de determinantes. Uma sequência de dois ou mais determinantes é
 % um constituinte det, e cada um tem o rótulo do seu lugar nela:
-%   predeterm  o predeterminante "todo", antes de artigo ou demonstrativo;
+%   predeterm  o predeterminante "todo" ou "ambos", antes de artigo ou
+%           demonstrativo;
 %   det     o determinante central: o primeiro que não é predeterminante
-%           (artigo, demonstrativo, quantificador, ou o possessivo
+%           (artigo, demonstrativo, quantificador, "mais de" e "cerca
+%           de" antes de um numeral, ou o possessivo
 %           quando não há artigo: "meus dois irmãos");
 %   posdeterm  os que vêm depois dele: o possessivo depois do artigo, o
 %           numeral, "outro".
@@ -41,11 +43,11 @@ grupo_de_determinantes(Determinantes, [Grupo]) :-
     Grupo =.. [det|Rotulados].
 
 rotulos([det(Primeiro), det(Segundo)|Outros], [predeterm(Primeiro), det(Segundo)|Depois]) :-
-    quantificador(Primeiro, todo, _, _),
+    predeterminante(Primeiro, _, _),
     palavra(Segundo, _, det, t(_, _, _, Tipo)),
     memberchk(Tipo, [art, dem]), !,
     maplist(pos_determinante, Outros, Depois).
-rotulos([det(Central)|Outros], [det(Central)|Depois]) :-
+rotulos([Central|Outros], [Central|Depois]) :-
     maplist(pos_determinante, Outros, Depois).
 
 pos_determinante(det(Forma), posdeterm(Forma)).

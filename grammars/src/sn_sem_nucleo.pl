@@ -6,13 +6,17 @@
 % e a palavra que fica no lugar dele é o núcleo (pro):
 %   - artigo ou demonstrativo e um possessivo: "o meu", "a sua", "esses
 %     nossos";
-%   - artigo ou demonstrativo e "outro": "a outra", "os outros";
+%   - artigo ou demonstrativo e "outro" ou "demais", talvez com um
+%     numeral: "a outra", "os outros", "os demais", "os outros dois";
 %   - artigo ou demonstrativo e um numeral: "os dois";
 %   - artigo e um SP com "de": "o dele", "a do meu pai";
 %   - um quantificador no plural sozinho: "muitos", "alguns", "outros";
 %   - "todos" ou "todas" antes de um pronome pessoal: "todos eles";
 %   - "um", "cada um", um quantificador ou numeral seguido de "de" e
 %     um SN plural: "um dos meninos", "dois dos alunos";
+%   - "cada um": "cada um tem a sua opinião";
+%   - o artigo definido e um SADJ com "mais" ou "menos", o superlativo:
+%     "os mais pobres", "o mais importante";
 %   - um numeral ou "um" sozinho, quando o contexto já disse de que se
 %     fala: "quatro são médicos", "só um joga"; não antes de uma palavra
 %     que seria o seu nome ("um menino" é o artigo e o nome).
@@ -20,6 +24,7 @@
 %   "a minha é azul"      -> s,[sn,[det,[a] pro,[minha]] sv,[vl,[é] sadj,[adj,[azul]]]]
 %   "o dele é melhor"     -> s,[sn,[det,[o] sp,[p,[de] sn,[pro,[ele]]]] sv,[...]]
 %   "um dos meninos"      -> sn,[pro,[um] sp,[p,[de] sn,[det,[os] n,[meninos]]]]
+%   "o mais importante"   -> sn,[det,[o] sadj,[adv,[mais] adj,[importante]]]
 % =====================================================================
 
 sn_sem_nome(sn(det(Determinante), pro(Forma)), c(Genero, Numero, 3), Funcao) -->
@@ -28,6 +33,15 @@ sn_sem_nome(sn(det(Determinante), pro(Forma)), c(Genero, Numero, 3), Funcao) -->
     { determinante_sem_nome(Determinante, Genero, Numero) },
     [Forma],
     { nucleo_pronominal(Forma, Genero, Numero) }.
+sn_sem_nome(sn(det(Determinante), det(Outro), pro(Numeral)), c(Genero, pl, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [Determinante],
+    { determinante_sem_nome(Determinante, Genero, pl) },
+    [Outro],
+    { quantificador_como_outro(Outro, Genero, pl) },
+    [Numeral],
+    { numeral(Numeral, _, Genero) },
+    \+ nome_seguinte(Genero, pl).
 sn_sem_nome(sn(det(Artigo), SP), c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     [Artigo],
@@ -51,6 +65,18 @@ sn_sem_nome(sn(pro(Forma)), c(Genero, Numero, 3), Funcao) -->
     { numeral_sozinho(Forma, Genero, Numero) },
     \+ [de],
     \+ nome_seguinte(Genero, Numero).
+sn_sem_nome(sn(det(cada), pro(Um)), c(Genero, sg, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [cada, Um],
+    { artigo(Um, um, Genero, sg) },
+    \+ [de].
+sn_sem_nome(sn(det(Artigo), SADJ), c(Genero, Numero, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [Artigo],
+    { artigo(Artigo, o, Genero, Numero) },
+    sadj_simples(SADJ, Genero, Numero),
+    { SADJ =.. [_, adv(Grau)|_],
+      memberchk(Grau, [mais, menos]) }.
 sn_sem_nome(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     partitivo(Palavras, Genero, Numero),
@@ -66,7 +92,7 @@ determinante_sem_nome(Forma, Genero, Numero) :-
 
 nucleo_pronominal(Forma, Genero, Numero) :-
     (   possessivo(Forma, _, Genero, Numero)
-    ;   quantificador(Forma, outro, Genero, Numero)
+    ;   quantificador_como_outro(Forma, Genero, Numero)
     ;   numeral(Forma, _, Genero), Numero = pl
     ).
 

@@ -34,11 +34,12 @@ sn_simples(SN, Concordancia, Funcao) -->
     nome_aposto(Determinantes, Nome, Aposto0),
     { maplist(sn_do_aposto, Aposto0, Aposto),
       append(Depois, Aposto, Modificadores) },
+    adverbio_do_participio(Funcao, [], Depois, Adverbio),
     complementos_nominais(Funcao, Complementos0),
     relativa(Relativa, c(Genero, Numero, 3)),
     { concordancia_do_sn(Funcao, Antes, Nome, Complementos0,
                          c(Genero, Numero, 3), Concordancia),
-      append(Complementos0, Relativa, Complementos),
+      append([Adverbio, Complementos0, Relativa], Complementos),
       barra_nominal(Antes, Nome, Modificadores, Complementos, Barra),
       append(Determinantes, [Barra], Filhas),
       SN =.. [sn|Filhas] }.

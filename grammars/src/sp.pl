@@ -53,14 +53,19 @@ adverbio_termo_de_preposicao(Adverbio) :-
     memberchk(Adverbio, [aqui, ali, lá, cá, aí, hoje, amanhã, ontem, agora,
                          longe, perto, dentro, fora]).
 
-% O SP dentro do SN ("a casa do pai") tem "de" e um termo sem
-% coordenação: em "o pai da menina e o menino" coordenam-se os dois SNs.
+% O SP dentro do SN ("a casa do pai", "o jogo de ontem") tem "de" e um
+% termo sem coordenação: em "o pai da menina e o menino" coordenam-se os
+% dois SNs.
 sp_do_nome(sp(p(P), SN)) -->
     preposicao_do_sp(P, de),
     sn_simples(SN, _, termo(de)).
 sp_do_nome(sp(p(P), SV)) -->
     preposicao_do_sp(P, de),
     sv_infinitivo(SV).
+sp_do_nome(sp(p(P), sadv(adv(Adverbio)))) -->
+    preposicao_do_sp(P, de),
+    [Adverbio],
+    { adverbio_termo_de_preposicao(Adverbio) }.
 
 % Um SP de outra preposição dentro do SN ("as pessoas com fome", "o
 % livro sobre a guerra"), com um termo sem coordenação.

@@ -4,8 +4,8 @@
 %
 % O que muda em relação à gramática base (gram_prim.pl): uma sequência de
 % determinantes forma um constituinte det, e cada palavra dela tem o
-% rótulo do seu lugar: predeterm (o predeterminante "todo"), det (o
-% determinante central: artigo, demonstrativo, quantificador, ou o
+% rótulo do seu lugar: predeterm (o predeterminante "todo" ou "ambos"),
+% det (o determinante central: artigo, demonstrativo, quantificador, ou o
 % possessivo sem artigo) e posdeterm (os pós-determinantes: o possessivo
 % depois do artigo, o numeral, "outro"). Na base, cada determinante é um
 % det solto, filho direto do SN. As sequências aceitas são as mesmas.
