@@ -91,13 +91,14 @@ cujo(cujo, m, sg).  cujo(cuja, f, sg).  cujo(cujos, m, pl).  cujo(cujas, f, pl).
 qual(qual, sg).     qual(quais, pl).
 
 % ---------------------------------------------------------------------
-% Relativas sem nome antes: "o que", "quem" (a pessoa que) e um pronome
-% indefinido ou demonstrativo seguido de relativa ("tudo que eu sei",
-% "alguém que me ajude"). O SN tem o pronome e a orel; com "quem", só a
-% orel, em que "quem" é o sintagma relativo. São SNs da terceira pessoa
-% do singular; "o que" concorda no masculino, como nas perguntas ("o que
-% ele disse é verdadeiro"). "quem" é o sujeito da relativa ("quem
-% espera"): depois de uma preposição, "com quem eu falei" é o SP
+% Relativas sem nome antes: "o que" ("os que", "a que"...), "quem" (a
+% pessoa que) e um pronome indefinido ou demonstrativo seguido de
+% relativa ("tudo que eu sei", "alguém que me ajude", "aqueles que
+% trabalham"). O SN tem o pronome e a orel; com "quem", só a orel, em
+% que "quem" é o sintagma relativo. São SNs da terceira pessoa; "o
+% que" concorda no masculino singular, como nas perguntas ("o que ele
+% disse é verdadeiro"). "quem" é o sujeito da relativa, no singular
+% ("quem espera"): depois de uma preposição, "com quem eu falei" é o SP
 % relativo de um nome.
 %
 %   "o que ele disse é verdade"
@@ -108,10 +109,11 @@ qual(qual, sg).     qual(quais, pl).
 %       -> sn,[pro,[tudo] orel,[sn,[pro,[que]] s,[sn,[pro,[eu]] sv,[v,[sei]]]]]
 % ---------------------------------------------------------------------
 
-relativa_sem_nome(sn(pro(o), Orel), c(m, sg, 3), Funcao) -->
+relativa_sem_nome(sn(pro(Artigo), Orel), c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
-    [o],
-    relativa([Orel], c(m, sg, 3)),
+    [Artigo],
+    { artigo(Artigo, o, Genero, Numero) },
+    relativa([Orel], c(Genero, Numero, 3)),
     { Orel = orel(sn(pro(que)), _) }.
 relativa_sem_nome(sn(orel(sn(pro(quem)), s(SV))), c(_, sg, 3), Funcao) -->
     { Funcao \== adjunto },
@@ -126,7 +128,9 @@ relativa_sem_nome(sn(pro(Forma), Orel), c(Genero, Numero, 3), Funcao) -->
     relativa([Orel], c(Genero, Numero, 3)).
 
 antecedente_pronominal(Forma) :-
-    memberchk(Forma, [tudo, aquilo, isso, isto, algo, nada, alguém, ninguém]).
+    memberchk(Forma, [tudo, aquilo, isso, isto, algo, nada, alguém, ninguém]), !.
+antecedente_pronominal(Forma) :-
+    demonstrativo(Forma, _, _, _).
 
 % ---------------------------------------------------------------------
 % A lacuna: o lugar vazio de onde saiu o sintagma relativo (ou, numa
