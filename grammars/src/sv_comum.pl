@@ -187,6 +187,8 @@ verbo_de_completiva(Lema) :-
 %   predicativo_na_estrutura(Lema, Predicativo, Adjuntos, Complemento)
 %
 %   "eu acho que vai chover" -> complementos [conj,[que] s,[...]]
+%   "sei onde ele mora"      -> complementos [s,[sadv,[adv,[onde]] ...]]
+%                               (pergunta_indireta//2, interrogativas.pl)
 %   "parece que vai chover"  -> complementos [conj,[que] s,[...]]
 %   "ela está cansada"       -> complementos [sadj,[adj,[cansada]]]
 % ---------------------------------------------------------------------
@@ -194,6 +196,8 @@ verbo_de_completiva(Lema) :-
 depois_do_verbo(pleno(Lema), _, _, [conj(que), Oracao], Adjuntos) -->
     oracao_completiva(Lema, Oracao),
     adjuntos(sp, Adjuntos).
+depois_do_verbo(pleno(Lema), _, _, [Pergunta], []) -->
+    pergunta_indireta(Lema, Pergunta).
 depois_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao], []) -->
     [que],
     oracao(Oracao, _).
