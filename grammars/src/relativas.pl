@@ -5,9 +5,9 @@
 % relativa ou uma, orel (oração relativa), que diz algo do nome; o SN a
 % põe entre as suas filhas. Antecedente = c(Genero, Numero, Pessoa) do
 % nome. A orel tem duas filhas: o sintagma relativo, que vem na frente
-% (o pronome "que", um SP com "que", "quem" ou "o qual", o advérbio
-% "onde", um SN com "cujo"), e a oração, com a lacuna do lugar de onde o
-% sintagma relativo saiu:
+% (o pronome "que", um SP com "que", "quem", "o qual", "onde" ou
+% "cujo", o advérbio "onde", um SN com "cujo"), e a oração, com a lacuna
+% do lugar de onde o sintagma relativo saiu:
 %   - sujeito: "o homem que chegou": o verbo concorda com o nome;
 %   - objeto direto: "o livro que eu li": o verbo não tem o seu objeto
 %     (lacuna/2, abaixo, leva a lacuna até lá); sem sujeito expresso, o
@@ -43,9 +43,24 @@ oracao_relativa(SP, Oracao, Antecedente) -->
     sp_relativo(SP, Antecedente),
     lendo_sem_lacuna(oracao(Oracao, _)),
     { \+ sujeito_nome_sozinho(Oracao) }.
-% "onde": um lugar.
-oracao_relativa(sadv(adv(onde)), Oracao, _) -->
+% "onde": um lugar, também com uma preposição ("de onde", "por onde").
+oracao_relativa(SADV, Oracao, _) -->
     [onde],
+    { adverbio_interrogativo(onde, SADV) },
+    lendo_sem_lacuna(oracao(Oracao, _)),
+    { \+ sujeito_nome_sozinho(Oracao) }.
+oracao_relativa(sp(p(P), SADV), Oracao, _) -->
+    [P, onde],
+    { memberchk(P, [de, para, por, até]),
+      adverbio_interrogativo(onde, SADV) },
+    lendo_sem_lacuna(oracao(Oracao, _)),
+    { \+ sujeito_nome_sozinho(Oracao) }.
+% "cujo" depois de uma preposição: "o amigo de cujo pai falei".
+oracao_relativa(sp(p(P), sn(det(Cujo), Nome)), Oracao, _) -->
+    preposicao_do_sp(P, _),
+    [Cujo],
+    { cujo(Cujo, Genero, Numero) },
+    nome(Nome, Genero, Numero),
     lendo_sem_lacuna(oracao(Oracao, _)),
     { \+ sujeito_nome_sozinho(Oracao) }.
 % "cujo", que concorda com o nome que determina: "cuja casa".
