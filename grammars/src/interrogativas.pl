@@ -144,6 +144,33 @@ nome_seguinte(Forma) -->
     [Seguinte],
     { palavra(Seguinte, _, n, _) }.
 
+% ---------------------------------------------------------------------
+% Pergunta indireta: depois de um verbo de saber, dizer ou perguntar, uma
+% pergunta com um advérbio interrogativo (onde, aonde, como, por que, ou
+% com uma preposição: "de onde") é o complemento do verbo e fecha a frase.
+% A árvore é a da pergunta, filha do SV. Com "quando", a oração
+% adverbial já dá a leitura ("eu vi quando ele chegou").
+%
+%   "você sabe onde ele mora"
+%       -> sv,[v,[sabe] s,[sadv,[adv,[onde]] sn,[pro,[ele]] sv,[v,[mora]]]]
+% ---------------------------------------------------------------------
+
+pergunta_indireta(Lema, Arvore, Palavras0, []) :-
+    verbo_de_pergunta_indireta(Lema),
+    abre_pergunta_indireta(Palavras0),
+    pergunta(Arvore, Palavras0, []).
+
+abre_pergunta_indireta([Forma|_]) :-
+    memberchk(Forma, [onde, aonde, como]), !.
+abre_pergunta_indireta([por, que|_]) :- !.
+abre_pergunta_indireta([Preposicao, onde|_]) :-
+    memberchk(Preposicao, [de, para, por]).
+
+verbo_de_pergunta_indireta(Lema) :-
+    verbo_de_completiva(Lema), !.
+verbo_de_pergunta_indireta(Lema) :-
+    memberchk(Lema, [perguntar, ensinar, decidir, informar]).
+
 % As palavras que abrem uma pergunta.
 interrogativa(Forma) :-
     memberchk(Forma, [quem, que, qual, quais, quanto, quanta, quantos,

@@ -300,7 +300,8 @@ nome_do_lexico(cômodos, cômodo, m, pl).
 % Outras leituras das formas deste léxico. O analisador morfológico não
 % é consultado para uma forma daqui, e estas são as suas leituras de
 % outras classes que a gramática usa: o verbo de "ele sua", "ela nada",
-% "que ele entre", "eu consigo"; o pronome de "quero outro", "não vi
+% "que ele entre", "eu consigo" e "o ônibus para aqui" (esta, de parar,
+% o analisador não traz); o pronome de "quero outro", "não vi
 % nenhum"; o advérbio de "até quando", "trabalhou tanto", "sou contra";
 % o nome de "o pelo", "um pouco", "o bem e o mal"; o adjetivo de "são e
 % salvo". As leituras que só repetiriam o que outra regra já lê (o
@@ -323,6 +324,8 @@ outra_leitura(pela, pelar, v, t(_, sg, 3, pri)).
 outra_leitura(pela, pelar, v, t(_, sg, 2, imp)).
 outra_leitura(pelo, pelar, v, t(_, sg, 1, pri)).
 outra_leitura(consigo, conseguir, v, t(_, sg, 1, pri)).
+outra_leitura(para, parar, v, t(_, sg, 3, pri)).
+outra_leitura(para, parar, v, t(_, sg, 2, imp)).
 outra_leitura(cedo, ceder, v, t(_, sg, 1, pri)).
 outra_leitura(outro, outro, pro, t(m, sg, 3, _)).
 outra_leitura(outra, outro, pro, t(f, sg, 3, sem_artigo)).

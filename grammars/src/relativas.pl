@@ -5,9 +5,9 @@
 % relativa ou uma, orel (oração relativa), que diz algo do nome; o SN a
 % põe entre as suas filhas. Antecedente = c(Genero, Numero, Pessoa) do
 % nome. A orel tem duas filhas: o sintagma relativo, que vem na frente
-% (o pronome "que", um SP com "que", "quem" ou "o qual", o advérbio
-% "onde", um SN com "cujo"), e a oração, com a lacuna do lugar de onde o
-% sintagma relativo saiu:
+% (o pronome "que", um SP com "que", "quem", "o qual", "onde" ou
+% "cujo", o advérbio "onde", um SN com "cujo"), e a oração, com a lacuna
+% do lugar de onde o sintagma relativo saiu:
 %   - sujeito: "o homem que chegou": o verbo concorda com o nome;
 %   - objeto direto: "o livro que eu li": o verbo não tem o seu objeto
 %     (lacuna/2, abaixo, leva a lacuna até lá); sem sujeito expresso, o
@@ -43,9 +43,24 @@ oracao_relativa(SP, Oracao, Antecedente) -->
     sp_relativo(SP, Antecedente),
     lendo_sem_lacuna(oracao(Oracao, _)),
     { \+ sujeito_nome_sozinho(Oracao) }.
-% "onde": um lugar.
-oracao_relativa(sadv(adv(onde)), Oracao, _) -->
+% "onde": um lugar, também com uma preposição ("de onde", "por onde").
+oracao_relativa(SADV, Oracao, _) -->
     [onde],
+    { adverbio_interrogativo(onde, SADV) },
+    lendo_sem_lacuna(oracao(Oracao, _)),
+    { \+ sujeito_nome_sozinho(Oracao) }.
+oracao_relativa(sp(p(P), SADV), Oracao, _) -->
+    [P, onde],
+    { memberchk(P, [de, para, por, até]),
+      adverbio_interrogativo(onde, SADV) },
+    lendo_sem_lacuna(oracao(Oracao, _)),
+    { \+ sujeito_nome_sozinho(Oracao) }.
+% "cujo" depois de uma preposição: "o amigo de cujo pai falei".
+oracao_relativa(sp(p(P), sn(det(Cujo), Nome)), Oracao, _) -->
+    preposicao_do_sp(P, _),
+    [Cujo],
+    { cujo(Cujo, Genero, Numero) },
+    nome(Nome, Genero, Numero),
     lendo_sem_lacuna(oracao(Oracao, _)),
     { \+ sujeito_nome_sozinho(Oracao) }.
 % "cujo", que concorda com o nome que determina: "cuja casa".
@@ -91,13 +106,14 @@ cujo(cujo, m, sg).  cujo(cuja, f, sg).  cujo(cujos, m, pl).  cujo(cujas, f, pl).
 qual(qual, sg).     qual(quais, pl).
 
 % ---------------------------------------------------------------------
-% Relativas sem nome antes: "o que", "quem" (a pessoa que) e um pronome
-% indefinido ou demonstrativo seguido de relativa ("tudo que eu sei",
-% "alguém que me ajude"). O SN tem o pronome e a orel; com "quem", só a
-% orel, em que "quem" é o sintagma relativo. São SNs da terceira pessoa
-% do singular; "o que" concorda no masculino, como nas perguntas ("o que
-% ele disse é verdadeiro"). "quem" é o sujeito da relativa ("quem
-% espera"): depois de uma preposição, "com quem eu falei" é o SP
+% Relativas sem nome antes: "o que" ("os que", "a que"...), "quem" (a
+% pessoa que) e um pronome indefinido ou demonstrativo seguido de
+% relativa ("tudo que eu sei", "alguém que me ajude", "aqueles que
+% trabalham"). O SN tem o pronome e a orel; com "quem", só a orel, em
+% que "quem" é o sintagma relativo. São SNs da terceira pessoa; "o
+% que" concorda no masculino singular, como nas perguntas ("o que ele
+% disse é verdadeiro"). "quem" é o sujeito da relativa, no singular
+% ("quem espera"): depois de uma preposição, "com quem eu falei" é o SP
 % relativo de um nome.
 %
 %   "o que ele disse é verdade"
@@ -108,10 +124,11 @@ qual(qual, sg).     qual(quais, pl).
 %       -> sn,[pro,[tudo] orel,[sn,[pro,[que]] s,[sn,[pro,[eu]] sv,[v,[sei]]]]]
 % ---------------------------------------------------------------------
 
-relativa_sem_nome(sn(pro(o), Orel), c(m, sg, 3), Funcao) -->
+relativa_sem_nome(sn(pro(Artigo), Orel), c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
-    [o],
-    relativa([Orel], c(m, sg, 3)),
+    [Artigo],
+    { artigo(Artigo, o, Genero, Numero) },
+    relativa([Orel], c(Genero, Numero, 3)),
     { Orel = orel(sn(pro(que)), _) }.
 relativa_sem_nome(sn(orel(sn(pro(quem)), s(SV))), c(_, sg, 3), Funcao) -->
     { Funcao \== adjunto },
@@ -126,7 +143,9 @@ relativa_sem_nome(sn(pro(Forma), Orel), c(Genero, Numero, 3), Funcao) -->
     relativa([Orel], c(Genero, Numero, 3)).
 
 antecedente_pronominal(Forma) :-
-    memberchk(Forma, [tudo, aquilo, isso, isto, algo, nada, alguém, ninguém]).
+    memberchk(Forma, [tudo, aquilo, isso, isto, algo, nada, alguém, ninguém]), !.
+antecedente_pronominal(Forma) :-
+    demonstrativo(Forma, _, _, _).
 
 % ---------------------------------------------------------------------
 % A lacuna: o lugar vazio de onde saiu o sintagma relativo (ou, numa

@@ -232,6 +232,8 @@ verbo_de_completiva(Lema, os_dois) :-
 % mais abaixo) vem primeiro na lista dos complementos, no seu lugar.
 %
 %   "eu acho que vai chover" -> complementos [conj,[que] s,[...]]
+%   "sei onde ele mora"      -> complementos [s,[sadv,[adv,[onde]] ...]]
+%                               (pergunta_indireta//2, interrogativas.pl)
 %   "parece que vai chover"  -> complementos [conj,[que] s,[...]]
 %   "ela está cansada"       -> complementos [sadj,[adj,[cansada]]]
 % ---------------------------------------------------------------------
@@ -246,6 +248,8 @@ depois_do_verbo(Papel, Genero, Numero, [Intercalado|Complementos], Adjuntos) -->
 complementos_do_verbo(pleno(Lema), _, _, [conj(que), Oracao], Adjuntos) -->
     oracao_completiva(Lema, Oracao),
     adjuntos(sp, Adjuntos).
+complementos_do_verbo(pleno(Lema), _, _, [Pergunta], []) -->
+    pergunta_indireta(Lema, Pergunta).
 complementos_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao], []) -->
     [que],
     oracao(Oracao, _).
