@@ -167,7 +167,8 @@ abre_pergunta_indireta([Preposicao, onde|_]) :-
     memberchk(Preposicao, [de, para, por]).
 
 verbo_de_pergunta_indireta(Lema) :-
-    verbo_de_completiva(Lema), !.
+    verbo_de_completiva(Lema, Modo),
+    Modo \== subjuntivo, !.
 verbo_de_pergunta_indireta(Lema) :-
     memberchk(Lema, [perguntar, ensinar, decidir, informar]).
 

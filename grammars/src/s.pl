@@ -91,6 +91,7 @@ oracao_de(Serie, S, Presenca) -->
     abertura(Inicio, Concordancia, Pede),
     sujeito(Sujeito, Concordancia, Presenca0),
     { \+ adverbio_do_sv(Sujeito, Inicio) },
+    \+ distancia_depois_do_sujeito(Sujeito),
     { Pede \== com_sujeito -> true ; Presenca0 == com_sujeito },
     { modo_da_oracao(Presenca, Inicio, Presenca0, PresencaDoSV),
       concordancia_do_verbo(Sujeito, Concordancia, ConcordanciaDoSV, Condicao) },
@@ -369,6 +370,15 @@ adverbio_do_sv([], [SADV]) :-
     adverbio_antes_do_verbo(Forma).
 adverbio_do_sv([], [sp(p(até), SN)]) :-
     functor(SN, sn, _).
+
+% Um SN de tempo seguido de "depois", "antes" ou "atrás" é a distância
+% no tempo (sadv_de_distancia//1), não um sujeito: "uma semana antes
+% choveu" não tem o sujeito "uma semana".
+distancia_depois_do_sujeito([SN]) -->
+    [Adverbio],
+    { adverbio_de_distancia(Adverbio),
+      folhas(SN, Palavras),
+      phrase(sn(_, _, adjunto), Palavras) }.
 
 % Depois do SV: um gerúndio adjunto e uma oração adverbial, cada um
 % talvez nenhum. Ultima é a última palavra do SV.
