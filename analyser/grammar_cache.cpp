@@ -171,11 +171,23 @@ std::string CompiledGrammarPath(const std::string& directory, const std::string&
   return directory + "/gramatica-" + key;
 }
 
-CacheEntry ReadCompiledGrammar(const std::string& directory, const std::string& key,
-                               CompiledGrammar* compiled) {
+std::string CompiledSupportKey(std::string_view version, std::string_view support) {
+  return Hex(Sha256()
+                 .AddField("quorvella suporte compilado 1")
+                 .AddField(version)
+                 .AddField(support)
+                 .Finish());
+}
+
+std::string CompiledSupportPath(const std::string& directory, const std::string& key) {
+  return directory + "/suporte-" + key;
+}
+
+namespace {
+
+CacheEntry ReadEntry(const std::string& path, const std::string& key, CompiledGrammar* compiled) {
   Digest raw_key;
   if (!FromHex(key, &raw_key)) return CacheEntry::kMissing;
-  const std::string path = CompiledGrammarPath(directory, key);
   int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0 && errno == ENOENT) return CacheEntry::kMissing;
   bool sound = false;
@@ -195,8 +207,8 @@ CacheEntry ReadCompiledGrammar(const std::string& directory, const std::string& 
   return CacheEntry::kRefused;
 }
 
-int StoreCompiledGrammar(const std::string& directory, const std::string& key,
-                         const CompiledGrammar& compiled) {
+int StoreEntry(const std::string& directory, const std::string& path, const std::string& key,
+               const CompiledGrammar& compiled) {
   Digest raw_key;
   std::string body;
   AppendSize(compiled.form.size(), &body);
@@ -212,7 +224,6 @@ int StoreCompiledGrammar(const std::string& directory, const std::string& key,
   // Written beside, for the user alone (mkstemp's mode 0600), and renamed
   // over the entry; another run that kept the same entry meanwhile had the
   // same bytes to write.
-  const std::string path = CompiledGrammarPath(directory, key);
   std::string temporary =
       directory + "/" + kScratchPrefix + std::to_string(::getpid()) + "-entrada-XXXXXX";
   int fd = ::mkstemp(temporary.data());
@@ -222,6 +233,28 @@ int StoreCompiledGrammar(const std::string& directory, const std::string& key,
   if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) ::unlink(temporary.c_str());
   return error;
+}
+
+}  // namespace
+
+CacheEntry ReadCompiledGrammar(const std::string& directory, const std::string& key,
+                               CompiledGrammar* compiled) {
+  return ReadEntry(CompiledGrammarPath(directory, key), key, compiled);
+}
+
+int StoreCompiledGrammar(const std::string& directory, const std::string& key,
+                         const CompiledGrammar& compiled) {
+  return StoreEntry(directory, CompiledGrammarPath(directory, key), key, compiled);
+}
+
+CacheEntry ReadCompiledSupport(const std::string& directory, const std::string& key,
+                               CompiledGrammar* compiled) {
+  return ReadEntry(CompiledSupportPath(directory, key), key, compiled);
+}
+
+int StoreCompiledSupport(const std::string& directory, const std::string& key,
+                         const CompiledGrammar& compiled) {
+  return StoreEntry(directory, CompiledSupportPath(directory, key), key, compiled);
 }
 
 std::string CompiledGrammarScratch(const std::string& directory) {

@@ -59,4 +59,14 @@ std::string CompiledGrammarScratch(const std::string& directory);
 // The file that holds the entry for `key` (for the tests).
 std::string CompiledGrammarPath(const std::string& directory, const std::string& key);
 
+// The same for go.exe's own Prolog (`support`, its text): one entry per
+// text and engine version, held and checked as a grammar's is (with no
+// imports).
+std::string CompiledSupportKey(std::string_view version, std::string_view support);
+CacheEntry ReadCompiledSupport(const std::string& directory, const std::string& key,
+                               CompiledGrammar* compiled);
+int StoreCompiledSupport(const std::string& directory, const std::string& key,
+                         const CompiledGrammar& compiled);
+std::string CompiledSupportPath(const std::string& directory, const std::string& key);
+
 }  // namespace quorvella

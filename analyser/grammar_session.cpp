@@ -244,7 +244,7 @@ bool GrammarSession::LoadBytes(std::string bytes, const std::string& name, Answe
     times->libraries = Clock::now() - started;
   }
   started = Clock::now();
-  if (!engine_.LoadSupport(&problem)) {
+  if (!engine_.LoadSupport(cache, &problem)) {
     *failure = WithMessage(EngineMessage(problem), kExitBadInput);
     return false;
   }

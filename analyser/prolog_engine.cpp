@@ -2,6 +2,7 @@
 
 #include <SWI-Prolog.h>
 #include <SWI-Stream.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -10,9 +11,11 @@
 #include <cstring>
 #include <string>
 
+#include "grammar_cache.h"
 #include "parse_collector.h"
 #include "prolog_support.h"
 #include "prolog_text.h"
+#include "whole_file.h"
 
 namespace quorvella {
 namespace {
@@ -47,10 +50,6 @@ foreign_t CollectTree(term_t tree) {
 int OnHalt(int, void*) {
   if (g_on_halt != nullptr) g_on_halt();
   return 0;
-}
-
-bool PutUtf8String(term_t t, const char* text) {
-  return PL_unify_chars(t, PL_STRING | REP_UTF8, std::strlen(text), text);
 }
 
 bool PutWord(term_t t, const std::string& cp1252) {
@@ -107,26 +106,64 @@ bool PrologEngine::Start(const Limits& limits, void (*on_halt)(), std::string* p
   return true;
 }
 
-bool PrologEngine::LoadText(const char* text, const char* module) {
+// Loads `module` from a stream: its UTF-8 source `bytes`, then with the
+// compiled form written to `compiled_path` unless that is empty; or, when
+// `compiled`, the compiled form itself.
+bool PrologEngine::LoadModule(const char* module, const std::string& bytes, bool compiled,
+                              const std::string& compiled_path) {
   fid_t frame = PL_open_foreign_frame();
-  term_t open_args = PL_new_term_refs(2);
+  term_t stream_term = PL_new_term_ref();
   term_t load_args = PL_new_term_refs(2);
   term_t option = PL_new_term_ref();
-  bool ok = PutUtf8String(open_args, text) &&
-            PL_call_predicate(nullptr, PL_Q_NORMAL, PL_predicate("open_string", 2, "system"), open_args) &&
-            PL_put_atom_chars(load_args, module) &&
-            PL_cons_functor(option, PL_new_functor(PL_new_atom("stream"), 1), open_args + 1) &&
-            PL_put_nil(load_args + 1) && PL_cons_list(load_args + 1, option, load_args + 1) &&
-            PL_call_predicate(nullptr, PL_Q_NORMAL, PL_predicate("load_files", 2, "system"), load_args) &&
-            PL_call_predicate(nullptr, PL_Q_NORMAL, PL_predicate("close", 1, "system"), open_args + 1);
+  char* buffer = const_cast<char*>(bytes.data());
+  std::size_t size = bytes.size();
+  IOSTREAM* stream = Sopenmem(&buffer, &size, "r");
+  if (stream != nullptr) stream->encoding = compiled ? ENC_OCTET : ENC_UTF8;
+  bool ok = stream != nullptr && PL_unify_stream(stream_term, stream) &&
+            PL_put_atom_chars(load_args, module) && PL_put_nil(load_args + 1);
+  if (ok && compiled) {
+    term_t qlf = PL_new_term_ref();
+    ok = PL_put_atom_chars(qlf, "qlf") &&
+         PL_cons_functor(option, PL_new_functor(PL_new_atom("format"), 1), qlf) &&
+         PL_cons_list(load_args + 1, option, load_args + 1);
+  }
+  if (ok && !compiled_path.empty()) {
+    term_t path = PL_new_term_ref();
+    ok = PL_put_atom_nchars(path, compiled_path.size(), compiled_path.data()) &&
+         PL_cons_functor(option, PL_new_functor(PL_new_atom("$qlf"), 1), path) &&
+         PL_cons_list(load_args + 1, option, load_args + 1);
+  }
+  ok = ok && PL_cons_functor(option, PL_new_functor(PL_new_atom("stream"), 1), stream_term) &&
+       PL_cons_list(load_args + 1, option, load_args + 1) &&
+       PL_call_predicate(nullptr, PL_Q_NODEBUG | PL_Q_CATCH_EXCEPTION,
+                         PL_predicate("load_files", 2, "system"), load_args);
+  PL_clear_exception();
+  if (stream != nullptr) Sclose(stream);
   PL_discard_foreign_frame(frame);
   return ok;
 }
 
-bool PrologEngine::LoadSupport(std::string* problem) {
-  if (LoadText(kPrologSupport, kModule)) return true;
-  *problem = "não foi possível carregar o suporte Prolog do analisador";
-  return false;
+bool PrologEngine::LoadSupport(const std::string& cache_directory, std::string* problem) {
+  std::string key, scratch;
+  if (!cache_directory.empty()) {
+    key = CompiledSupportKey(Version(), kPrologSupport);
+    CompiledGrammar compiled;
+    if (ReadCompiledSupport(cache_directory, key, &compiled) == CacheEntry::kFound) {
+      if (LoadModule(kModule, compiled.form, true, {})) return true;
+      // Loaded again from its text below, which replaces what was loaded.
+      ::unlink(CompiledSupportPath(cache_directory, key).c_str());
+    }
+    scratch = CompiledGrammarScratch(cache_directory);
+  }
+  bool ok = LoadModule(kModule, kPrologSupport, false, scratch);
+  if (!scratch.empty()) {
+    CompiledGrammar compiled;
+    if (ok && ReadWholeFile(scratch, 64 * 1024 * 1024, &compiled.form) == 0)
+      (void)StoreCompiledSupport(cache_directory, key, compiled);
+    ::unlink(scratch.c_str());
+  }
+  if (!ok) *problem = "não foi possível carregar o suporte Prolog do analisador";
+  return ok;
 }
 
 void PrologEngine::Interrupt() {
@@ -277,7 +314,7 @@ std::string PrologEngine::Version() {
 }
 
 void PrologEngine::PreloadLibraries(const std::string& cache_directory) {
-  if (!LoadText(kLibrarySupport, "quorvella_bibliotecas")) return;
+  if (!LoadModule("quorvella_bibliotecas", kLibrarySupport, false, {})) return;
   fid_t frame = PL_open_foreign_frame();
   term_t dir = PL_new_term_ref();
   if (PL_put_atom_nchars(dir, cache_directory.size(), cache_directory.data()))

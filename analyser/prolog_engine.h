@@ -44,8 +44,10 @@ class PrologEngine {
   // compiled forms kept in `cache_directory` (written there when missing).
   // Before LoadSupport(), which then finds them loaded.
   void PreloadLibraries(const std::string& cache_directory);
-  // go.exe's own Prolog, which every step below runs.
-  bool LoadSupport(std::string* problem);
+  // go.exe's own Prolog, which every step below runs: from its compiled
+  // form kept in `cache_directory` (written there when missing), or from
+  // its text when that is empty.
+  bool LoadSupport(const std::string& cache_directory, std::string* problem);
   // The engine's Prolog version, which a compiled form belongs to.
   std::string Version();
 
@@ -97,7 +99,8 @@ class PrologEngine {
   StepEnd CanBeginSentence(const std::vector<std::string>& words, bool* can);
 
  private:
-  bool LoadText(const char* text, const char* module);
+  bool LoadModule(const char* module, const std::string& bytes, bool compiled,
+                  const std::string& compiled_path);
   GrammarLoad Load(const std::string& bytes, bool compiled, const std::string& name,
                    std::int64_t inferences, const std::string& last);
   StepEnd Call(const char* predicate, int arity, term_t arguments);
