@@ -235,6 +235,11 @@ StepEnd PrologEngine::Classify(term_t exception) {
 
 GrammarLoad PrologEngine::LoadGrammar(const std::string& bytes, const std::string& name,
                                       std::int64_t inferences, const std::string& compiled_path) {
+  if (!library_cache_.empty()) CallLibrarySupport("prepara_verificacao");
+  fid_t frame = PL_open_foreign_frame();
+  StepEnd prepared = Call("prepara_verificacao", 0, PL_new_term_refs(0));
+  PL_discard_foreign_frame(frame);
+  if (prepared.stop != Stop::kNone) return GrammarLoad{prepared, {}};
   return Load(bytes, false, name, inferences, compiled_path);
 }
 
@@ -315,11 +320,16 @@ std::string PrologEngine::Version() {
 
 void PrologEngine::PreloadLibraries(const std::string& cache_directory) {
   if (!LoadModule("quorvella_bibliotecas", kLibrarySupport, false, {})) return;
+  library_cache_ = cache_directory;
+  CallLibrarySupport("prepara_bibliotecas");
+}
+
+void PrologEngine::CallLibrarySupport(const char* predicate) {
   fid_t frame = PL_open_foreign_frame();
   term_t dir = PL_new_term_ref();
-  if (PL_put_atom_nchars(dir, cache_directory.size(), cache_directory.data()))
+  if (PL_put_atom_nchars(dir, library_cache_.size(), library_cache_.data()))
     PL_call_predicate(nullptr, PL_Q_NODEBUG | PL_Q_CATCH_EXCEPTION,
-                      PL_predicate("prepara_bibliotecas", 1, "quorvella_bibliotecas"), dir);
+                      PL_predicate(predicate, 1, "quorvella_bibliotecas"), dir);
   PL_clear_exception();
   PL_discard_foreign_frame(frame);
 }

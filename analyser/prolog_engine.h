@@ -41,8 +41,9 @@ class PrologEngine {
   // `on_halt` runs if the grammar ends the process (halt/0 in a directive).
   bool Start(const Limits& limits, void (*on_halt)(), std::string* problem);
   // The libraries go.exe's own Prolog and the grammars use most, from their
-  // compiled forms kept in `cache_directory` (written there when missing).
-  // Before LoadSupport(), which then finds them loaded.
+  // compiled forms kept in `cache_directory` (written there when missing),
+  // and later those that check a grammar loaded from source. Before
+  // LoadSupport(), which then finds them loaded.
   void PreloadLibraries(const std::string& cache_directory);
   // go.exe's own Prolog, which every step below runs: from its compiled
   // form kept in `cache_directory` (written there when missing), or from
@@ -99,6 +100,7 @@ class PrologEngine {
   StepEnd CanBeginSentence(const std::vector<std::string>& words, bool* can);
 
  private:
+  void CallLibrarySupport(const char* predicate);
   bool LoadModule(const char* module, const std::string& bytes, bool compiled,
                   const std::string& compiled_path);
   GrammarLoad Load(const std::string& bytes, bool compiled, const std::string& name,
@@ -108,6 +110,7 @@ class PrologEngine {
   term_t WordList(const std::vector<std::string>& words);
 
   Limits limits_;
+  std::string library_cache_;  // where the libraries' compiled forms are, if anywhere
 };
 
 }  // namespace quorvella

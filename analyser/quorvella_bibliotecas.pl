@@ -1,9 +1,10 @@
 % The libraries that go.exe's own Prolog and the grammars use most, loaded
 % before anything else from their compiled forms in the cache directory
-% instead of being compiled from source at every run (library(sandbox),
-% which checks a grammar, takes longer to compile than the grammar itself).
-% The build embeds this file in go.exe beside quorvella_go.pl, which is
-% loaded after it and so finds these libraries already there.
+% instead of being compiled from source at every run; and, before a
+% grammar is loaded from source, library(sandbox), which checks it (and
+% takes longer to compile than the grammar itself). The build embeds this
+% file in go.exe beside quorvella_go.pl, which is loaded after it and so
+% finds these libraries already there.
 %
 % A compiled form is named after the Prolog version and the source file's
 % size and time, and written while the source loads when it is missing.
@@ -14,22 +15,33 @@
 :- module(quorvella_bibliotecas, []).
 
 % In the order they use one another: a library is compiled alone, never
-% into the compiled form of one that loads it. First what library(sandbox)
-% loads, then what go.exe's own Prolog loads, sandbox among them, and last
-% what grammars call most (distinct/2, maplist/N, ...).
-bibliotecas([error, lists, apply, assoc, debug, prolog_format, apply_macros,
-             ordsets, occurs, sandbox,
-             rbtrees, terms, nb_set, solution_sequences]).
+% into the compiled form of one that loads it. First what go.exe's own
+% Prolog uses, then what grammars call most (distinct/2, maplist/N, ...).
+% library(apply_macros) is always there, as it was when the kept compiled
+% forms were made: it expands maplist/N and the like in whatever loads
+% after it.
+% library(debug) too: the checks load it, and library(error), which
+% grammars use through the others, calls its assertion/1.
+bibliotecas(sempre, [error, lists, apply, apply_macros, debug, ordsets, occurs,
+                     rbtrees, terms, nb_set, solution_sequences]).
+% What library(sandbox), which checks a grammar loaded from source, loads.
+bibliotecas(verificacao, [assoc, prolog_format, sandbox]).
 
 prepara_bibliotecas(Dir) :-
-    bibliotecas(Bs),
-    prepara_bibliotecas(Dir, Bs).
+    prepara_bibliotecas(Dir, sempre).
+
+prepara_verificacao(Dir) :-
+    prepara_bibliotecas(Dir, verificacao).
+
+prepara_bibliotecas(Dir, Grupo) :-
+    bibliotecas(Grupo, Bs),
+    prepara_lista(Dir, Bs).
 
 % By hand: member/2 would itself load library(lists) from source.
-prepara_bibliotecas(_, []).
-prepara_bibliotecas(Dir, [B|Bs]) :-
+prepara_lista(_, []).
+prepara_lista(Dir, [B|Bs]) :-
     catch(prepara_biblioteca(Dir, B), _, true),
-    prepara_bibliotecas(Dir, Bs).
+    prepara_lista(Dir, Bs).
 
 prepara_biblioteca(Dir, B) :-
     absolute_file_name(library(B), Fonte, [file_type(prolog), access(read), file_errors(fail)]),

@@ -20,7 +20,6 @@
 :- use_module(library(lists), [member/2, memberchk/2, append/3, last/2]).
 :- use_module(library(ordsets), [ord_subtract/3]).
 :- use_module(library(occurs), [sub_term/2]).
-:- use_module(library(sandbox), []).
 :- dynamic carregando/1, problema/3, limite/1, afirmado/1.
 :- multifile user:message_hook/3.
 
@@ -30,6 +29,11 @@ user:message_hook(Termo, Tipo, Linhas) :-
     quorvella_go:carregando(_),
     ( Tipo == error ; Tipo == warning ), !,
     quorvella_go:registra(Termo, Tipo, Linhas).
+
+% prepara_verificacao: before a grammar loads from source, what checks it
+% (the hooks below are in place before it loads, as multifile clauses).
+prepara_verificacao :-
+    use_module(library(sandbox), []).
 
 % prepara_carga: before the grammar loads, the predicates that are already
 % there, which it may not redefine.
