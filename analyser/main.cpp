@@ -16,11 +16,13 @@
 #include <thread>
 
 #include "analysis_run.h"
+#include "fst_analyser.h"
 #include "answer_delivery.h"
 #include "memory_cap.h"
 #include "messages.h"
 #include "program_directory.h"
 #include "prolog_engine.h"
+#include "transdutor_modulo.h"
 #include "watchdog.h"
 
 namespace {
@@ -120,6 +122,7 @@ int main(int argc, char** argv) {
 
   RunSettings settings;
   settings.fst_path = QUORVELLA_MORPHOLOGY_FST;
+  SetTransducerModule(ProgramDirectory() + "/" + kTransdutorModulo);
   if (use_table) settings.table_path = ProgramDirectory() + "/" + QUORVELLA_MORPHOLOGY_TABLE;
   settings.limits = g_limits;
   settings.on_halt = EngineHalted;
