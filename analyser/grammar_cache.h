@@ -24,8 +24,9 @@ namespace quorvella {
 std::string GrammarCacheDirectory();
 
 // 64 hex digits that name the compiled form of the grammar `bytes`, read
-// from the file `name`, checked by `support` (go.exe's own Prolog) in an
-// engine of Prolog version `version`.
+// from the file `name`, checked by `support` (go.exe's own Prolog, with the
+// list of libraries loaded before it) in an engine of Prolog version
+// `version`.
 std::string CompiledGrammarKey(std::string_view version, std::string_view support,
                                std::string_view name, std::string_view bytes);
 

@@ -259,7 +259,8 @@ bool GrammarSession::LoadBytes(std::string bytes, const std::string& name, Answe
   load.end = engine_.PrepareLoad();
   if (load.end.stop == Stop::kNone) {
     if (!cache.empty()) {
-      key = CompiledGrammarKey(engine_.Version(), kPrologSupport, name, grammar_bytes_);
+      key = CompiledGrammarKey(engine_.Version(), std::string(kLibrarySupport) + kPrologSupport, name,
+                               grammar_bytes_);
       CompiledGrammar compiled;
       if (ReadCompiledGrammar(cache, key, &compiled) == CacheEntry::kFound) {
         // Kept only after a load of these very bytes without a problem: a
@@ -267,7 +268,8 @@ bool GrammarSession::LoadBytes(std::string bytes, const std::string& name, Answe
         // bytes instead (a reload, which replaces whatever the entry defined).
         load = engine_.LoadCompiledGrammar(compiled.form, compiled.imports, name, inferences);
         from_cache = load.end.stop == Stop::kNone && load.problems.empty();
-        if (!from_cache) ::unlink(CompiledGrammarPath(cache, key).c_str());
+        if (!from_cache && load.end.stop != Stop::kTime)
+          ::unlink(CompiledGrammarPath(cache, key).c_str());
       }
       if (!from_cache) scratch = CompiledGrammarScratch(cache);
     }

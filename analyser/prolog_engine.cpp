@@ -146,7 +146,7 @@ bool PrologEngine::LoadModule(const char* module, const std::string& bytes, bool
 bool PrologEngine::LoadSupport(const std::string& cache_directory, std::string* problem) {
   std::string key, scratch;
   if (!cache_directory.empty()) {
-    key = CompiledSupportKey(Version(), kPrologSupport);
+    key = CompiledSupportKey(Version(), std::string(kLibrarySupport) + kPrologSupport);
     CompiledGrammar compiled;
     if (ReadCompiledSupport(cache_directory, key, &compiled) == CacheEntry::kFound) {
       if (LoadModule(kModule, compiled.form, true, {})) return true;

@@ -16,7 +16,11 @@
 %   s(sn(pro(eu)),sv(v(corro)))
 
 :- module(quorvella_go, []).
-% Loaded now: nothing may be autoloaded while the grammar loads.
+% Loaded now: nothing may be autoloaded while the grammar loads. This
+% module's code and the grammars are compiled with library(apply_macros)
+% loaded (maplist/N, forall/2 and the like expanded inline), whether or not
+% the libraries come from the cache.
+:- use_module(library(apply_macros), []).
 :- use_module(library(lists), [member/2, memberchk/2, append/3, last/2]).
 :- use_module(library(ordsets), [ord_subtract/3]).
 :- use_module(library(occurs), [sub_term/2]).
