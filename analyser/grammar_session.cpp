@@ -1,8 +1,9 @@
 #include "grammar_session.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <set>
-
 
 #include "grammar_cache.h"
 #include "messages.h"
@@ -10,6 +11,7 @@
 #include "morphology.h"
 #include "parse_collector.h"
 #include "prolog_engine.h"
+#include "prolog_support.h"
 #include "whole_file.h"
 #include "word_lookup.h"
 
@@ -234,19 +236,53 @@ bool GrammarSession::LoadBytes(std::string bytes, const std::string& name, Answe
   }
   times->engine = Clock::now() - started;
 
-  // Only the libraries' compiled forms are kept: the grammar is consulted
-  // from its bytes each time, through the sandbox's checks.
+  std::string cache;
   if (settings_.library_cache) {
     started = Clock::now();
-    if (std::string directory = GrammarCacheDirectory(); !directory.empty())
-      engine_.PreloadLibraries(directory);
+    cache = GrammarCacheDirectory();
+    if (!cache.empty()) engine_.PreloadLibraries(cache);
     times->libraries = Clock::now() - started;
   }
   started = Clock::now();
+  if (!engine_.LoadSupport(cache, &problem)) {
+    *failure = WithMessage(EngineMessage(problem), kExitBadInput);
+    return false;
+  }
+  times->engine += Clock::now() - started;
+
+  started = Clock::now();
   Enter(settings_, RunPhase::kLoading, LoadSeconds(settings_.limits, grammar_bytes_.size()));
-  GrammarLoad load = engine_.LoadGrammar(grammar_bytes_, name,
-                                         LoadInferences(settings_.limits, grammar_bytes_.size()));
+  const std::int64_t inferences = LoadInferences(settings_.limits, grammar_bytes_.size());
+  GrammarLoad load;
+  std::string key, scratch;
+  bool from_cache = false;
+  load.end = engine_.PrepareLoad();
+  if (load.end.stop == Stop::kNone) {
+    if (!cache.empty()) {
+      key = CompiledGrammarKey(engine_.Version(), std::string(kLibrarySupport) + kPrologSupport, name,
+                               grammar_bytes_);
+      CompiledGrammar compiled;
+      if (ReadCompiledGrammar(cache, key, &compiled) == CacheEntry::kFound) {
+        // Kept only after a load of these very bytes without a problem: a
+        // problem now is the entry's, and the grammar is consulted from its
+        // bytes instead (a reload, which replaces whatever the entry defined).
+        load = engine_.LoadCompiledGrammar(compiled.form, compiled.imports, name, inferences);
+        from_cache = load.end.stop == Stop::kNone && load.problems.empty();
+        if (!from_cache && load.end.stop != Stop::kTime)
+          ::unlink(CompiledGrammarPath(cache, key).c_str());
+      }
+      if (!from_cache) scratch = CompiledGrammarScratch(cache);
+    }
+    if (!from_cache) load = engine_.LoadGrammar(grammar_bytes_, name, inferences, scratch);
+  }
+  times->compiled_grammar = from_cache;
   times->grammar = Clock::now() - started;
+  const bool keep = !scratch.empty() && load.end.stop == Stop::kNone && load.problems.empty();
+  CompiledGrammar compiled;
+  if (!scratch.empty()) {
+    if (keep && ReadWholeFile(scratch, kLargestGrammar * 4, &compiled.form) != 0) compiled.form.clear();
+    ::unlink(scratch.c_str());
+  }
 
   if (load.end.stop != Stop::kNone && load.end.stop != Stop::kError) {
     *failure = EndedEarly(load.end, settings_.limits, Stopped::kLoading, false);
@@ -272,6 +308,11 @@ bool GrammarSession::LoadBytes(std::string bytes, const std::string& name, Answe
   if (StepEnd end = engine_.PrepareFacts(); end.stop != Stop::kNone) {
     *failure = EndedEarly(end, settings_.limits, Stopped::kLoading, false);
     return false;
+  }
+  // Kept for the next run only once the grammar has passed every check.
+  if (keep && !compiled.form.empty()) {
+    compiled.imports = engine_.GrammarImports();
+    (void)StoreCompiledGrammar(cache, key, compiled);
   }
   return true;
 }

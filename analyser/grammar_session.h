@@ -29,8 +29,9 @@ struct RunSettings {
   // Called as each phase begins with that phase's wall-time bound (0: the
   // bound of the phase before goes on), so the caller's watchdog can be set.
   void (*on_phase)(RunPhase phase, int seconds) = nullptr;
-  // Keep and use the libraries' compiled forms in the user's cache. The
-  // grammar itself is always consulted from the bytes that were read.
+  // Keep and use compiled forms in the user's cache: the libraries', and
+  // the grammar's once its bytes have loaded through every check without a
+  // problem (grammar_cache.h).
   bool library_cache = true;
 };
 
@@ -38,6 +39,7 @@ struct RunSettings {
 struct PhaseTimes {
   using Ms = std::chrono::duration<double, std::milli>;
   Ms engine{0}, libraries{0}, grammar{0}, morphology{0}, parse{0}, diagnosis{0};
+  bool compiled_grammar = false;  // loaded from its kept compiled form
   bool loaded_transducer = false;
   bool used_table = false;
 };

@@ -2,9 +2,9 @@
 // writes the answer to resultado.pl, all in the working directory.
 //   --tempos       print where the time went on stderr
 //   --sem-tabela   look every word up in the transducer (for comparison)
-//   --sem-cache    load the libraries from their source, neither using nor
-//                  keeping their compiled forms (for comparison); the grammar
-//                  is always consulted from the bytes that were read
+//   --sem-cache    neither use nor keep compiled forms (for comparison): the
+//                  libraries load from their source and the grammar is
+//                  consulted from the bytes that were read
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,11 +16,13 @@
 #include <thread>
 
 #include "analysis_run.h"
+#include "fst_analyser.h"
 #include "answer_delivery.h"
 #include "memory_cap.h"
 #include "messages.h"
 #include "program_directory.h"
 #include "prolog_engine.h"
+#include "transdutor_modulo.h"
 #include "watchdog.h"
 
 namespace {
@@ -87,10 +89,10 @@ void CapMemory() {
 void PrintTimes(const PhaseTimes& t, Clock::duration total) {
   std::fprintf(stderr,
                "go.exe tempos (ms): motor %.1f bibliotecas %.1f gramática %.1f morfologia %.1f análise %.1f "
-               "diagnóstico %.1f total %.1f (tabela %s transdutor %s)\n",
+               "diagnóstico %.1f total %.1f (gramática compilada %s tabela %s transdutor %s)\n",
                t.engine.count(), t.libraries.count(), t.grammar.count(), t.morphology.count(), t.parse.count(),
                t.diagnosis.count(), std::chrono::duration<double, std::milli>(total).count(),
-               t.used_table ? "sim" : "não", t.loaded_transducer ? "carregado" : "não usado");
+               t.compiled_grammar ? "sim" : "não", t.used_table ? "sim" : "não", t.loaded_transducer ? "carregado" : "não usado");
 }
 
 }  // namespace
@@ -120,6 +122,7 @@ int main(int argc, char** argv) {
 
   RunSettings settings;
   settings.fst_path = QUORVELLA_MORPHOLOGY_FST;
+  SetTransducerModule(ProgramDirectory() + "/" + kTransdutorModulo);
   if (use_table) settings.table_path = ProgramDirectory() + "/" + QUORVELLA_MORPHOLOGY_TABLE;
   settings.limits = g_limits;
   settings.on_halt = EngineHalted;

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   const std::string fst_path = argv[2];
   const std::string output_path = argv[3];
 
+  quorvella::SetTransducerModule(QUORVELLA_TRANSDUCER_MODULE);
   std::optional<quorvella::FileStamp> stamp = quorvella::StampOf(fst_path);
   quorvella::FstAnalyser analyser;
   std::string problem;

@@ -2,6 +2,7 @@
 
 #include <SWI-Prolog.h>
 #include <SWI-Stream.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -10,9 +11,11 @@
 #include <cstring>
 #include <string>
 
+#include "grammar_cache.h"
 #include "parse_collector.h"
 #include "prolog_support.h"
 #include "prolog_text.h"
+#include "whole_file.h"
 
 namespace quorvella {
 namespace {
@@ -47,10 +50,6 @@ foreign_t CollectTree(term_t tree) {
 int OnHalt(int, void*) {
   if (g_on_halt != nullptr) g_on_halt();
   return 0;
-}
-
-bool PutUtf8String(term_t t, const char* text) {
-  return PL_unify_chars(t, PL_STRING | REP_UTF8, std::strlen(text), text);
 }
 
 bool PutWord(term_t t, const std::string& cp1252) {
@@ -104,19 +103,65 @@ bool PrologEngine::Start(const Limits& limits, void (*on_halt)(), std::string* p
   g_signal = signal;
   PL_register_foreign_in_module(kModule, "arvore", 1, reinterpret_cast<pl_function_t>(CollectTree), 0);
 
-  // The support module, loaded from its text.
+  return true;
+}
+
+// Loads `module` from a stream: its UTF-8 source `bytes`, then with the
+// compiled form written to `compiled_path` unless that is empty; or, when
+// `compiled`, the compiled form itself.
+bool PrologEngine::LoadModule(const char* module, const std::string& bytes, bool compiled,
+                              const std::string& compiled_path) {
   fid_t frame = PL_open_foreign_frame();
-  term_t open_args = PL_new_term_refs(2);
+  term_t stream_term = PL_new_term_ref();
   term_t load_args = PL_new_term_refs(2);
   term_t option = PL_new_term_ref();
-  bool ok = PutUtf8String(open_args, kPrologSupport) &&
-            PL_call_predicate(nullptr, PL_Q_NORMAL, PL_predicate("open_string", 2, "system"), open_args) &&
-            PL_put_atom_chars(load_args, kModule) &&
-            PL_cons_functor(option, PL_new_functor(PL_new_atom("stream"), 1), open_args + 1) &&
-            PL_put_nil(load_args + 1) && PL_cons_list(load_args + 1, option, load_args + 1) &&
-            PL_call_predicate(nullptr, PL_Q_NORMAL, PL_predicate("load_files", 2, "system"), load_args) &&
-            PL_call_predicate(nullptr, PL_Q_NORMAL, PL_predicate("close", 1, "system"), open_args + 1);
+  char* buffer = const_cast<char*>(bytes.data());
+  std::size_t size = bytes.size();
+  IOSTREAM* stream = Sopenmem(&buffer, &size, "r");
+  if (stream != nullptr) stream->encoding = compiled ? ENC_OCTET : ENC_UTF8;
+  bool ok = stream != nullptr && PL_unify_stream(stream_term, stream) &&
+            PL_put_atom_chars(load_args, module) && PL_put_nil(load_args + 1);
+  if (ok && compiled) {
+    term_t qlf = PL_new_term_ref();
+    ok = PL_put_atom_chars(qlf, "qlf") &&
+         PL_cons_functor(option, PL_new_functor(PL_new_atom("format"), 1), qlf) &&
+         PL_cons_list(load_args + 1, option, load_args + 1);
+  }
+  if (ok && !compiled_path.empty()) {
+    term_t path = PL_new_term_ref();
+    ok = PL_put_atom_nchars(path, compiled_path.size(), compiled_path.data()) &&
+         PL_cons_functor(option, PL_new_functor(PL_new_atom("$qlf"), 1), path) &&
+         PL_cons_list(load_args + 1, option, load_args + 1);
+  }
+  ok = ok && PL_cons_functor(option, PL_new_functor(PL_new_atom("stream"), 1), stream_term) &&
+       PL_cons_list(load_args + 1, option, load_args + 1) &&
+       PL_call_predicate(nullptr, PL_Q_NODEBUG | PL_Q_CATCH_EXCEPTION,
+                         PL_predicate("load_files", 2, "system"), load_args);
+  PL_clear_exception();
+  if (stream != nullptr) Sclose(stream);
   PL_discard_foreign_frame(frame);
+  return ok;
+}
+
+bool PrologEngine::LoadSupport(const std::string& cache_directory, std::string* problem) {
+  std::string key, scratch;
+  if (!cache_directory.empty()) {
+    key = CompiledSupportKey(Version(), std::string(kLibrarySupport) + kPrologSupport);
+    CompiledGrammar compiled;
+    if (ReadCompiledSupport(cache_directory, key, &compiled) == CacheEntry::kFound) {
+      if (LoadModule(kModule, compiled.form, true, {})) return true;
+      // Loaded again from its text below, which replaces what was loaded.
+      ::unlink(CompiledSupportPath(cache_directory, key).c_str());
+    }
+    scratch = CompiledGrammarScratch(cache_directory);
+  }
+  bool ok = LoadModule(kModule, kPrologSupport, false, scratch);
+  if (!scratch.empty()) {
+    CompiledGrammar compiled;
+    if (ok && ReadWholeFile(scratch, 64 * 1024 * 1024, &compiled.form) == 0)
+      (void)StoreCompiledSupport(cache_directory, key, compiled);
+    ::unlink(scratch.c_str());
+  }
   if (!ok) *problem = "não foi possível carregar o suporte Prolog do analisador";
   return ok;
 }
@@ -189,24 +234,52 @@ StepEnd PrologEngine::Classify(term_t exception) {
 }
 
 GrammarLoad PrologEngine::LoadGrammar(const std::string& bytes, const std::string& name,
-                                      std::int64_t inferences) {
+                                      std::int64_t inferences, const std::string& compiled_path) {
+  if (!library_cache_.empty()) CallLibrarySupport("prepara_verificacao");
+  fid_t frame = PL_open_foreign_frame();
+  StepEnd prepared = Call("prepara_verificacao", 0, PL_new_term_refs(0));
+  PL_discard_foreign_frame(frame);
+  if (prepared.stop != Stop::kNone) return GrammarLoad{prepared, {}};
+  return Load(bytes, false, name, inferences, compiled_path);
+}
+
+GrammarLoad PrologEngine::LoadCompiledGrammar(const std::string& compiled, const std::string& imports,
+                                              const std::string& name, std::int64_t inferences) {
+  return Load(compiled, true, name, inferences, imports);
+}
+
+std::string PrologEngine::GrammarImports() {
+  fid_t frame = PL_open_foreign_frame();
+  term_t text = PL_new_term_ref();
+  StepEnd end = Call("importados", 1, text);
+  std::string imports = end.succeeded ? TermText(text) : std::string();
+  PL_discard_foreign_frame(frame);
+  return imports;
+}
+
+// The last argument is the path to write the compiled form to (from
+// source) or the imports to make (from a compiled form).
+GrammarLoad PrologEngine::Load(const std::string& bytes, bool compiled, const std::string& name,
+                               std::int64_t inferences, const std::string& last) {
   GrammarLoad load;
   fid_t frame = PL_open_foreign_frame();
-  term_t args = PL_new_term_refs(3);
+  term_t args = PL_new_term_refs(4);
   // A stream over the bytes themselves: a grammar may be larger than the
   // Prolog stacks, so it never becomes a term. The Prolog side closes it.
   char* buffer = const_cast<char*>(bytes.data());
   std::size_t size = bytes.size();
   IOSTREAM* stream = Sopenmem(&buffer, &size, "r");
-  if (stream != nullptr) stream->encoding = ENC_ISO_LATIN_1;
+  if (stream != nullptr) stream->encoding = compiled ? ENC_OCTET : ENC_ISO_LATIN_1;
   if (stream == nullptr || !PL_unify_stream(args, stream) ||
       !PL_put_atom_nchars(args + 1, name.size(), name.data()) ||
-      !PL_put_int64(args + 2, inferences)) {
+      !PL_put_int64(args + 2, inferences) ||
+      !(compiled ? PL_put_string_nchars(args + 3, last.size(), last.data())
+                 : PL_put_atom_nchars(args + 3, last.size(), last.data()))) {
     PL_discard_foreign_frame(frame);
     load.end = StepEnd{Stop::kStack, false, {}};
     return load;
   }
-  load.end = Call("carrega", 3, args);
+  load.end = compiled ? Call("carrega_compilada", 4, args) : Call("carrega", 4, args);
   if (load.end.stop == Stop::kNone || load.end.stop == Stop::kError) {
     term_t fields = PL_new_term_refs(3);
     qid_t query = PL_open_query(nullptr, PL_Q_CATCH_EXCEPTION | PL_Q_NODEBUG,
@@ -226,11 +299,38 @@ GrammarLoad PrologEngine::LoadGrammar(const std::string& bytes, const std::strin
   return load;
 }
 
+StepEnd PrologEngine::PrepareLoad() {
+  fid_t frame = PL_open_foreign_frame();
+  StepEnd end = Call("prepara_carga", 0, PL_new_term_refs(0));
+  PL_discard_foreign_frame(frame);
+  return end;
+}
+
+std::string PrologEngine::Version() {
+  fid_t frame = PL_open_foreign_frame();
+  term_t args = PL_new_term_refs(2);
+  std::string version;
+  if (PL_put_atom_chars(args, "version") &&
+      PL_call_predicate(nullptr, PL_Q_NODEBUG | PL_Q_CATCH_EXCEPTION,
+                        PL_predicate("current_prolog_flag", 2, "system"), args))
+    version = TermText(args + 1);
+  PL_discard_foreign_frame(frame);
+  return version;
+}
+
 void PrologEngine::PreloadLibraries(const std::string& cache_directory) {
+  if (!LoadModule("quorvella_bibliotecas", kLibrarySupport, false, {})) return;
+  library_cache_ = cache_directory;
+  CallLibrarySupport("prepara_bibliotecas");
+}
+
+void PrologEngine::CallLibrarySupport(const char* predicate) {
   fid_t frame = PL_open_foreign_frame();
   term_t dir = PL_new_term_ref();
-  if (PL_put_atom_nchars(dir, cache_directory.size(), cache_directory.data()))
-    Call("prepara_bibliotecas", 1, dir);
+  if (PL_put_atom_nchars(dir, library_cache_.size(), library_cache_.data()))
+    PL_call_predicate(nullptr, PL_Q_NODEBUG | PL_Q_CATCH_EXCEPTION,
+                      PL_predicate(predicate, 1, "quorvella_bibliotecas"), dir);
+  PL_clear_exception();
   PL_discard_foreign_frame(frame);
 }
 

@@ -40,20 +40,40 @@ class PrologEngine {
   // Starts the engine: no init file, no packs, the stack limit of `limits`.
   // `on_halt` runs if the grammar ends the process (halt/0 in a directive).
   bool Start(const Limits& limits, void (*on_halt)(), std::string* problem);
+  // The libraries go.exe's own Prolog and the grammars use most, from their
+  // compiled forms kept in `cache_directory` (written there when missing),
+  // and later those that check a grammar loaded from source. Before
+  // LoadSupport(), which then finds them loaded.
+  void PreloadLibraries(const std::string& cache_directory);
+  // go.exe's own Prolog, which every step below runs: from its compiled
+  // form kept in `cache_directory` (written there when missing), or from
+  // its text when that is empty.
+  bool LoadSupport(const std::string& cache_directory, std::string* problem);
+  // The engine's Prolog version, which a compiled form belongs to.
+  std::string Version();
 
   // From now on a call of Interrupt() from any thread ends the running step
   // with Stop::kTime, and so does every later step.
   static void Interrupt();
 
+  // Before either load below: what is defined already, which a grammar may
+  // not redefine.
+  StepEnd PrepareLoad();
   // Consults the grammar from `bytes` (CP1252, read from the file `name`,
   // the name its messages give) within `inferences`, sandboxed: a grammar
   // that can call anything but pure computation and its own predicates is
-  // refused, with the line, before any of it runs.
+  // refused, with the line, before any of it runs. Unless `compiled_path`
+  // is empty, the compiled form of what was loaded is written there.
   GrammarLoad LoadGrammar(const std::string& bytes, const std::string& name,
-                          std::int64_t inferences);
-  // The libraries grammars call most, from their compiled forms kept in
-  // `cache_directory` (written there when missing).
-  void PreloadLibraries(const std::string& cache_directory);
+                          std::int64_t inferences, const std::string& compiled_path);
+  // After a LoadGrammar() without a problem: the library predicates the
+  // grammar's module imports (the checks loaded them), as text.
+  std::string GrammarImports();
+  // Loads the compiled form that LoadGrammar() wrote for the same bytes and
+  // name, after a load that passed every check, and makes the imports that
+  // GrammarImports() gave then.
+  GrammarLoad LoadCompiledGrammar(const std::string& compiled, const std::string& imports,
+                                  const std::string& name, std::int64_t inferences);
   bool DefinesStartSymbol();
   // Makes morfo/4 and desconhecida/1 dynamic; an error if the grammar
   // defined them as plain predicates.
@@ -80,11 +100,17 @@ class PrologEngine {
   StepEnd CanBeginSentence(const std::vector<std::string>& words, bool* can);
 
  private:
+  void CallLibrarySupport(const char* predicate);
+  bool LoadModule(const char* module, const std::string& bytes, bool compiled,
+                  const std::string& compiled_path);
+  GrammarLoad Load(const std::string& bytes, bool compiled, const std::string& name,
+                   std::int64_t inferences, const std::string& last);
   StepEnd Call(const char* predicate, int arity, term_t arguments);
   StepEnd Classify(term_t exception);
   term_t WordList(const std::vector<std::string>& words);
 
   Limits limits_;
+  std::string library_cache_;  // where the libraries' compiled forms are, if anywhere
 };
 
 }  // namespace quorvella

@@ -6,5 +6,8 @@ namespace quorvella {
 
 // UTF-8 source text of quorvella_go.pl, embedded at build time.
 extern const char* const kPrologSupport;
+// UTF-8 source text of quorvella_bibliotecas.pl, which loads the libraries
+// from their compiled forms before quorvella_go.pl.
+extern const char* const kLibrarySupport;
 
 }  // namespace quorvella

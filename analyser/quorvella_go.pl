@@ -8,17 +8,22 @@
 %   swipl analyser/quorvella_go.pl
 %   ?- assertz((quorvella_go:arvore(A) :- print(A), nl)),
 %      open('build/work/gram_prim.pl', read, F, [encoding(iso_latin_1)]),
-%      quorvella_go:carrega(F, 'gram_prim.pl', 10000000),
+%      quorvella_go:prepara_carga,
+%      quorvella_go:carrega(F, 'gram_prim.pl', 10000000, ''),
 %      quorvella_go:prepara_fatos,
 %      assertz(morfo(corro, correr, v, t(_, sg, 1, pri))),
 %      quorvella_go:analisa([eu, corro], 10000000).
 %   s(sn(pro(eu)),sv(v(corro)))
 
 :- module(quorvella_go, []).
-% Loaded now: nothing may be autoloaded while the grammar loads.
+% Loaded now: nothing may be autoloaded while the grammar loads. This
+% module's code and the grammars are compiled with library(apply_macros)
+% loaded (maplist/N, forall/2 and the like expanded inline), whether or not
+% the libraries come from the cache.
+:- use_module(library(apply_macros), []).
 :- use_module(library(lists), [member/2, memberchk/2, append/3, last/2]).
+:- use_module(library(ordsets), [ord_subtract/3]).
 :- use_module(library(occurs), [sub_term/2]).
-:- use_module(library(sandbox), []).
 :- dynamic carregando/1, problema/3, limite/1, afirmado/1.
 :- multifile user:message_hook/3.
 
@@ -29,29 +34,97 @@ user:message_hook(Termo, Tipo, Linhas) :-
     ( Tipo == error ; Tipo == warning ), !,
     quorvella_go:registra(Termo, Tipo, Linhas).
 
-% carrega(+Fluxo, +Nome, +Limite): loads the grammar from Fluxo, a stream
-% over the very bytes that were read (Latin-1), under the name Nome and
-% within Limite inferences; closes Fluxo. The grammar is loaded sandboxed: a directive runs
-% only when library(sandbox) finds it safe; every clause is checked as it is
-% read (verifica_termo/1) and every clause body once all are in
-% (verifica_corpos/0), before anything of the grammar is called.
-carrega(Fluxo, Nome, Limite) :-
-    retractall(problema(_, _, _)),
-    retractall(limite(_)),
+% prepara_verificacao: before a grammar loads from source, what checks it
+% (the hooks below are in place before it loads, as multifile clauses).
+prepara_verificacao :-
+    use_module(library(sandbox), []).
+
+% prepara_carga: before the grammar loads, the predicates that are already
+% there, which it may not redefine.
+prepara_carga :-
     retractall(preexistente(_)),
     forall(( current_predicate(user:N/A), functor(C, N, A),
              \+ predicate_property(user:C, imported_from(_)) ),
-           assertz(preexistente(N/A))),
+           assertz(preexistente(N/A))).
+
+% carrega(+Fluxo, +Nome, +Limite, +Compilada): loads the grammar from Fluxo,
+% a stream over the very bytes that were read (Latin-1), under the name Nome
+% and within Limite inferences; closes Fluxo. The grammar is loaded
+% sandboxed: a directive runs only when library(sandbox) finds it safe;
+% every clause is checked as it is read (verifica_termo/1) and every clause
+% body once all are in (verifica_corpos/0), before anything of the grammar
+% is called. Unless Compilada is '', the compiled form of what was loaded
+% is written to the file Compilada as it loads (and importados/1 tells
+% what the load imported).
+carrega(Fluxo, Nome, Limite, Compilada) :-
+    retractall(importado_antes(_)),
+    (   Compilada == ''
+    ->  Opcoes = []
+    ;   Opcoes = ['$qlf'(Compilada)],
+        importacoes(Antes),
+        assertz(importado_antes(Antes))
+    ),
+    carrega_de(Fluxo, Nome, Limite, [stream(Fluxo), sandboxed(true)|Opcoes]),
+    (   problema(error, _, _) -> true ; verifica_corpos ).
+
+% carrega_compilada(+Fluxo, +Nome, +Limite, +Importados): loads the grammar
+% from Fluxo, a stream over a compiled form that an earlier carrega/4 wrote
+% for the same bytes, which passed every check then; then imports what that
+% load had imported once it was checked (importados/1).
+carrega_compilada(Fluxo, Nome, Limite, Importados) :-
+    carrega_de(Fluxo, Nome, Limite, [stream(Fluxo), format(qlf)]),
+    term_string(Lista, Importados),
+    call_with_inference_limit(importa(Lista), Limite, R),
+    (   R == inference_limit_exceeded -> throw(quorvella_limite(inferencias)) ; true ).
+
+% importados(-Texto): what carrega/4 imported into any module. The checks
+% go through the code that the grammar's bodies call, in the grammar and in
+% the libraries, and so load and import what that code calls; a load from
+% the compiled form does the same before anything of the grammar runs, so
+% that nothing is loaded while it runs, as after a load from source.
+importados(Texto) :-
+    importado_antes(Antes),
+    importacoes(Depois),
+    ord_subtract(Depois, Antes, Novos),
+    format(string(Texto), "~q", [Novos]).
+
+:- dynamic importado_antes/1.
+
+importacoes(Lista) :-
+    findall(M:N/A-De, ( current_module(M), M \== system,
+                        predicate_property(M:C, imported_from(De)),
+                        functor(C, N, A) ), Lista0),
+    sort(Lista0, Lista).
+
+% Straight from the module that defines it when that is loaded (without
+% the autoloader, which would first read the libraries' indexes); through
+% the autoloader otherwise.
+importa(Lista) :-
+    forall(( member(M:N/A-De, Lista), atom(M), atom(N), integer(A), atom(De),
+             current_module(M) ),
+           catch(importa(M, N/A, De), _, true)).
+
+% Whether a predicate is defined there, without trying to autoload it (as
+% predicate_property/2 and current_predicate/2 do).
+importa(M, N/A, De) :-
+    functor(C, N, A),
+    (   '$get_predicate_attribute'(M:C, defined, 1) -> true
+    ;   current_module(De), '$get_predicate_attribute'(De:C, defined, 1)
+    ->  @(import(De:N/A), M)
+    ;   '$define_predicate'(M:C)
+    ).
+
+carrega_de(Fluxo, Nome, Limite, Opcoes) :-
+    retractall(problema(_, _, _)),
+    retractall(limite(_)),
     setup_call_cleanup(
         ( set_stream(Fluxo, record_position(true)),
           assertz(carregando(Fluxo)) ),
-        catch(call_with_inference_limit(
-                  load_files(user:Nome, [stream(Fluxo), sandboxed(true)]), Limite, R),
+        catch(call_with_inference_limit(load_files(user:Nome, Opcoes), Limite, R),
               E, registra(E, error, [])),
         ( retractall(carregando(_)), close(Fluxo) )),
     (   R == inference_limit_exceeded -> throw(quorvella_limite(inferencias)) ; true ),
-    (   limite(L) -> throw(quorvella_limite(L)) ; true ),
-    (   problema(error, _, _) -> true ; verifica_corpos ).
+    (   limite(L) -> throw(quorvella_limite(L)) ; true ).
 
 :- multifile system:term_expansion/2.
 :- dynamic system:term_expansion/2.
@@ -257,43 +330,6 @@ linha_da_chamada(N/A, Chamado, Linha) :-
     ),
     clause_property(Ref, line_count(Linha)), !.
 linha_da_chamada(_, _, 0).
-
-% The libraries that grammars call most (lists, distinct/2, maplist/N and
-% what they use), loaded before the grammar from their compiled form in the
-% cache directory, instead of being compiled from source the first time the
-% grammar calls them. The compiled form is named after the Prolog version
-% and the source file's size and time, and written while the source loads
-% when it is missing. Only time is at stake: any failure here is ignored and
-% the library is then loaded from source when first called, as before.
-prepara_bibliotecas(Dir) :-
-    prepara_bibliotecas(Dir, [error, lists, nb_set, solution_sequences, apply]).
-
-% By hand: member/2 would itself load library(lists) from source.
-prepara_bibliotecas(_, []).
-prepara_bibliotecas(Dir, [B|Bs]) :-
-    catch(prepara_biblioteca(Dir, B), _, true),
-    prepara_bibliotecas(Dir, Bs).
-
-prepara_biblioteca(Dir, B) :-
-    absolute_file_name(library(B), Fonte, [file_type(prolog), access(read), file_errors(fail)]),
-    (   source_file(Fonte)
-    ->  true
-    ;   size_file(Fonte, Tamanho),
-        time_file(Fonte, Tempo),
-        Segundos is truncate(Tempo),
-        current_prolog_flag(version, Versao),
-        format(atom(Compilada), '~w/biblioteca-~w-~w-~w-~w.qlf', [Dir, Versao, B, Tamanho, Segundos]),
-        (   exists_file(Compilada), \+ compilada_recusada(Compilada)
-        ->  load_files(Compilada, [])
-        ;   load_files(Fonte, ['$qlf'(Compilada)])
-        )
-    ).
-
-% Not a compiled form, or one of another version of Prolog: the check
-% raises an error for it (and fails or succeeds for a good one).
-compilada_recusada(Cache) :-
-    catch(( '$qlf_info'(Cache, _, _, _, _, _), fail ), error(Erro, _), true),
-    nonvar(Erro).
 
 % A limit met inside a directive reaches us as a message: keep it as such.
 registra(Termo, _, _) :-

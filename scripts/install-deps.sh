@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
   swi-prolog-nox
-  lttoolbox lttoolbox-dev apertium-por-cat libxml2-dev libicu-dev wbrazilian
+  lttoolbox lttoolbox-dev apertium-por-cat libxml2-dev libicu-dev wbrazilian nettle-dev
   googletest libgtest-dev libbenchmark-dev
   fonts-wine fonts-liberation
   xvfb xauth x11-utils imagemagick hyperfine

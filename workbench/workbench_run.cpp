@@ -13,6 +13,7 @@
 
 #include "comparison.h"
 #include "cp1252.h"
+#include "fst_analyser.h"
 #include "messages.h"
 #include "program_directory.h"
 #include "progress_bar.h"
@@ -22,6 +23,7 @@
 #include "sentence_input.h"
 #include "summary.h"
 #include "table_check.h"
+#include "transdutor_modulo.h"
 #include "tree_svg.h"
 #include "whole_file.h"
 #include "worker_pool.h"
@@ -52,14 +54,17 @@ bool EndsWith(const std::string& text, const std::string& end) {
 // The readings table: beside this program in the build, beside go.exe once
 // installed. Without it every word goes to the transducer: the same
 // readings, only slower.
-std::string ReadingsTable() {
+// A file that stays with go.exe: beside this program, or where go.exe is
+// installed.
+std::string BesideGoExe(const std::string& name) {
   const std::string here = ProgramDirectory();
   for (const std::string& candidate :
-       {here + "/" + QUORVELLA_MORPHOLOGY_TABLE,
-        here + "/" + QUORVELLA_TABLE_FROM_PROGRAMS + "/" + QUORVELLA_MORPHOLOGY_TABLE})
+       {here + "/" + name, here + "/" + QUORVELLA_TABLE_FROM_PROGRAMS + "/" + name})
     if (::access(candidate.c_str(), R_OK) == 0) return candidate;
-  return here + "/" + QUORVELLA_MORPHOLOGY_TABLE;
+  return here + "/" + name;
 }
+
+std::string ReadingsTable() { return BesideGoExe(QUORVELLA_MORPHOLOGY_TABLE); }
 
 // Puts a report down whole (written beside, then renamed over the target).
 bool WriteReport(const std::string& path, const std::string& bytes, std::string* problem) {
@@ -191,6 +196,7 @@ int RunWorkbench(const Options& options, int wake_fd, const std::atomic<bool>& s
   for (const InputSentence& s : input.sentences) job.sentences.push_back(s.words);
   job.run.fst_path = QUORVELLA_MORPHOLOGY_FST;
   job.run.table_path = ReadingsTable();
+  SetTransducerModule(BesideGoExe(kTransdutorModulo));
   long cores = ::sysconf(_SC_NPROCESSORS_ONLN);
   job.processes = options.processes > 0 ? options.processes : static_cast<int>(cores > 0 ? cores : 1);
 

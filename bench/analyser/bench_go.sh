@@ -2,8 +2,11 @@
 # Wall time of one go.exe run against the two-process baseline: lt-proc
 # (the morphology) and swipl (the same grammar, the same readings, the same
 # query) started one after the other. Median of hyperfine runs, for a short
-# and a ten-word sentence; then where go.exe's own time goes (--tempos),
-# with the readings table and without it (--sem-tabela).
+# and a ten-word sentence, the compiled forms kept in the user's cache by
+# the warm-up runs; then where go.exe's own time goes (--tempos): with the
+# readings table and the cache, without the table (--sem-tabela), and
+# without the cache (--sem-cache: everything loaded from source, as on a
+# first run).
 #
 #   bench_go.sh GO_EXE GRAMMAR [RUNS]
 # The queries come from compor_consulta ($COMPOR_CONSULTA, else
@@ -83,14 +86,14 @@ done
 echo
 echo "Onde vai o tempo do go.exe (mediana de $RUNS execuções, ms):"
 for name in curta dez_palavras; do
-  for mode in "" --sem-tabela; do
+  for mode in "" --sem-tabela --sem-cache; do
     (cd "$WORK/$name" && for _ in $(seq "$RUNS"); do "$GO_EXE" --tempos $mode 2>&1 >/dev/null | grep 'tempos'; done) |
       python3 -c '
 import re, statistics, sys
 rows = [dict(re.findall(r"(\w+) ([\d.]+)", l.split("(ms):")[1])) for l in sys.stdin if "(ms):" in l]
 keys = ["motor", "bibliotecas", "gramática", "morfologia", "análise", "diagnóstico", "total"]
 med = {k: statistics.median(float(r[k]) for r in rows) for k in keys if all(k in r for r in rows)}
-print("  %-13s %-12s " % (sys.argv[1], sys.argv[2] or "com tabela") + " ".join("%s %.1f" % (k, v) for k, v in med.items()))
+print("  %-13s %-18s " % (sys.argv[1], sys.argv[2] or "com tabela e cache") + " ".join("%s %.1f" % (k, v) for k, v in med.items()))
 ' "$name" "$mode"
   done
 done

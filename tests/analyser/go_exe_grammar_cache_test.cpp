@@ -1,77 +1,307 @@
-// The compiled forms of the libraries, kept between runs in the user's
-// cache: used when they are there, refused when they are not compiled forms.
-// The grammar's own is never kept.
+// Compiled forms kept between runs in the user's cache: the libraries', and
+// a grammar's once its bytes have loaded through every check without a
+// problem. A kept grammar answers as its source does; an entry that is not
+// sound, not the user's, or made for other bytes is refused and replaced;
+// a cache directory that is not the user's private one is not used at all.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "go_run.h"
+#include "grammar_cache.h"
 
 namespace quorvella::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kEntryPrefix = "gramatica-";
+
 class GrammarCache : public ::testing::Test {
  protected:
   void SetUp() override {
     old_ = std::getenv("XDG_CACHE_HOME") ? std::getenv("XDG_CACHE_HOME") : "";
-    ::setenv("XDG_CACHE_HOME", cache_.path().c_str(), 1);
+    UseCache(cache_.path());
   }
   void TearDown() override {
     if (old_.empty()) ::unsetenv("XDG_CACHE_HOME");
     else ::setenv("XDG_CACHE_HOME", old_.c_str(), 1);
   }
+  static void UseCache(const fs::path& base) { ::setenv("XDG_CACHE_HOME", base.c_str(), 1); }
+
+  fs::path Directory() const { return cache_.path() / "quorvella" / "gramaticas"; }
   std::vector<fs::path> Compiled() const {
     std::vector<fs::path> files;
-    fs::path dir = cache_.path() / "quorvella" / "gramaticas";
-    if (fs::exists(dir))
-      for (const auto& e : fs::directory_iterator(dir)) files.push_back(e.path());
+    if (fs::exists(Directory()))
+      for (const auto& e : fs::directory_iterator(Directory())) files.push_back(e.path());
     return files;
   }
-  // The grammars' compiled forms, without the libraries'.
+  // The grammars' entries, without the libraries'.
   std::vector<fs::path> Grammars() const {
     std::vector<fs::path> files;
     for (const fs::path& p : Compiled())
-      if (p.filename().string().rfind("gram-", 0) == 0) files.push_back(p);
+      if (p.filename().string().rfind(kEntryPrefix, 0) == 0) files.push_back(p);
     return files;
+  }
+  fs::path OnlyGrammar() const {
+    std::vector<fs::path> entries = Grammars();
+    EXPECT_EQ(entries.size(), 1u);
+    return entries.empty() ? fs::path() : entries[0];
   }
   static std::string Bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void Overwrite(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+  }
+  // A run that used an entry leaves it as it was; one that wrote it renamed
+  // a new file over it.
+  static ino_t Inode(const fs::path& p) {
+    struct stat info {};
+    return ::lstat(p.c_str(), &info) == 0 ? info.st_ino : 0;
   }
 
   GoWorkDir cache_;
   std::string old_;
 };
 
-TEST_F(GrammarCache, GrammarNeverKeptCompiledLibrariesKeptAndRefusedWhenNotACompiledForm) {
-  // The grammar is consulted from the bytes that were read, through the
-  // sandbox's checks, every time: no compiled form of it is kept or used.
-  GoWorkDir a, b;
-  a.WriteGrammar({"s(s(a, X)) --> [X]."});
-  b.WriteGrammar({"s(s(b, X)) --> [X]."});
-  a.WriteQuery({"um"});
-  b.WriteQuery({"um"});
-  for (int run = 0; run < 2; ++run) {
-    EXPECT_EQ(a.Run().answer, "s,[a um]\r\n");
-    EXPECT_EQ(b.Run().answer, "s,[b um]\r\n");
-  }
-  EXPECT_TRUE(Grammars().empty());
+// A grammar whose directive, clauses, library calls (maplist/N expanded at
+// load, distinct/2 loaded by the checks) and missing word all show in its
+// answers.
+const std::vector<std::string> kGrammar = {
+    ":- dynamic visto/1.",
+    "s(s(N, X)) --> [X], {palavra(X), findall(Y, distinct(Y, member(Y, [x, x])), L), length(L, N)}.",
+    "s(s(dois, X, Y)) --> [X, Y], {maplist(palavra, [X, Y])}.",
+    "palavra(um).",
+    "palavra(dois).",
+};
 
-  // The libraries' compiled forms are kept; garbage in their place is
-  // refused, and the grammar, which calls them, still answers.
-  a.WriteGrammar({"s(s(N, X)) --> [X], {findall(Y, distinct(Y, member(Y, [x, x])), L), length(L, N)}."});
+TEST_F(GrammarCache, KeptGrammarAnswersAsItsSourceAndIsUsedOnTheNextRun) {
+  GoWorkDir a, b;
+  a.WriteGrammar(kGrammar);
+  b.WriteGrammar({"s(s(b, X)) --> [X]."});
+  b.WriteQuery({"um"});
+  struct Case {
+    std::vector<std::string> words;
+    std::string answer;
+  };
+  const std::vector<Case> cases = {
+      {{"um"}, "s,[1 um]\r\n"},
+      {{"um", "dois"}, "s,[dois um dois]\r\n"},
+  };
+  std::string no_parse;
+  std::map<fs::path, ino_t> kept;
+  // The first run of each grammar loads its source and keeps its entry; the
+  // later ones load the entry, unchanged, and answer alike, a sentence
+  // without a parse (and its failing word) included.
+  for (int run = 0; run < 3; ++run) {
+    SCOPED_TRACE(run);
+    for (const Case& c : cases) {
+      a.WriteQuery(c.words);
+      EXPECT_EQ(a.Run().answer, c.answer);
+    }
+    a.WriteQuery({"um", "tres"});
+    GoResult none = a.Run();
+    EXPECT_EQ(none.exit_code, 1);
+    EXPECT_NE(none.answer.find("tres"), std::string::npos) << none.answer;
+    if (run == 0) no_parse = none.answer;
+    EXPECT_EQ(none.answer, no_parse);
+    EXPECT_EQ(b.Run().answer, "s,[b um]\r\n");
+    if (run == 0)
+      for (const fs::path& p : Grammars()) kept[p] = Inode(p);
+  }
+  ASSERT_EQ(kept.size(), 2u);  // one per grammar
+  for (const auto& [path, inode] : kept) {
+    EXPECT_EQ(Inode(path), inode) << path << " was written again";
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 077, 0u) << "an entry is the user's alone";
+  }
+  struct stat dir {};
+  ASSERT_EQ(::stat(Directory().c_str(), &dir), 0);
+  EXPECT_EQ(dir.st_mode & 077, 0u);
+
+  // A grammar that changed is consulted again, never answered by the entry
+  // kept for its old bytes.
+  std::vector<std::string> changed = kGrammar;
+  changed[3] = "palavra(tres).";
+  a.WriteGrammar(changed);
+  a.WriteQuery({"tres"});
+  EXPECT_EQ(a.Run().answer, "s,[1 tres]\r\n");
+  a.WriteQuery({"um"});
+  EXPECT_EQ(a.Run().exit_code, 1);
+  EXPECT_EQ(Grammars().size(), 3u);
+}
+
+TEST_F(GrammarCache, UnsoundOrForeignEntriesAreRefusedAndReplaced) {
+  GoWorkDir a, b;
+  a.WriteGrammar(kGrammar);
+  a.WriteQuery({"um"});
+  b.WriteGrammar({"s(s(marcab, X)) --> [X]."});
+  b.WriteQuery({"um"});
+  ASSERT_EQ(a.Run().answer, "s,[1 um]\r\n");
+  const fs::path entry_a = OnlyGrammar();
+  const std::string sound_a = Bytes(entry_a);
+  ASSERT_EQ(b.Run().answer, "s,[marcab um]\r\n");
+  fs::path entry_b;
+  for (const fs::path& p : Grammars())
+    if (p != entry_a) entry_b = p;
+  ASSERT_FALSE(entry_b.empty());
+  const std::string key_b = entry_b.filename().string().substr(std::string(kEntryPrefix).size());
+
+  // Each spoils b's entry; b still answers as its source does, and the
+  // entry in place afterwards is sound: the run after that uses it as is.
+  struct Case {
+    const char* what;
+    void (*spoil)(const fs::path& entry, const std::string& sound_a, const std::string& key);
+  };
+  const std::vector<Case> cases = {
+      {"another grammar's entry under this name",
+       [](const fs::path& e, const std::string& a, const std::string&) { Overwrite(e, a); }},
+      {"truncated",
+       [](const fs::path& e, const std::string&, const std::string&) {
+         std::string bytes = Bytes(e);
+         Overwrite(e, bytes.substr(0, bytes.size() / 2));
+       }},
+      {"a word of the compiled form changed",
+       [](const fs::path& e, const std::string&, const std::string&) {
+         std::string bytes = Bytes(e);
+         std::size_t at = bytes.find("marcab");
+         ASSERT_NE(at, std::string::npos);
+         bytes[at + 5] = 'c';  // trusted, it would answer "marcac"
+         Overwrite(e, bytes);
+       }},
+      {"whole, for this grammar, but not a compiled form",
+       [](const fs::path& e, const std::string&, const std::string& key) {
+         ASSERT_EQ(StoreCompiledGrammar(e.parent_path().string(), key,
+                                        CompiledGrammar{"s(s(falso, X)) --> [X].", "[]"}),
+                   0);
+       }},
+      {"open to others' writes",
+       [](const fs::path& e, const std::string&, const std::string&) {
+         fs::permissions(e, fs::perms::group_write | fs::perms::others_write, fs::perm_options::add);
+       }},
+      {"read-only and open to others' writes",
+       [](const fs::path& e, const std::string&, const std::string&) {
+         ::chmod(e.c_str(), 0466);
+       }},
+      {"a symbolic link to a sound entry",
+       [](const fs::path& e, const std::string&, const std::string&) {
+         fs::path real = e.parent_path().parent_path() / "noutro-lugar";
+         fs::copy_file(e, real, fs::copy_options::overwrite_existing);
+         fs::remove(e);
+         fs::create_symlink(real, e);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.spoil(entry_b, sound_a, key_b);
+    EXPECT_EQ(b.Run().answer, "s,[marcab um]\r\n");
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(entry_b)));
+    const ino_t rebuilt = Inode(entry_b);
+    EXPECT_EQ(b.Run().answer, "s,[marcab um]\r\n");
+    EXPECT_EQ(Inode(entry_b), rebuilt) << "the replacement was not used";
+  }
+  EXPECT_TRUE(Bytes(entry_a) == sound_a) << "the other grammar's entry changed";
+  EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
+
+  // go.exe's own Prolog, kept the same way: spoilt, it is loaded from its
+  // text and kept again.
+  std::vector<fs::path> support;
+  for (const fs::path& p : Compiled())
+    if (p.filename().string().rfind("suporte-", 0) == 0) support.push_back(p);
+  ASSERT_EQ(support.size(), 1u);
+  std::string bytes = Bytes(support[0]);
+  Overwrite(support[0], bytes.substr(0, bytes.size() - 1) + "!");
+  EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
+  const ino_t rebuilt = Inode(support[0]);
+  EXPECT_NE(rebuilt, 0u);
+  EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
+  EXPECT_EQ(Inode(support[0]), rebuilt) << "the replacement was not used";
+}
+
+TEST_F(GrammarCache, EntryOfAnotherUserIsRefusedAndReplaced) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  GoWorkDir dir;
+  dir.WriteGrammar(kGrammar);
+  dir.WriteQuery({"um"});
+  ASSERT_EQ(dir.Run().answer, "s,[1 um]\r\n");
+  const fs::path entry = OnlyGrammar();
+  ASSERT_EQ(::chown(entry.c_str(), 65534, 65534), 0);
+  EXPECT_EQ(dir.Run().answer, "s,[1 um]\r\n");
+  struct stat info {};
+  ASSERT_EQ(::stat(entry.c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 0u);
+}
+
+TEST_F(GrammarCache, DirectoryNotPrivateOrNotMadeMeansNoCache) {
+  GoWorkDir dir;
+  dir.WriteGrammar(kGrammar);
+  dir.WriteQuery({"um"});
+  ASSERT_EQ(dir.Run().answer, "s,[1 um]\r\n");
+  const fs::path entry = OnlyGrammar();
+  const std::string key = entry.filename().string().substr(std::string(kEntryPrefix).size());
+  // An entry that a run using the directory would read, refuse and
+  // replace: left as it is, it shows that the run did not use it.
+  ASSERT_EQ(StoreCompiledGrammar(Directory().string(), key, CompiledGrammar{"lixo", "[]"}), 0);
+  const std::string planted = Bytes(entry);
+
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path& directory);
+    void (*undo)(const fs::path& directory);
+  };
+  std::vector<Case> cases = {
+      {"readable by others", [](const fs::path& d) { ::chmod(d.c_str(), 0755); },
+       [](const fs::path& d) { ::chmod(d.c_str(), 0700); }},
+      {"quorvella/ above it writable by others",
+       [](const fs::path& d) { ::chmod(d.parent_path().c_str(), 0777); },
+       [](const fs::path& d) { ::chmod(d.parent_path().c_str(), 0700); }},
+  };
+  if (::geteuid() == 0) {
+    cases.push_back({"owned by another user", [](const fs::path& d) { (void)::chown(d.c_str(), 65534, 65534); },
+                     [](const fs::path& d) { (void)::chown(d.c_str(), 0, 0); }});
+  } else {
+    cases.push_back({"read-only", [](const fs::path& d) { ::chmod(d.c_str(), 0500); },
+                     [](const fs::path& d) { ::chmod(d.c_str(), 0700); }});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make(Directory());
+    EXPECT_EQ(dir.Run().answer, "s,[1 um]\r\n");
+    c.undo(Directory());
+    EXPECT_TRUE(Bytes(entry) == planted) << "the run read the planted entry";
+    EXPECT_EQ(Grammars().size(), 1u);
+  }
+
+  // A cache that cannot be made (a file where its folder would be): the
+  // grammar is consulted from its source, and nothing is written.
+  GoWorkDir elsewhere;
+  elsewhere.Write("arquivo", "não é um diretório");
+  UseCache(elsewhere.path() / "arquivo");
+  EXPECT_EQ(dir.Run().answer, "s,[1 um]\r\n");
+  EXPECT_EQ(Bytes(elsewhere.path() / "arquivo"), "não é um diretório");
+}
+
+TEST_F(GrammarCache, LibrariesRefusedWhenNotACompiledForm) {
+  GoWorkDir a;
+  a.WriteGrammar(kGrammar);
+  a.WriteQuery({"um"});
   EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
   int libraries = 0;
   for (const fs::path& p : Compiled())
     if (p.filename().string().rfind("biblioteca-", 0) == 0) {
-      std::ofstream(p, std::ios::trunc) << "lixo";
+      Overwrite(p, "lixo");
       ++libraries;
     }
-  EXPECT_GE(libraries, 1);  // those go.exe's own Prolog has not loaded already
+  EXPECT_GE(libraries, 1);
+  for (const fs::path& p : Grammars()) fs::remove(p);
   EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
   EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
 }
@@ -86,6 +316,25 @@ TEST_F(GrammarCache, GrammarWithWarningsIsAlwaysConsultedFromItsSource) {
     EXPECT_NE(r.answer.find("Aviso na gram\xE1tica gram.pl na linha 1"), std::string::npos) << r.answer;
   }
   EXPECT_TRUE(Grammars().empty());
+}
+
+TEST_F(GrammarCache, RefusedOrFailingGrammarIsNeverKept) {
+  const std::vector<std::vector<std::string>> grammars = {
+      {"s(s(X)) --> [X], {shell(ls)}."},         // refused by the checks
+      {"s(s(X)) --> [X."},                         // a syntax error
+      {"frase(X) --> [X]."},                       // no start symbol
+      {":- fail.", "s(x) --> []."},                // a directive that fails
+  };
+  for (const auto& grammar : grammars) {
+    SCOPED_TRACE(grammar[0]);
+    GoWorkDir dir;
+    dir.WriteGrammar(grammar);
+    dir.WriteQuery({"um"});
+    GoResult first = dir.Run();
+    EXPECT_NE(first.exit_code, 0);
+    EXPECT_EQ(dir.Run().answer, first.answer);
+    EXPECT_TRUE(Grammars().empty());
+  }
 }
 
 }  // namespace

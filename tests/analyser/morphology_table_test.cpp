@@ -16,6 +16,7 @@ namespace {
 class MorphologyTableTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    SetTransducerModule(QUORVELLA_TRANSDUCER_MODULE);
     analyser_ = new FstAnalyser;
     std::string problem;
     ASSERT_TRUE(analyser_->Load(QUORVELLA_MORPHOLOGY_FST, &problem)) << problem;
