@@ -44,16 +44,11 @@ nome_depois_do_tratamento(Forma, Genero) :-
 %     quando também é infinitivo, que "a" rege ("começou a jantar");
 %   - fora de um SP, não é uma forma que também é advérbio ("começou
 %     tarde"; mas "de tarde", "em cima").
-% Depois da preposição "a", um SN que abre com um possessivo feminino
-% singular também a teria por artigo: "tem a sua opinião" é o artigo.
 % Depois de uma palavra de grau sozinha, uma forma que também é advérbio
-% é o advérbio graduado, não um nome: "chegou mais tarde", "dirige muito
-% mal".
+% é advérbio, e as duas formam um SADV ("mais tarde", "muito pouco").
 % Um predicativo cujo nome também é adjetivo é lido como SADJ ("é
 % brasileiro", "é muito paciente"), salvo com artigo ou outro
 % determinante que não seja de grau ("é um brasileiro").
-nucleo_possivel(_, _, n(_, _), _, _, Funcao) :- !,
-    Funcao \== adjunto.
 nucleo_possivel([det(Grau)], [], n(Forma), _, _, _) :-
     palavra(Grau, _, preadv, _),
     palavra(Forma, _, adv, _), !,
@@ -67,6 +62,11 @@ nucleo_possivel(Determinantes, Antes, n(Forma), _, _, predicativo) :-
     \+ ( Determinantes = [det(D)|_], \+ palavra(D, _, preadv, _) ),
     \+ Antes = [_|_], !,
     fail.
+% Um nome com tratamento ("o senhor deputado") não é adjunto de tempo.
+% Depois da preposição "a", um SN que abre com um possessivo feminino
+% singular também a teria por artigo: "tem a sua opinião" é o artigo.
+nucleo_possivel(_, _, n(_, _), _, _, Funcao) :- !,
+    Funcao \== adjunto.
 nucleo_possivel([det(Possessivo)|_], _, _, _, _, termo(a)) :-
     possessivo(Possessivo, _, f, sg), !,
     fail.
