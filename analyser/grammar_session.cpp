@@ -24,6 +24,11 @@ constexpr std::size_t kParsesShown = 20;
 constexpr std::size_t kParsesCounted = 100'000;  // beyond those shown
 constexpr std::size_t kProblemsListed = 5;
 constexpr std::size_t kLargestGrammar = 64 * 1024 * 1024;
+// Writing the compiled form while the grammar loads costs the first run a
+// share of its loading time; above this size that share could take a load
+// that fits its bound past it, so the grammar is consulted from source each
+// time, as before (the thirteen grammars are about 110 KB each).
+constexpr std::size_t kLargestKeptGrammar = 1024 * 1024;
 
 // No Portuguese word comes near this; the transducer slows down on longer
 // strings, which are unknown words anyway.
@@ -271,7 +276,8 @@ bool GrammarSession::LoadBytes(std::string bytes, const std::string& name, Answe
         if (!from_cache && load.end.stop != Stop::kTime)
           ::unlink(CompiledGrammarPath(cache, key).c_str());
       }
-      if (!from_cache) scratch = CompiledGrammarScratch(cache);
+      if (!from_cache && grammar_bytes_.size() <= kLargestKeptGrammar)
+        scratch = CompiledGrammarScratch(cache);
     }
     if (!from_cache) load = engine_.LoadGrammar(grammar_bytes_, name, inferences, scratch);
   }
