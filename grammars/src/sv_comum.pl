@@ -218,6 +218,18 @@ depois_do_verbo(pleno(Lema), _, _, [SADV, conj(que), Oracao], []) -->
     sadv(SADV),
     { tipo_do_sadv(SADV, sadv) },
     oracao_completiva(Lema, Oracao).
+% Uma pergunta indireta depois de um verbo de saber ou de perguntar: a
+% pergunta inteira (interrogativas.pl) é filha do SV.
+%   "não sei onde ele mora"
+%       -> sv,[adv,[não] v,[sei] s,[sadv,[adv,[onde]] sn,[pro,[ele]] sv,[v,[mora]]]]
+% A lacuna que a pergunta põe para achar o lugar do termo interrogado
+% fica dentro dela: nenhuma sobra no resto da frase.
+depois_do_verbo(pleno(Lema), _, _, [Pergunta], [], Palavras0, Palavras) :-
+    verbo_de_pergunta_indireta(Lema),
+    \+ \+ abre_pergunta(Palavras0, _),
+    distinct(Pergunta-Palavras,
+             ( pergunta_analisada(Pergunta, Palavras0, Palavras),
+               \+ ( member(Lacuna, Palavras), lacuna(Lacuna, _, _, _) ) )).
 depois_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao], []) -->
     [que],
     oracao(Oracao, _).
@@ -227,6 +239,25 @@ depois_do_verbo(copula(Lema, Tempo), Genero, Numero, [Complemento], Adjuntos) --
     predicativo(Lema, Tempo, Genero, Numero, Predicativo, Anterior),
     adjuntos(Anterior, Adjuntos),
     { predicativo_na_estrutura(Lema, Predicativo, Adjuntos, Complemento) }.
+
+% As palavras que abrem uma pergunta (olhadas antes de a ler).
+abre_pergunta -->
+    [Palavra],
+    { interrogativa(Palavra) }.
+abre_pergunta -->
+    [o, que].
+abre_pergunta -->
+    [por, que].
+abre_pergunta -->
+    [Preposicao, Palavra],
+    { preposicao_interrogada(Preposicao),
+      interrogativa(Palavra) }.
+
+verbo_de_pergunta_indireta(Lema) :-
+    memberchk(Lema, [saber, perguntar, entender, descobrir, explicar,
+                     imaginar, ver, decidir, lembrar, esquecer, dizer, contar,
+                     mostrar, indagar, questionar, investigar, compreender,
+                     discutir, ignorar, perceber, definir, avaliar]).
 
 % Um nome sozinho como objeto não é:
 %   - uma forma que também é infinitivo, depois de um verbo que rege
