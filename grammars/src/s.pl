@@ -474,6 +474,10 @@ sujeito([SN], Concordancia, com_sujeito) -->
     { \+ ( SN = sn(pro(Forma)), interrogativa(Forma) ) }.
 sujeito([], _, sem_sujeito) -->
     [].
+% Um infinitivo sujeito, com o verbo na terceira pessoa do singular:
+% "viajar de avião é caro" -> s,[sv,[v,[viajar] sp,[...]] sv,[vl,[é] sadj,[adj,[caro]]]].
+sujeito([SV], c(m, sg, 3), com_sujeito) -->
+    sv_infinitivo(SV).
 
 % ---------------------------------------------------------------------
 % Adjunto no começo da oração: um advérbio, um SP ou uma oração adverbial.
