@@ -119,9 +119,13 @@ oracao_de(_, S, Presenca) -->
 % antes da oração com "que", que fica inteira: "é por isso que ele
 % saiu", "foi ontem que ela chegou" ->
 % s,[sv,[vl,[foi] sadv,[adv,[ontem]]] conj,[que] s,[sn,[pro,[ela]] sv,[v,[chegou]]]].
-oracao_de(_, s(sv(vl(Forma), Realce), conj(que), Oracao), _) -->
+oracao_de(_, s(sv(vl(Forma), Realce), conj(que), Oracao), Presenca) -->
     verbo(Forma, ser, t(_, sg, 3, Tempo)),
-    { memberchk(Tempo, [pri, ifi, pii]) },
+    { memberchk(Tempo, [pri, ifi, pii]),
+      (   nonvar(Presenca), Presenca = tempos(_, Tempos)
+      ->  memberchk(Tempo, Tempos)
+      ;   true
+      ) },
     realce(Realce),
     [que],
     oracao(Oracao, _).
