@@ -170,7 +170,10 @@ verbo_de_pergunta_indireta(Lema) :-
     verbo_de_completiva(Lema, Modo),
     Modo \== subjuntivo, !.
 verbo_de_pergunta_indireta(Lema) :-
-    memberchk(Lema, [perguntar, ensinar, decidir, informar]).
+    memberchk(Lema, [perguntar, ensinar, decidir, informar, entender,
+                     explicar, imaginar, mostrar, indagar, questionar,
+                     investigar, compreender, discutir, ignorar, definir,
+                     avaliar]).
 
 % As palavras que abrem uma pergunta.
 interrogativa(Forma) :-

@@ -144,9 +144,13 @@ oracao_de(_, S, Presenca) -->
 % antes da oração com "que", que fica inteira: "é por isso que ele
 % saiu", "foi ontem que ela chegou" ->
 % s,[sv,[vl,[foi] sadv,[adv,[ontem]]] conj,[que] s,[sn,[pro,[ela]] sv,[v,[chegou]]]].
-oracao_de(_, s(sv(vl(Forma), Realce), conj(que), Oracao), _) -->
+oracao_de(_, s(sv(vl(Forma), Realce), conj(que), Oracao), Presenca) -->
     verbo(Forma, ser, t(_, sg, 3, Tempo)),
-    { memberchk(Tempo, [pri, ifi, pii]) },
+    { memberchk(Tempo, [pri, ifi, pii]),
+      (   nonvar(Presenca), Presenca = tempos(_, Tempos)
+      ->  memberchk(Tempo, Tempos)
+      ;   true
+      ) },
     realce(Realce),
     [que],
     oracao(Oracao, _).
@@ -452,31 +456,54 @@ oracoes_coordenadas(Primeira, S) -->
 citacao(S, S) -->
     [].
 citacao(Fala, S) -->
+    { fala_com_mais_de_uma_palavra(Fala) },
     comeco_de_sv,
     sv(SV, Concordancia, com_sujeito),
     { verbo_de_citacao(SV) },
     sujeito_posposto(Sujeito, Concordancia),
-    { S =.. [s, Fala, SV|Sujeito] }.
+    depois_do_sujeito_posposto(Sujeito, Adjuntos),
+    { append([[Fala, SV], Sujeito, Adjuntos], Filhas),
+      S =.. [s|Filhas] }.
 citacao(Fala, s(Fala, SN, SV)) -->
+    { fala_com_mais_de_uma_palavra(Fala) },
     sn(SN, Concordancia, sujeito),
     sv(SV, Concordancia, com_sujeito),
     { verbo_de_citacao(SV) }.
+
+fala_com_mais_de_uma_palavra(Fala) :-
+    folhas(Fala, [_, _|_]).
 
 sujeito_posposto([], _) -->
     [].
 sujeito_posposto([SN], Concordancia) -->
     sn(SN, Concordancia, sujeito).
 
-% Um SV que é só um verbo de dizer (com a negação ou um pronome átono):
-% "garantiu", "explicou", "me disse".
+% Os adjuntos depois do sujeito: "afirmou o ministro ontem".
+depois_do_sujeito_posposto([], []) -->
+    [].
+depois_do_sujeito_posposto([_], Adjuntos) -->
+    adjuntos(sn, Adjuntos).
+
+% Um SV que é só um verbo de dizer (com a negação ou um pronome átono
+% que não é "se", da passiva: "como se diz isso" não é uma fala),
+% talvez com advérbios e SPs, sem objeto nem completiva: "garantiu",
+% "me disse", "disse ontem ao jornal".
 verbo_de_citacao(SV) :-
-    folhas(SV, Palavras),
+    SV =.. [_|Filhas],
+    forall(member(Filha, Filhas), parte_da_citacao(Filha)),
+    verbo_de_dizer_em(SV).
+
+parte_da_citacao(Filha) :-
+    functor(Filha, Rotulo, _),
+    memberchk(Rotulo, [sadv, sp]), !.
+parte_da_citacao(Filha) :-
+    folhas(Filha, Palavras),
     forall(member(Palavra, Palavras),
            (   Palavra == não
-           ;   pronome_atono(Palavra, _, _)
+           ;   pronome_atono(Palavra, _, _),
+               Palavra \== se
            ;   palavra(Palavra, _, v, _)
-           )),
-    verbo_de_dizer_em(SV).
+           )).
 
 % O primeiro verbo do SV é de dizer.
 verbo_de_dizer_em(SV) :-
@@ -511,6 +538,10 @@ sujeito([SN], Concordancia, com_sujeito) -->
     { \+ ( SN = sn(pro(Forma)), interrogativa(Forma) ) }.
 sujeito([], _, sem_sujeito) -->
     [].
+% Um infinitivo sujeito, com o verbo na terceira pessoa do singular:
+% "viajar de avião é caro" -> s,[sv,[v,[viajar] sp,[...]] sv,[vl,[é] sadj,[adj,[caro]]]].
+sujeito([SV], c(m, sg, 3), com_sujeito) -->
+    sv_infinitivo(SV).
 
 % ---------------------------------------------------------------------
 % Adjunto no começo da oração: um advérbio, um SP, uma oração adverbial
