@@ -38,10 +38,14 @@ pergunta_analisada(s(sn(pro(Forma)), SN), Palavras0, Palavras) :-
     phrase(( [Forma],
              { memberchk(Forma-Numero, [qual-sg, quais-pl]) },
              sn(SN, c(_, Numero, _), sujeito) ), Palavras0, Palavras).
+% Um nome comum sozinho, sem determinante, não é o sujeito da pergunta:
+% em "quem espera sempre alcança", "espera" é o verbo (como nas
+% relativas, nome_comum_sozinho/1).
 pergunta_analisada(Arvore, Palavras0, Palavras) :-
     termo_interrogativo(Termo, Lacuna, Palavras0, Palavras1),
     com_lacuna(Lacuna, Palavras1, Palavras2),
     oracao_interrogada(Filhas0, _, Palavras2, Palavras),
+    \+ ( Filhas0 = [Sujeito, _], nome_comum_sozinho(Sujeito) ),
     \+ sujeito_possivel(Termo, Filhas0, Palavras1, Palavras),
     maplist(sem_lacuna(Lacuna), Filhas0, Filhas),
     Arvore =.. [s, Termo|Filhas].

@@ -85,11 +85,17 @@ oracao_com_objeto(s(SV), c(_, Numero, Pessoa)) -->
 % que me ajude", "o que você quiser"), não no imperativo.
 tempos_da_relativa(tempos(com_sujeito, [pri, pii, ifi, pmp, fti, cni, prs, pis, fts])).
 
-% Um nome sozinho, sem determinante, não é o sujeito de uma relativa:
-% em "a casa em que moro é grande", "moro" é o verbo.
+% Um nome comum sozinho, sem determinante, não é o sujeito de uma
+% relativa: em "a casa em que moro é grande", "moro" é o verbo. Um nome
+% próprio que não é também verbo é ("a casa em que maria mora").
 sujeito_nome_sozinho(Oracao) :-
     Oracao =.. [s, Sujeito, _],
-    nome_sozinho(Sujeito, _).
+    nome_comum_sozinho(Sujeito).
+
+nome_comum_sozinho(SN) :-
+    nome_sozinho(SN, Forma),
+    \+ ( palavra(Forma, _, np, _),
+         \+ palavra(Forma, _, v, _) ).
 
 sp_relativo(sp(p(P), sn(pro(Relativo))), _) -->
     preposicao_do_sp(P, _),

@@ -94,8 +94,8 @@ proclitico_depois_do_auxiliar([Arvore], nenhum, clitico(Forma, Caso), Pessoa) --
       pronome_atono(Forma, Caso, Pessoa),
       arvore_do_clitico(Forma, Arvore) }.
 
-% O pronome pegado ao último verbo, que verbo//3 devolve à frase como
-% enclitico(Forma) (verbo//3, acima): só se nenhum veio antes, e não
+% O pronome pegado ao último verbo, que verbo//3 (acima) devolve à frase
+% como enclitico(Forma): só se nenhum veio antes, e não
 % com o futuro do subjuntivo ("fora" não é "for" + "a") nem com o
 % particípio ("tinha-o visto", não "tinha visto-o").
 encliticos(_, Clitico, Clitico, _, []) -->

@@ -14,16 +14,20 @@ if [[ $# -ne 3 ]]; then
   exit 2
 fi
 go=$(realpath "$1") grammar=$(realpath "$2") sentences=$3
+# The query is made by the program's own rule (compor_consulta), found as
+# analisar_frase.sh finds it.
+COMPOR_CONSULTA=$(realpath -- "${COMPOR_CONSULTA:-$(dirname "$go")/../tools/compor_consulta}" 2>/dev/null)
+if [[ ! -x $COMPOR_CONSULTA ]]; then
+  echo "compor_consulta não encontrado (defina COMPOR_CONSULTA)" >&2
+  exit 2
+fi
+export COMPOR_CONSULTA
 
 one() {
-  local go=$1 grammar=$2 sentence=$3 dir words seconds status answer n more
+  local go=$1 grammar=$2 sentence=$3 dir seconds status answer n more
   dir=$(mktemp -d)
   cp "$grammar" "$dir/gram.pl"
-  words=$(printf '%s' "$sentence" | iconv -f UTF-8 -t CP1252 |
-    LC_ALL=C tr 'A-Z\300-\326\330-\336' 'a-z\340-\366\370-\376' |
-    LC_ALL=C tr -cd '_ a-z\340\341\342\343\347\351\352\355\363\364\365\372\374' |
-    LC_ALL=C tr -s ' ' | LC_ALL=C sed 's/^ //; s/ $//; s/ /,/g')
-  printf '?- s([%s]).' "$words" > "$dir/consulta.pl"
+  "$COMPOR_CONSULTA" "$sentence" > "$dir/consulta.pl" || { rm -rf "$dir"; return 1; }
   # CPU time (user + system) of go.exe: other work on a busy machine would
   # only lengthen the wall time.
   # A run stopped by the wall-clock bound (status 3) after little CPU time
