@@ -165,10 +165,15 @@ pergunta_indireta(Lema, Arvore, Palavras0, []) :-
     pergunta(Arvore, Palavras0, []).
 
 abre_pergunta_indireta([Forma|_]) :-
-    memberchk(Forma, [onde, aonde, como]), !.
+    memberchk(Forma, [onde, aonde, como, qual, quais, quanto, quanta,
+                      quantos, quantas]), !.
 abre_pergunta_indireta([por, que|_]) :- !.
 abre_pergunta_indireta([Preposicao, onde|_]) :-
-    memberchk(Preposicao, [de, para, por]).
+    memberchk(Preposicao, [de, para, por]), !.
+abre_pergunta_indireta([Preposicao, Palavra|_]) :-
+    preposicao(Preposicao),
+    memberchk(Palavra, [quem, que, qual, quais, quanto, quanta, quantos,
+                        quantas]).
 
 verbo_de_pergunta_indireta(Lema) :-
     verbo_de_completiva(Lema, Modo),

@@ -476,7 +476,8 @@ fala_com_mais_de_uma_palavra(Fala) :-
 sujeito_posposto([], _) -->
     [].
 sujeito_posposto([SN], Concordancia) -->
-    sn(SN, Concordancia, sujeito).
+    sn(SN, Concordancia, sujeito),
+    { \+ sp_de_outra_preposicao_no_nome(SN) }.
 
 % Os adjuntos depois do sujeito: "afirmou o ministro ontem".
 depois_do_sujeito_posposto([], []) -->
