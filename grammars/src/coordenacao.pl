@@ -43,13 +43,14 @@ sn_um(SN, Concordancia, Funcao) -->
     { SN0 =.. [sn|Filhas],
       SN =.. [sn, Foco|Filhas] }.
 
+sn_um(SN, Concordancia, Funcao) -->
+    relativa_sem_nome(SN, Concordancia, Funcao).
+
 sn_sem_foco(SN, Concordancia, Funcao) -->
     sn_simples(SN0, Concordancia, Funcao),
     comparacao_nominal(SN0, SN).
 sn_sem_foco(SN, Concordancia, Funcao) -->
     sn_sem_nome(SN, Concordancia, Funcao).
-sn_um(SN, Concordancia, Funcao) -->
-    relativa_sem_nome(SN, Concordancia, Funcao).
 
 sn_coordenado(SN, Concordancia, _, SN, Concordancia) -->
     [].
