@@ -46,6 +46,7 @@ oracao(S, Presenca) -->
     sujeito(Sujeito, Concordancia, Presenca),
     { \+ adverbio_do_sv(Sujeito, Inicio) },
     sv(SV, Concordancia, Presenca),
+    { \+ tempo_depois_da_relativa(Sujeito, SV) },
     { ultima_palavra(SV, Ultima) },
     adjuntos_finais(Ultima, Fim),
     { append([Inicio, Sujeito, [SV], Fim], Filhas),
@@ -76,6 +77,24 @@ adverbio_do_sv([], [SADV]) :-
     adverbio_antes_do_verbo(Forma).
 adverbio_do_sv([], [sp(p(até), SN)]) :-
     functor(SN, sn, _).
+
+% Depois de um sujeito com oração relativa, um advérbio de tempo é o
+% último adjunto da relativa, não o primeiro do SV: "a música que tocou
+% ontem era linda" tem uma análise.
+tempo_depois_da_relativa([SN], SV) :-
+    sub_term(Relativa, SN),
+    compound(Relativa),
+    functor(Relativa, orel, _), !,
+    primeiro_adverbio(SV, Forma),
+    tempo_antes_do_verbo(Forma).
+
+primeiro_adverbio(Arvore, Forma) :-
+    adverbio_sozinho(Arvore, Forma), !.
+primeiro_adverbio(Arvore, Forma) :-
+    compound(Arvore),
+    Arvore =.. [Rotulo, Primeira|_],
+    memberchk(Rotulo, [sv, v_bar]),
+    primeiro_adverbio(Primeira, Forma).
 
 % Depois do SV: um gerúndio adjunto e uma oração adverbial, cada um
 % talvez nenhum. Ultima é a última palavra do SV.
