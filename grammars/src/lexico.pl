@@ -384,9 +384,9 @@ terminacao_de_adjetivo(Forma, Genero, Numero) :-
     ), !.
 terminacao_de_adjetivo(Forma, _, Numero) :-
     member(Singular-Plural, [vel-veis, al-ais, ense-enses, ante-antes,
-                             ente-entes, ista-istas, ês-eses]),
+                             ente-entes, ista-istas, ês-eses, il-'']),
     (   termina(Forma, Singular), Numero = sg
-    ;   termina(Forma, Plural), Numero = pl
+    ;   Plural \== '', termina(Forma, Plural), Numero = pl
     ), !.
 
 genero_pela_vogal(Forma, Genero, Numero) :-

@@ -70,13 +70,16 @@ vocativo(vocativo(SN)) -->
 
 % Sem sujeito, um advérbio que pode vir antes do verbo ("já", "só",
 % "nunca"...) é do SV ("já comeu" -> s,[sv,[sadv,[adv,[já]] v,[comeu]]]),
-% não um adjunto da oração; e "até" com um SN é o foco do sujeito ("até
-% o professor riu"), não um SP.
+% não um adjunto da oração; e "até" com um SN que não é de tempo é o
+% foco do sujeito ("até o professor riu"), não um SP ("até o fim do ano
+% teremos eleições").
 adverbio_do_sv([], [SADV]) :-
     adverbio_sozinho(SADV, Forma),
     adverbio_antes_do_verbo(Forma).
 adverbio_do_sv([], [sp(p(até), SN)]) :-
-    functor(SN, sn, _).
+    functor(SN, sn, _),
+    \+ ( sub_term(n(Nome), SN), atom(Nome),
+         palavra(Nome, Lema, n, _), nome_de_tempo(Lema) ).
 
 % Depois de um sujeito com oração relativa, um advérbio de tempo é o
 % último adjunto da relativa, não o primeiro do SV: "a música que tocou
