@@ -320,9 +320,6 @@ outra_leitura(entre, entrar, v, t(_, sg, P, prs)) :- member(P, [1, 3]).
 outra_leitura(entre, entrar, v, t(_, sg, 3, imp)).
 outra_leitura(sobre, sobrar, v, t(_, sg, P, prs)) :- member(P, [1, 3]).
 outra_leitura(sobre, sobrar, v, t(_, sg, 3, imp)).
-outra_leitura(pela, pelar, v, t(_, sg, 3, pri)).
-outra_leitura(pela, pelar, v, t(_, sg, 2, imp)).
-outra_leitura(pelo, pelar, v, t(_, sg, 1, pri)).
 outra_leitura(consigo, conseguir, v, t(_, sg, 1, pri)).
 outra_leitura(para, parar, v, t(_, sg, 3, pri)).
 outra_leitura(para, parar, v, t(_, sg, 2, imp)).
@@ -440,9 +437,9 @@ terminacao_de_adjetivo(Forma, Genero, Numero) :-
     ), !.
 terminacao_de_adjetivo(Forma, _, Numero) :-
     member(Singular-Plural, [vel-veis, al-ais, ense-enses, ante-antes,
-                             ente-entes, ista-istas, ês-eses]),
+                             ente-entes, ista-istas, ês-eses, il-'']),
     (   termina(Forma, Singular), Numero = sg
-    ;   termina(Forma, Plural), Numero = pl
+    ;   Plural \== '', termina(Forma, Plural), Numero = pl
     ), !.
 
 genero_pela_vogal(Forma, Genero, Numero) :-

@@ -97,6 +97,7 @@ oracao_de(Serie, S, Presenca) -->
       concordancia_do_verbo(Sujeito, Concordancia, ConcordanciaDoSV, Condicao) },
     sv_da_oracao(Serie, SV, ConcordanciaDoSV, PresencaDoSV),
     { concordancia_aceita(Condicao, SV),
+      \+ tempo_depois_da_relativa(Sujeito, SV),
       ultima_palavra(SV, Ultima) },
     adjuntos_finais(Ultima, Fim),
     { append([Inicio, Sujeito, [SV], Fim], Filhas),
@@ -367,13 +368,34 @@ vocativo(vocativo(SN)) -->
 
 % Sem sujeito, um advérbio que pode vir antes do verbo ("já", "só",
 % "nunca"...) é do SV ("já comeu" -> s,[sv,[sadv,[adv,[já]] v,[comeu]]]),
-% não um adjunto da oração; e "até" com um SN é o foco do sujeito ("até
-% o professor riu"), não um SP.
+% não um adjunto da oração; e "até" com um SN que não é de tempo é o
+% foco do sujeito ("até o professor riu"), não um SP ("até o fim do ano
+% teremos eleições").
 adverbio_do_sv([], [SADV]) :-
     adverbio_sozinho(SADV, Forma),
     adverbio_antes_do_verbo(Forma).
 adverbio_do_sv([], [sp(p(até), SN)]) :-
-    functor(SN, sn, _).
+    functor(SN, sn, _),
+    \+ ( sub_term(n(Nome), SN), atom(Nome),
+         palavra(Nome, Lema, n, _), nome_de_tempo(Lema) ).
+
+% Depois de um sujeito com oração relativa, um advérbio de tempo é o
+% último adjunto da relativa, não o primeiro do SV: "a música que tocou
+% ontem era linda" tem uma análise.
+tempo_depois_da_relativa([SN], SV) :-
+    sub_term(Relativa, SN),
+    compound(Relativa),
+    functor(Relativa, orel, _), !,
+    primeiro_adverbio(SV, Forma),
+    tempo_antes_do_verbo(Forma).
+
+primeiro_adverbio(Arvore, Forma) :-
+    adverbio_sozinho(Arvore, Forma), !.
+primeiro_adverbio(Arvore, Forma) :-
+    compound(Arvore),
+    Arvore =.. [Rotulo, Primeira|_],
+    memberchk(Rotulo, [sv, v_bar]),
+    primeiro_adverbio(Primeira, Forma).
 
 % Um SN de tempo seguido de "depois", "antes" ou "atrás" é a distância
 % no tempo (sadv_de_distancia//1), não um sujeito: "uma semana antes

@@ -14,6 +14,21 @@ adverbio_nucleo(adv(Forma)) -->
       ->  true
       ;   adjetivo_adverbial(Forma)
       ) }.
+adverbio_nucleo(adv(Locucao)) -->
+    [Primeira],
+    { locucao_adverbial(Primeira, Outras) },
+    palavras_da_locucao(Outras),
+    { atomic_list_concat([Primeira|Outras], ' ', Locucao) }.
+
+% Locuções adverbiais que as palavras, uma a uma, não formam: um advérbio
+% só, com o nome inteiro ("ela chegou de novo" -> sadv,[adv,[de novo]]).
+% As que já são um SP comum ("de repente", "às vezes") ficam SPs.
+locucao_adverbial(de, [novo]).
+locucao_adverbial(pelo, [menos]).
+locucao_adverbial(ao, [menos]).
+locucao_adverbial(de, [vez, em, quando]).
+locucao_adverbial(por, [enquanto]).
+locucao_adverbial(mais, [ou, menos]).
 
 % Adjetivos que também servem de advérbio: "os pássaros voam alto".
 adjetivo_adverbial(Forma) :-
@@ -46,6 +61,7 @@ modificador_de_grau([adv(Forma)]) -->
 % "choveu muito hoje" são dois adjuntos.
 grau_possivel([], _).
 grau_possivel([_], adv(Forma)) :-
+    \+ sub_atom(Forma, _, _, _, ' '),
     \+ memberchk(Forma, [hoje, ontem, amanhã, agora, já, aqui, ali, lá, cá, aí,
                          também, ainda, só, somente, apenas, talvez, então,
                          logo, sim, onde, quando]).
@@ -73,7 +89,8 @@ adverbio_antes_do_verbo(Forma) :-
 
 foco(Forma) :-
     memberchk(Forma, [só, somente, apenas, até, nem, inclusive, mesmo,
-                      sequer]).
+                      sequer, sobretudo, principalmente, especialmente,
+                      exatamente, justamente]).
 
 % Um advérbio sozinho num SADV, em qualquer estrutura de SADV.
 adverbio_sozinho(sadv(adv(Forma)), Forma).

@@ -31,7 +31,8 @@ sn_simples(SN, Concordancia, Funcao) -->
     nome(Nome, Genero, Numero),
     { nucleo_possivel(Determinantes, Antes, Nome, Genero, Numero, Funcao) },
     adjetivos_pospostos(Depois, Genero, Numero),
-    { \+ adjetivo_lido_como_nome(Antes, Nome, Depois) },
+    { \+ adjetivo_lido_como_nome(Antes, Nome, Depois),
+      \+ aposto_lido_como_adjetivo(Determinantes, Depois) },
     nome_aposto(Determinantes, Nome, Aposto0),
     { maplist(sn_do_aposto, Aposto0, Aposto) },
     complementos_do_nome(Funcao, Depois, Complemento),
@@ -56,7 +57,6 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     artigo_do_nome_proprio(Artigo, Genero, Numero),
     nome_proprio(Nome, Genero, Numero),
-    { nome_proprio_sem_artigo(Artigo, Genero, Numero, Funcao) },
     { append(Artigo, [Nome], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->

@@ -90,9 +90,11 @@ adjetivo_lido_como_nome([], n(Forma), [SADJ]) :-
     palavra(Forma, Lema, adj, _),
     adjetivo_anteposto(Lema),
     palavra(Seguinte, _, n, _).
-% Uma palavra desconhecida logo depois do nome, que pode ser um nome
-% próprio, é lida como aposto ("o deputado pavlenko"), não como adjetivo.
-adjetivo_lido_como_nome(_, _, [SADJ]) :-
+
+% Num SN com determinante, uma palavra desconhecida logo depois do nome,
+% que pode ser um nome próprio, é lida como aposto ("o deputado
+% pavlenko", ver nome_aposto//3), não como adjetivo.
+aposto_lido_como_adjetivo([_|_], [SADJ]) :-
     adjetivo_sozinho(SADJ, Seguinte),
     desconhecida(Seguinte),
     palavra(Seguinte, _, np, _).
@@ -164,12 +166,6 @@ nome_aposto([_|_], n(Comum), [n(Forma)]) -->
     { atom(Comum),
       palavra(Forma, _, np, _),
       \+ ( palavra(Forma, _, adj, _), \+ desconhecida(Forma) ) }.
-
-% Um nome próprio feminino singular sem artigo não vem depois da
-% preposição "a": em "deixo a frança", "a" é o artigo. Um nome de gênero
-% desconhecido pode vir ("vou a kravnik").
-nome_proprio_sem_artigo(Artigo, Genero, Numero, Funcao) :-
-    \+ ( Artigo == [], Funcao == termo(a), Genero == f, Numero = sg ).
 
 artigo_do_nome_proprio([], _, _) -->
     [].
