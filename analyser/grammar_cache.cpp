@@ -7,12 +7,15 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "whole_file.h"
 
@@ -28,6 +31,7 @@ constexpr char kMagic[8] = {'Q', 'V', 'G', 'R', 'A', 'M', 'C', '1'};
 constexpr std::size_t kHeaderSize = sizeof kMagic + 2 * SHA256_DIGEST_SIZE + 8;
 constexpr std::uint64_t kLargestCompiled = 256ULL * 1024 * 1024;
 constexpr const char* kScratchPrefix = ".gramatica-";
+constexpr const char* kGrammarPrefix = "gramatica-";
 
 class Sha256 {
  public:
@@ -168,7 +172,7 @@ std::string CompiledGrammarKey(std::string_view version, std::string_view suppor
 }
 
 std::string CompiledGrammarPath(const std::string& directory, const std::string& key) {
-  return directory + "/gramatica-" + key;
+  return directory + "/" + kGrammarPrefix + key;
 }
 
 std::string CompiledSupportKey(std::string_view version, std::string_view support) {
@@ -242,9 +246,41 @@ CacheEntry ReadCompiledGrammar(const std::string& directory, const std::string& 
   return ReadEntry(CompiledGrammarPath(directory, key), key, compiled);
 }
 
+namespace {
+
+// Removes the grammar entries of `directory` beyond the newest `kept`, by
+// the time each was written. Another run may be reading one of them: it
+// then refuses or misses it and consults the source.
+void RemoveOldestGrammars(const std::string& directory, std::size_t kept) {
+  std::vector<std::pair<struct timespec, std::string>> entries;
+  if (DIR* dir = ::opendir(directory.c_str())) {
+    while (dirent* e = ::readdir(dir)) {
+      if (std::strncmp(e->d_name, kGrammarPrefix, std::strlen(kGrammarPrefix)) != 0) continue;
+      struct stat info {};
+      if (::fstatat(::dirfd(dir), e->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0)
+        entries.emplace_back(info.st_mtim, e->d_name);
+    }
+    if (entries.size() > kept) {
+      auto newer = [](const auto& a, const auto& b) {
+        return a.first.tv_sec != b.first.tv_sec ? a.first.tv_sec > b.first.tv_sec
+                                                : a.first.tv_nsec > b.first.tv_nsec;
+      };
+      std::nth_element(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(kept),
+                       entries.end(), newer);
+      for (std::size_t i = kept; i < entries.size(); ++i)
+        ::unlinkat(::dirfd(dir), entries[i].second.c_str(), 0);
+    }
+    ::closedir(dir);
+  }
+}
+
+}  // namespace
+
 int StoreCompiledGrammar(const std::string& directory, const std::string& key,
                          const CompiledGrammar& compiled) {
-  return StoreEntry(directory, CompiledGrammarPath(directory, key), key, compiled);
+  int error = StoreEntry(directory, CompiledGrammarPath(directory, key), key, compiled);
+  if (error == 0) RemoveOldestGrammars(directory, kKeptCompiledGrammars);
+  return error;
 }
 
 CacheEntry ReadCompiledSupport(const std::string& directory, const std::string& key,

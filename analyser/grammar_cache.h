@@ -48,7 +48,10 @@ CacheEntry ReadCompiledGrammar(const std::string& directory, const std::string& 
                                CompiledGrammar* compiled);
 
 // Keeps `compiled` under `key`, written beside and renamed (a reader never
-// sees part of it). 0 or the errno of the failure.
+// sees part of it). 0 or the errno of the failure. Every edit of a grammar
+// makes a new entry, so the oldest written beyond kKeptCompiledGrammars are
+// removed: a grammar whose entry went is consulted from its source again.
+inline constexpr std::size_t kKeptCompiledGrammars = 64;
 int StoreCompiledGrammar(const std::string& directory, const std::string& key,
                          const CompiledGrammar& compiled);
 

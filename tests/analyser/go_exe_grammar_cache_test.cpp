@@ -4,6 +4,7 @@
 // sound, not the user's, or made for other bytes is refused and replaced;
 // a cache directory that is not the user's private one is not used at all.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -224,6 +225,27 @@ TEST_F(GrammarCache, UnsoundOrForeignEntriesAreRefusedAndReplaced) {
   EXPECT_NE(rebuilt, 0u);
   EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
   EXPECT_EQ(Inode(support[0]), rebuilt) << "the replacement was not used";
+}
+
+// Each edit of a grammar keeps a new entry; the oldest written go, so the
+// cache does not grow without end, and the newest stay usable.
+TEST_F(GrammarCache, OnlyTheNewestEntriesAreKept) {
+  fs::create_directories(Directory());
+  fs::permissions(Directory(), fs::perms::owner_all, fs::perm_options::replace);
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i <= kKeptCompiledGrammars; ++i) {
+    keys.push_back(CompiledGrammarKey("versao", "suporte", "gram.pl", "s --> [x" + std::to_string(i) + "]."));
+    ASSERT_EQ(StoreCompiledGrammar(Directory().string(), keys.back(), CompiledGrammar{"forma", "[]"}), 0);
+    // Written one second apart, oldest first, whatever the clock's grain.
+    struct timespec when[2] = {{static_cast<time_t>(1000000 + i), 0}, {static_cast<time_t>(1000000 + i), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, CompiledGrammarPath(Directory().string(), keys.back()).c_str(), when, 0), 0);
+  }
+  EXPECT_EQ(Grammars().size(), kKeptCompiledGrammars);
+  EXPECT_FALSE(fs::exists(CompiledGrammarPath(Directory().string(), keys.front())));
+  CompiledGrammar kept;
+  EXPECT_EQ(ReadCompiledGrammar(Directory().string(), keys[1], &kept), CacheEntry::kFound);
+  EXPECT_EQ(ReadCompiledGrammar(Directory().string(), keys.back(), &kept), CacheEntry::kFound);
+  EXPECT_EQ(kept.form, "forma");
 }
 
 TEST_F(GrammarCache, EntryOfAnotherUserIsRefusedAndReplaced) {
