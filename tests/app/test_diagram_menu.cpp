@@ -14,11 +14,11 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QXmlStreamReader>
 #include <QtTest>
 #include <functional>
 #include <optional>
 
+#include "../common/svg_texts.h"
 #include "app_test_support.h"
 #include "classic_tree_view.h"
 #include "highlight.h"
@@ -27,6 +27,7 @@
 #include "unit4.h"
 
 using quorvella::test::Program;
+using quorvella::testing::SvgTexts;
 
 namespace {
 
@@ -91,18 +92,6 @@ void SaveAs(const QString& path) {
     name->setText(QFileInfo(path).fileName());
     static_cast<QDialog*>(dialog)->accept();
   });
-}
-
-QStringList SvgTexts(const QByteArray& svg) {
-  QXmlStreamReader xml(svg);
-  QStringList texts;
-  while (!xml.atEnd()) {
-    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text")) {
-      const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-      if (!text.isEmpty()) texts << text;
-    }
-  }
-  return xml.hasError() ? QStringList{QStringLiteral("XML: ") + xml.errorString()} : texts;
 }
 
 QByteArray ReadFile(const QString& path) {

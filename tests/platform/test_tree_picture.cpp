@@ -6,11 +6,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
 
+#include "../common/svg_texts.h"
 #include "classic_tree_picture.h"
 #include "cp1252.h"
 #include "fixed_step_picture.h"
@@ -54,15 +54,8 @@ class TestTreePicture : public QObject {
   void svgIsXmlHoldingEveryNameOnce() {
     const quorvella::ParseTree tree = Tree();
     const QByteArray svg = quorvella::ClassicTreeSvg(tree);
-    QXmlStreamReader xml(svg);
-    QStringList texts;
-    while (!xml.atEnd()) {
-      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text")) {
-        const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-        if (!text.isEmpty()) texts << text;
-      }
-    }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QStringList texts = quorvella::testing::SvgTexts(svg);
+    QVERIFY2(texts.isEmpty() || !texts.front().startsWith(QStringLiteral("XML: ")), qPrintable(texts.front()));
     QStringList names;
     for (const quorvella::TreeNode& node : tree.nodes)
       names << QString::fromStdString(quorvella::Cp1252ToUtf8(node.text));
