@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -81,12 +81,12 @@ std::string SampleGrammar(const std::string& tag) {
 }
 
 StartedProgram::StartedProgram() {
-  // Settings the windows keep between runs go to a test folder, emptied for
-  // every started program: each test starts from the defaults.
-  QStandardPaths::setTestModeEnabled(true);
-  QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-       QStringLiteral("/Quorvella"))
-      .removeRecursively();
+  // Settings the windows keep between runs go to a folder of this test
+  // process (test programs run side by side and must not share one),
+  // emptied for every started program: each test starts from the defaults.
+  static const QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QDir(settings.path() + QStringLiteral("/Quorvella")).removeRecursively();
   platform::Application::SetTitle(QStringLiteral("Quorvella v0.8"));
   platform::Application::RegisterFonts();
   CreateStartupWindows();
