@@ -27,6 +27,7 @@
 % =====================================================================
 
 s(S, Palavras0, Palavras) :-
+    nb_setval(leituras_da_frase, []),      % ver palavra/4 (lexico.pl)
     (   Palavras == [],
         abre_so_pergunta(Palavras0),
         once(pergunta(_, Palavras0, []))
