@@ -73,7 +73,7 @@ sn_coordenado(Primeiro, c(Genero1, _, Pessoa1), Funcao,
 sn_coordenado(Primeiro, c(Genero1, _, Pessoa1), Funcao, SN, c(Genero, pl, Pessoa)) -->
     { Funcao \== adjunto,
       \+ adjetivo_que_seria_nome(Primeiro) },
-    conjuncao_adiante,
+    alguma_adiante([e, ou]),        % sem conjunção adiante, não há lista
     { abertura_do_membro(Primeiro, Abertura) },
     membros_da_lista(Funcao, Abertura, Meio, c(Genero1, _, Pessoa1),
                      c(Genero2, _, Pessoa2)),
@@ -93,21 +93,6 @@ membros_da_lista(Funcao, Abertura, [SN|Outros], c(Genero0, _, Pessoa0), Concorda
     (   { Outros = [], Concordancia = c(Genero, _, Pessoa) }
     ;   membros_da_lista(Funcao, Abertura, Outros, c(Genero, _, Pessoa),
                          Concordancia)
-    ).
-
-% Uma lista só se lê se um "e" ou um "ou" vem adiante nas palavras: sem
-% ele, cada SN seguinte seria tentado em vão. O fim da lista de palavras
-% pode estar por vir (uma frase ainda incompleta): então a conjunção
-% pode estar nele, e a lista não é descartada.
-conjuncao_adiante(Palavras, Palavras) :-
-    tem_conjuncao(Palavras).
-
-tem_conjuncao(Palavras) :-
-    var(Palavras), !.
-tem_conjuncao([Palavra|Palavras]) :-
-    (   memberchk(Palavra, [e, ou])
-    ->  true
-    ;   tem_conjuncao(Palavras)
     ).
 
 % Os SNs lado a lado numa lista abrem todos com determinante, ou nenhum:

@@ -393,6 +393,22 @@ leituras_da_frase(Forma, Leituras) :-
         nb_setval(leituras_da_frase, [Forma-Leituras|Lidas])
     ).
 
+% alguma_adiante(Formas): uma das formas vem adiante nas palavras, sem
+% consumi-las. Serve para não tentar em vão uma construção que precisa
+% de uma palavra que não está na frase (a conjunção de uma lista, o
+% "depois" de "um ano depois"). O fim da lista de palavras pode ainda
+% estar por vir (uma frase incompleta): então a forma pode estar nele.
+alguma_adiante(Formas, Palavras, Palavras) :-
+    alguma_em(Palavras, Formas).
+
+alguma_em(Palavras, _) :-
+    var(Palavras), !.
+alguma_em([Palavra|Palavras], Formas) :-
+    (   memberchk(Palavra, Formas)
+    ->  true
+    ;   alguma_em(Palavras, Formas)
+    ).
+
 % palpite(Forma, Lema, Categoria, Tracos): leituras prováveis de uma
 % palavra que nenhum dicionário conhece. Nos textos, quase todas são
 % nomes próprios e siglas (a consulta chega em minúsculas: "zanetti",

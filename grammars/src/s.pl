@@ -460,12 +460,19 @@ oracoes_coordenadas(Primeira, S) -->
     { ultima_palavra(Primeira, Ultima),
       \+ palavra(Ultima, _, v, _),
       \+ abre_oracao(Ultima) },
+    \+ \+ pronome_seguinte,
     oracao(Segunda, com_sujeito),
     { Segunda =.. [s, sn(pro(Pronome))|_],
       \+ interrogativa(Pronome),
       \+ pronome_atono(Pronome, _, _),
       \+ ( Segunda = s(_, SV), verbo_de_citacao(SV) ) },
     oracoes_coordenadas(s(Primeira, Segunda), S).
+
+% A segunda abre com o pronome (ou um quantificador ou numeral sem nome,
+% que são determinantes no léxico): sem ele, não vale tentá-la.
+pronome_seguinte -->
+    [Forma],
+    { once(( palavra(Forma, _, Categoria, _), memberchk(Categoria, [pro, det]) )) }.
 
 % ---------------------------------------------------------------------
 % Discurso relatado: a fala vem primeiro, e depois o verbo de dizer, com
