@@ -487,6 +487,7 @@ citacao(S, S) -->
     [].
 citacao(Fala, S) -->
     { fala_com_mais_de_uma_palavra(Fala) },
+    verbo_de_dizer_adiante,
     comeco_de_sv,
     sv(SV, Concordancia, com_sujeito),
     { verbo_de_citacao(SV) },
@@ -496,9 +497,24 @@ citacao(Fala, S) -->
       S =.. [s|Filhas] }.
 citacao(Fala, s(Fala, SN, SV)) -->
     { fala_com_mais_de_uma_palavra(Fala) },
+    verbo_de_dizer_adiante,
     sn(SN, Concordancia, sujeito),
     sv(SV, Concordancia, com_sujeito),
     { verbo_de_citacao(SV) }.
+
+% Sem um verbo de dizer adiante nas palavras, não há fala a fechar (o fim
+% das palavras, se ainda está por vir, pode trazê-lo).
+verbo_de_dizer_adiante(Palavras, Palavras) :-
+    verbo_de_dizer_em_alguma(Palavras).
+
+verbo_de_dizer_em_alguma(Palavras) :-
+    var(Palavras), !.
+verbo_de_dizer_em_alguma([Palavra|Palavras]) :-
+    (   palavra(Palavra, Lema, v, _),
+        verbo_de_dizer(Lema)
+    ->  true
+    ;   verbo_de_dizer_em_alguma(Palavras)
+    ).
 
 fala_com_mais_de_uma_palavra(Fala) :-
     folhas(Fala, [_, _|_]).
