@@ -109,7 +109,7 @@ bool PrologEngine::Start(const Limits& limits, void (*on_halt)(), std::string* p
 // Loads `module` from a stream: its UTF-8 source `bytes`, then with the
 // compiled form written to `compiled_path` unless that is empty; or, when
 // `compiled`, the compiled form itself.
-bool PrologEngine::LoadModule(const char* module, const std::string& bytes, bool compiled,
+bool PrologEngine::LoadModule(const char* module, std::string_view bytes, bool compiled,
                               const std::string& compiled_path) {
   fid_t frame = PL_open_foreign_frame();
   term_t stream_term = PL_new_term_ref();
@@ -316,6 +316,13 @@ std::string PrologEngine::Version() {
     version = TermText(args + 1);
   PL_discard_foreign_frame(frame);
   return version;
+}
+
+bool PrologEngine::LoadCompiledProlog(const std::string& cache_directory) {
+  if (!LoadModule("quorvella_prolog", std::string_view(kCompiledProlog, kCompiledPrologSize), true, {}))
+    return false;
+  library_cache_ = cache_directory;
+  return true;
 }
 
 void PrologEngine::PreloadLibraries(const std::string& cache_directory) {
