@@ -212,19 +212,13 @@ TEST_F(GrammarCache, UnsoundOrForeignEntriesAreRefusedAndReplaced) {
   EXPECT_TRUE(Bytes(entry_a) == sound_a) << "the other grammar's entry changed";
   EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
 
-  // go.exe's own Prolog, kept the same way: spoilt, it is loaded from its
-  // text and kept again.
-  std::vector<fs::path> support;
-  for (const fs::path& p : Compiled())
-    if (p.filename().string().rfind("suporte-", 0) == 0) support.push_back(p);
-  ASSERT_EQ(support.size(), 1u);
-  std::string bytes = Bytes(support[0]);
-  Overwrite(support[0], bytes.substr(0, bytes.size() - 1) + "!");
-  EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
-  const ino_t rebuilt = Inode(support[0]);
-  EXPECT_NE(rebuilt, 0u);
-  EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
-  EXPECT_EQ(Inode(support[0]), rebuilt) << "the replacement was not used";
+  // go.exe's own Prolog comes compiled inside the program, with the
+  // libraries it uses most: the cache keeps no entry for it nor for them.
+  for (const fs::path& p : Compiled()) {
+    const std::string name = p.filename().string();
+    EXPECT_NE(name.rfind("suporte-", 0), 0u) << name;
+    EXPECT_EQ(name.find("-lists-"), std::string::npos) << name;
+  }
 }
 
 // Each edit of a grammar keeps a new entry; the oldest written go, so the
