@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -240,6 +241,52 @@ TEST_F(GrammarCache, OnlyTheNewestEntriesAreKept) {
   EXPECT_EQ(ReadCompiledGrammar(Directory().string(), keys[1], &kept), CacheEntry::kFound);
   EXPECT_EQ(ReadCompiledGrammar(Directory().string(), keys.back(), &kept), CacheEntry::kFound);
   EXPECT_EQ(kept.form, "forma");
+}
+
+// What runs killed while writing left (zero-size files of the engine's,
+// the temporaries of entries), and the entries of the cache's earlier form
+// or of earlier texts of go.exe's own Prolog, go when a run next writes;
+// what a live run writes and the libraries' forms stay.
+TEST_F(GrammarCache, LeftoversOfDeadRunsAndEarlierEntriesGo) {
+  fs::create_directories(Directory());
+  fs::permissions(Directory(), fs::perms::owner_all, fs::perm_options::replace);
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const std::string dead = std::to_string(child), alive = std::to_string(::getppid());
+  const std::vector<std::string> stale = {
+      ".gram-20666d4fc32d84de-30.qlf." + dead,
+      ".biblioteca-90004-lists-24278-1674810981.qlf." + dead,
+      "..gramatica-" + dead + "-0.qlf." + dead,
+      ".gramatica-" + dead + "-0.qlf",
+      ".gramatica-" + dead + "-entrada-Ab12Cd",
+      "gram-20666d4fc32d84de-30.qlf",
+  };
+  const std::vector<std::string> kept = {
+      ".biblioteca-90004-lists-24278-1674810981.qlf." + alive,
+      ".gramatica-" + alive + "-0.qlf",
+      "biblioteca-90004-lists-24278-1674810981.qlf",
+  };
+  for (const auto& name : stale) Overwrite(Directory() / name, "");
+  for (const auto& name : kept) Overwrite(Directory() / name, "");
+  std::vector<std::string> supports;
+  for (int i = 0; i < 6; ++i) {
+    supports.push_back(CompiledSupportKey("versao", "texto " + std::to_string(i)));
+    ASSERT_EQ(StoreCompiledSupport(Directory().string(), supports.back(), CompiledGrammar{"forma", ""}), 0);
+    struct timespec when[2] = {{static_cast<time_t>(1000000 + i), 0}, {static_cast<time_t>(1000000 + i), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, CompiledSupportPath(Directory().string(), supports.back()).c_str(), when, 0), 0);
+  }
+
+  (void)CompiledGrammarScratch(Directory().string());
+  ASSERT_EQ(StoreCompiledGrammar(Directory().string(), CompiledGrammarKey("versao", "suporte", "gram.pl", "s --> []."),
+                                 CompiledGrammar{"forma", "[]"}),
+            0);
+  for (const auto& name : stale) EXPECT_FALSE(fs::exists(Directory() / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(Directory() / name)) << name;
+  for (std::size_t i = 0; i < supports.size(); ++i)
+    EXPECT_EQ(fs::exists(CompiledSupportPath(Directory().string(), supports[i])), i >= 2) << i;
+  EXPECT_EQ(Grammars().size(), 1u);
 }
 
 TEST_F(GrammarCache, EntryOfAnotherUserIsRefusedAndReplaced) {
