@@ -2,6 +2,7 @@
 
 #include <SWI-Prolog.h>
 #include <SWI-Stream.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -82,7 +83,21 @@ bool PrologEngine::Start(const Limits& limits, void (*on_halt)(), std::string* p
   static const char* argv[] = {QUORVELLA_SWIPL_EXECUTABLE, "-x", boot.c_str(), home.c_str(),
                                "-q", "--no-packs", "-f", "none", "-F", "none",
                                "--no-tty", stack.c_str(), nullptr};
-  if (!PL_initialise(static_cast<int>(std::size(argv)) - 1, const_cast<char**>(argv))) {
+  // While the installed boot file is the one the build copied, the engine
+  // starts from that copy in memory, which needs no inflating: the same
+  // code, so the same engine.
+  int argc = static_cast<int>(std::size(argv)) - 1;
+  char** args = const_cast<char**>(argv);
+  struct stat installed {};
+  if (::stat(boot.c_str(), &installed) == 0 &&
+      static_cast<unsigned long>(installed.st_size) == kBootSourceSize &&
+      installed.st_mtim.tv_sec == kBootSourceTime &&
+      PL_set_resource_db_mem(reinterpret_cast<const unsigned char*>(kBootCopy), kBootCopySize)) {
+    args[2] = args[0];  // "-x boot.prc" left out
+    args += 2;
+    argc -= 2;
+  }
+  if (!PL_initialise(argc, args)) {
     *problem = "não foi possível iniciar o SWI-Prolog";
     return false;
   }

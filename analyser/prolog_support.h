@@ -14,5 +14,12 @@ extern const char* const kLibrarySupport;
 // kCompiledPrologSize bytes of the engine's compiled form.
 extern const char* const kCompiledProlog;
 extern const unsigned long kCompiledPrologSize;
+// The engine's boot file as installed when go.exe was built, its member
+// stored uncompressed (descomprime_boot.pl), and the installed file's size
+// and modification time (seconds) then.
+extern const char* const kBootCopy;
+extern const unsigned long kBootCopySize;
+extern const unsigned long kBootSourceSize;
+extern const long kBootSourceTime;
 
 }  // namespace quorvella
