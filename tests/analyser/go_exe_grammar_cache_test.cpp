@@ -141,6 +141,41 @@ TEST_F(GrammarCache, KeptGrammarAnswersAsItsSourceAndIsUsedOnTheNextRun) {
   EXPECT_EQ(Grammars().size(), 3u);
 }
 
+// go.exe's own Prolog and the libraries it uses most come compiled inside
+// the program; loaded from their texts instead (--sem-cache, which also
+// consults the grammar from source), every answer is the same: parses,
+// the "more than 20" line, a failing and an unknown word, a bound met, a
+// refused grammar, a syntax error, warnings.
+TEST_F(GrammarCache, BuiltInPrologAnswersAsItsText) {
+  struct Case {
+    std::vector<std::string> grammar;
+    std::vector<std::string> words;
+  };
+  const std::vector<Case> cases = {
+      {kGrammar, {"um"}},
+      {kGrammar, {"dois", "um"}},
+      {kGrammar, {"um", "tres"}},
+      {{"s(s(X)) --> [a], {between(1, 30, X)}."}, {"a"}},
+      {{"s(x) --> [a], {l(0)}.", "l(N) :- M is N + 1, l(M)."}, {"a"}},
+      {{"s(s(X)) --> [X], {shell(ls)}."}, {"a"}},
+      {{"s(s(X)) --> [X."}, {"a"}},
+      {{"s(s(X)) --> [X], {member(Y, [a])}.", "s(t) --> [b]."}, {"c"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.grammar[0] + " / " + c.words[0]);
+    GoWorkDir dir;
+    dir.WriteGrammar(c.grammar);
+    dir.WriteQuery(c.words);
+    const GoResult from_texts = dir.Wait(dir.Start(GO_EXE_PATH, 0, "--sem-cache"));
+    EXPECT_FALSE(from_texts.answer.empty());
+    for (int run = 0; run < 2; ++run) {  // the second from a kept entry, if any
+      const GoResult built_in = dir.Run();
+      EXPECT_EQ(built_in.exit_code, from_texts.exit_code);
+      EXPECT_EQ(built_in.answer, from_texts.answer);
+    }
+  }
+}
+
 TEST_F(GrammarCache, UnsoundOrForeignEntriesAreRefusedAndReplaced) {
   GoWorkDir a, b;
   a.WriteGrammar(kGrammar);
