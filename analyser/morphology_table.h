@@ -1,7 +1,8 @@
 #pragma once
 // A precomputed table word -> readings, made at build time by running a word
-// list through LookUpWord, so that a run needs the analyser's transducer only
-// for words outside the list. The file is mapped into memory and searched in
+// list and every form the transducer can analyse through LookUpWord, so
+// that a run needs the analyser's transducer only when the table is
+// missing, stale, or was made without those forms. The file is mapped into memory and searched in
 // place; it names the transducer it was made from (size and modification
 // time), and a table that does not match the installed transducer is ignored.
 #include <cstdint>
