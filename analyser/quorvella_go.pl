@@ -391,6 +391,14 @@ descricao(goal_failed(directive, _:G), _, T) :- !,
 descricao(singletons(_, Nomes), _, T) :- !,
     atomic_list_concat(Nomes, ' ', N),
     format(string(T), "variável que aparece uma só vez: ~w", [N]).
+descricao(compiler_warnings(_, Avisos), Linhas, T) :- !,
+    (   member(_-[_, Opcoes], Linhas), is_list(Opcoes),
+        memberchk(variable_names(Nomes), Opcoes)
+    ->  true
+    ;   Nomes = []
+    ),
+    findall(D, ( member(A, Avisos), aviso_do_compilador(A, Nomes, D) ), Ds),
+    atomic_list_concat(Ds, '; ', T).
 descricao(discontiguous(PI, _), _, T) :- !,
     format(string(T), "as cláusulas de ~q não estão juntas", [PI]).
 descricao(quorvella_arvore_ciclica, _, T) :- !,
@@ -445,6 +453,36 @@ sintaxe(undefined_char_escape(C), D) :- !,
     format(string(D), "sequência de escape desconhecida ~w", [C]).
 sintaxe(E, D) :-
     format(string(D), "~w", [E]).
+
+% The tests the compiler finds always true or always false, with the
+% clause's variable names (Nomes, Name = Var); a variable without a name
+% shows as _.
+aviso_do_compilador(Aviso, Nomes, T) :-
+    copy_term(Aviso-Nomes, Copia-NomesDaCopia),
+    nomeia(NomesDaCopia),
+    term_variables(Copia, Anonimas),
+    maplist(=('$VAR'('_')), Anonimas),
+    (   teste_constante(Aviso, Copia, Teste, Valor)
+    ->  format(string(T), "o teste ~W é sempre ~w",
+               [Teste, [numbervars(true), quoted(true)], Valor])
+    ;   format(string(T), "aviso do compilador: ~W",
+               [Copia, [numbervars(true), quoted(true)]])
+    ).
+
+nomeia([]).
+nomeia([Nome = Var|Nomes]) :-
+    ignore(Var = '$VAR'(Nome)),
+    nomeia(Nomes).
+
+% teste_constante(+Aviso, +Escrito, -Teste, -Valor): Aviso as the compiler
+% gave it (its variables tell whether the two sides are the same), Escrito
+% the same with the names to write.
+teste_constante(eq_vv(A, B), eq_vv(EA, EB), EA == EB, V) :-
+    (   A == B -> V = verdadeiro ; V = falso ).
+teste_constante(eq_singleton(_, _), eq_singleton(EA, EB), EA == EB, falso).
+teste_constante(neq_vv(A, B), neq_vv(EA, EB), EA \== EB, V) :-
+    (   A \== B -> V = verdadeiro ; V = falso ).
+teste_constante(neq_singleton(_, _), neq_singleton(EA, EB), EA \== EB, verdadeiro).
 
 % problema(-Erro, -Linha, -Texto): the recorded problems in their order.
 problema_registrado(Erro, Linha, Texto) :-

@@ -146,5 +146,28 @@ TEST(GoExeAnswer, ReportsGrammarWarningsOnlyWithoutParse) {
                   "Aviso na gram\xE1tica gram.pl na linha 1: vari\xE1vel que aparece uma s\xF3 vez: X."});
 }
 
+// The compiler's warnings about a test that can never change, in words and
+// with the clause's own variable names (the raw term held memory addresses).
+TEST(GoExeAnswer, DescribesTestsThatAreAlwaysTrueOrFalse) {
+  struct Case {
+    std::string clause;
+    std::string warning;
+  };
+  const std::vector<Case> cases = {
+      {"t(X) :- X == Y, Y = 1.", "o teste X==Y \xE9 sempre falso."},
+      {"t :- A \\== B, A = 1, B = 2.", "o teste A\\==B \xE9 sempre verdadeiro."},
+      {"t(X) :- X == _.", "o teste X==_ \xE9 sempre falso."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clause);
+    GoWorkDir dir;
+    GoResult r = RunWith(dir, {"s(s(a)) --> [a].", c.clause}, {"b"});
+    EXPECT_EQ(r.exit_code, 1);
+    ExpectMessages(r, {"Nenhuma an\xE1lise encontrada para a frase.",
+                       "Todas as tentativas falham na palavra \"b\" (palavra 1 de 1).",
+                       "Aviso na gram\xE1tica gram.pl na linha 2: " + c.warning});
+  }
+}
+
 }  // namespace
 }  // namespace quorvella::testing
