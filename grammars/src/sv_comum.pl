@@ -53,6 +53,15 @@ auxiliar(Lema, inf) :-
                      preferir, adorar, odiar, esperar, parecer, voltar,
                      resolver, decidir, prometer, aceitar, evitar, planejar,
                      procurar, merecer, ousar]).
+% Verbos que regem um infinitivo sem preposição, frequentes no texto de
+% jornal, também lado a lado com ele: "a lei permite reduzir os
+% impostos", "disse ter visto o acidente", "mandou prender os suspeitos".
+auxiliar(Lema, inf) :-
+    memberchk(Lema, [permitir, visar, buscar, dizer, afirmar, garantir,
+                     negar, admitir, alegar, declarar, reconhecer,
+                     confessar, jurar, julgar, imaginar, acreditar,
+                     necessitar, ameaçar, temer, mandar, lamentar,
+                     almejar, objetivar, sonhar]).
 auxiliar(Lema, ger) :-
     memberchk(Lema, [estar, andar, continuar, ficar, ir, vir, seguir, viver]).
 auxiliar(Lema, pp) :-
@@ -207,17 +216,23 @@ verbo_de_completiva(Lema, indicativo) :-
                      observar, assegurar, demonstrar, provar, indicar,
                      verificar, confirmar, denunciar, prever, repetir,
                      insistir, escrever,
-                     ler, aprender, decidir, defender]).
+                     ler, aprender, decidir, avaliar, frisar,
+                     salientar, enfatizar, sublinhar, sustentar, reiterar,
+                     advertir, alertar, apontar, divulgar, noticiar,
+                     relatar, registrar, esclarecer, adiantar, ponderar,
+                     julgar, sinalizar, deduzir, concordar, projetar,
+                     reclamar, contestar, rebater, desmentir]).
 verbo_de_completiva(Lema, subjuntivo) :-
     memberchk(Lema, [querer, pedir, exigir, desejar, preferir, mandar,
                      permitir, proibir, sugerir, recomendar, aconselhar,
                      ordenar, impedir, evitar, duvidar, lamentar, temer,
                      precisar, negar, pretender, implorar, solicitar,
-                     determinar, aceitar]).
+                     determinar, aceitar, propor, cobrar, reivindicar,
+                     autorizar, aguardar]).
 verbo_de_completiva(Lema, os_dois) :-
     memberchk(Lema, [acreditar, esperar, imaginar, suspeitar, supor,
                      admitir, crer, desconfiar, considerar, calcular,
-                     estimar]).
+                     estimar, defender]).
 
 % ---------------------------------------------------------------------
 % Depois do verbo: depois_do_verbo(Papel, Genero, Numero, Complementos,
@@ -253,6 +268,20 @@ complementos_do_verbo(pleno(Lema), _, _, [Pergunta], []) -->
 complementos_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao], []) -->
     [que],
     oracao(Oracao, _).
+% "ser" com um infinitivo ou uma oração com "que" por predicativo: "o
+% objetivo é reduzir os custos", "o problema é que ninguém sabe". As
+% formas de ser que também são de ir ("foi", "fosse") não levam o
+% infinitivo ("foi comprar pão" é o verbo ir); um infinitivo sozinho que
+% também é nome ("é jantar") é o SN. Os adjuntos do fim ficam com o
+% infinitivo ou com a oração.
+complementos_do_verbo(copula(ser, Tempo), _, _, [Complemento], []) -->
+    { predicativo_preposicional(ser, Tempo) },
+    sv_infinitivo(SV),
+    { \+ ( SV = sv(v(Forma)), palavra(Forma, _, n, _) ),
+      predicativo_na_estrutura(ser, SV, [], Complemento) }.
+complementos_do_verbo(copula(ser, _), _, _, [conj(que), Oracao], []) -->
+    [que],
+    oracao(Oracao, _).
 complementos_do_verbo(pleno(Lema), Genero, Numero, Complementos, Adjuntos) -->
     depois_do_verbo_pleno(Lema, Genero, Numero, Complementos, Adjuntos).
 complementos_do_verbo(copula(Lema, Tempo), Genero, Numero, [Complemento], Adjuntos) -->
@@ -271,7 +300,8 @@ complementos_do_verbo(copula(Lema, Tempo), Genero, Numero, [Complemento], Adjunt
 % continuaram": "eles" é o sujeito da outra oração); depois de um SN de
 % tempo, não um adjetivo ("tocou a noite toda"). Os advérbios de grau
 % ("tem muito dinheiro") e os de foco ("viu só o fim") ficam com o SN
-% que vem depois; a lacuna de uma pergunta ("onde fica a farmácia") é o
+% que vem depois; depois de "ser", um adjunto antes de "que" é o realce
+% da clivagem ("foi ontem que ela chegou", s.pl); a lacuna de uma pergunta ("onde fica a farmácia") é o
 % adjunto do fim, não vem aqui.
 % ---------------------------------------------------------------------
 
@@ -289,6 +319,7 @@ adverbio_intercalado(SN) -->
     sn(SN, _, adjunto).
 
 complemento_depois_do_intercalado(Papel, Intercalado, [Complemento|_]) :-
+    \+ ( Papel = copula(ser, _), Complemento == conj(que) ),
     sintagma_do_complemento(Complemento, Primeiro),
     \+ ( Papel = pleno(_), functor(Primeiro, sp, _) ),
     \+ Primeiro = sn(pro(_)),
@@ -301,11 +332,16 @@ sintagma_do_complemento(Sintagma, Sintagma).
 
 % Um nome sozinho como objeto não é:
 %   - uma forma que também é infinitivo, depois de um verbo que rege
-%     infinitivo ("quero jantar");
+%     infinitivo ("quero jantar"), nem quando abre o SN sem determinante
+%     ("teme ser condenado" não tem o nome "ser");
 %   - uma forma que também é adjetivo, depois de um verbo que pode ser de
 %     ligação ("ficou doente": o predicativo).
 nome_mal_lido(Lema, SN) :-
-    nome_sozinho(SN, Forma),
+    SN =.. [sn, Primeira|_],
+    (   Primeira = n(Forma)
+    ->  true
+    ;   nome_sozinho(SN, Forma)
+    ),
     auxiliar(Lema, inf),
     palavra(Forma, _, v, t(_, _, _, inf)).
 nome_mal_lido(Lema, SN) :-
