@@ -93,6 +93,7 @@ oracao_de(Serie, S, Presenca) -->
     { \+ adverbio_do_sv(Sujeito, Inicio) },
     \+ distancia_depois_do_sujeito(Sujeito),
     { Pede \== com_sujeito -> true ; Presenca0 == com_sujeito },
+    conectivo_depois_do_sujeito(Sujeito, Conectivo),
     { modo_da_oracao(Presenca, Inicio, Presenca0, PresencaDoSV),
       concordancia_do_verbo(Sujeito, Concordancia, ConcordanciaDoSV, Condicao) },
     sv_da_oracao(Serie, SV, ConcordanciaDoSV, PresencaDoSV),
@@ -100,7 +101,7 @@ oracao_de(Serie, S, Presenca) -->
       \+ tempo_depois_da_relativa(Sujeito, SV),
       ultima_palavra(SV, Ultima) },
     adjuntos_finais(Ultima, Fim),
-    { append([Inicio, Sujeito, [SV], Fim], Filhas),
+    { append([Inicio, Sujeito, Conectivo, [SV], Fim], Filhas),
       S =.. [s|Filhas] }.
 
 % O sujeito depois do SV, com um verbo que não tem objeto direto ou um
@@ -171,6 +172,15 @@ oracao_de(_, S, Presenca) -->
     adjuntos_finais(Ultima, Fim),
     { append([Inicio, [Verbos, SN], Predicativo, Fim], Filhas),
       S =.. [s|Filhas] }.
+
+% Entre o sujeito e o verbo, um conectivo: "o governo porém vai cortar
+% gastos" -> s,[sn,[...] conj,[porém] sv,[...]].
+conectivo_depois_do_sujeito([], []) -->
+    [].
+conectivo_depois_do_sujeito([_], []) -->
+    [].
+conectivo_depois_do_sujeito([_], [Conectivo]) -->
+    conectivo(Conectivo).
 
 % O verbo concorda com o sujeito, ou vai ao plural com um sujeito no
 % singular em dois casos: "ser" com um predicativo no plural ("o
@@ -447,7 +457,7 @@ se_entre_verbos(Anterior) -->
 oracoes_coordenadas(S, S) -->
     [].
 oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), Segunda)) -->
-    conjuncao(Conjuncao, [e, ou, mas]),
+    conjuncao(Conjuncao, [e, ou, mas, porém, contudo, todavia, portanto]),
     oracao(Segunda, com_sujeito).
 % Duas orações lado a lado, sem conjunção, quando a segunda abre com um
 % pronome sujeito e a primeira não acaba num verbo, que o teria por
@@ -618,13 +628,52 @@ adjunto_inicial([SADV]) -->
       \+ ( adverbio_sozinho(SADV, Foco), foco(Foco) ) }.
 adjunto_inicial([SP]) -->
     \+ [a],
-    sp(SP, _).
+    \+ [no, entanto],
+    sp(SP, _),
+    { \+ ( SP = sp(_, SN), ser_lido_como_nome(SN) ) }.
 adjunto_inicial([Oracao]) -->
     oracao_adverbial(Oracao, inicio).
 adjunto_inicial([SN]) -->
     sn_de_tempo_inicial(SN).
 adjunto_inicial([SADV]) -->
     sadv_de_distancia(SADV).
+% Um advérbio de tempo ou de lugar com o seu SP de "de", lado a lado como
+% depois do verbo: "depois do jogo o técnico falou", "antes de sair ele
+% fechou a porta", "além disso o governo vai cortar gastos" ->
+% s,[sadv,[adv,[além]] sp,[p,[de] sn,[pro,[isso]]] sn,[...] sv,[...]].
+adjunto_inicial([SADV, SP]) -->
+    sadv(SADV),
+    { adverbio_sozinho(SADV, Forma),
+      adverbio_com_sp_de(Forma) },
+    sp(SP, de),
+    { \+ ( SP = sp(_, SN), infinitivo_lido_como_nome(SN) ) }.
+% "ao" com um infinitivo (oracoes_adverbiais.pl): "ao chegar em casa ela
+% dormiu".
+adjunto_inicial([SP]) -->
+    ao_infinitivo(SP).
+% Uma conjunção que liga a oração à anterior sem a coordenar ("porém",
+% "contudo", "no entanto"): "porém o governo vai cortar gastos" ->
+% s,[conj,[porém] sn,[...] sv,[...]].
+adjunto_inicial([Conectivo]) -->
+    conectivo(Conectivo).
+
+adverbio_com_sp_de(Forma) :-
+    memberchk(Forma, [depois, antes, além, perto, longe, dentro, fora, acima,
+                      abaixo, diante, atrás]).
+
+% Os conectivos: "porém", "contudo", "todavia", "portanto", "entretanto"
+% e "no entanto", com o rótulo das conjunções; um que também é advérbio
+% ("entretanto") tem aqui, como no começo da oração, a árvore do
+% advérbio.
+conectivo(Arvore) -->
+    [Forma],
+    { memberchk(Forma, [porém, contudo, todavia, portanto, entretanto]),
+      (   palavra(Forma, _, adv, _)
+      ->  Arvore = sadv(adv(Forma))
+      ;   Arvore = conj(Forma)
+      ) }.
+conectivo(conj('no entanto')) -->
+    [no, entanto].
 
 determinante_seguinte -->
     [Forma],

@@ -349,6 +349,24 @@ nome_mal_lido(Lema, SN) :-
     copula(Lema),
     palavra(Forma, _, adj, _).
 
+% "ser" e "estar" seguidos de um particípio são o verbo, não o nome: "ao
+% ser vaiado", "por ser eleito" (mas "o ser humano" é o nome).
+ser_lido_como_nome(SN) :-
+    SN =.. [sn|Filhas],
+    (   Filhas = [det(_), n(Forma), SADJ|_]
+    ;   Filhas = [n(Forma), SADJ|_]
+    ),
+    memberchk(Forma, [ser, estar]),
+    nucleo_do_sintagma(SADJ, adj(Adjetivo)),
+    palavra(Adjetivo, _, v, t(_, _, _, pp)), !.
+
+% Um termo de preposição sem determinante que abre com uma forma que
+% também é infinitivo é o infinitivo: "antes de jantar", "além de ser
+% caro".
+infinitivo_lido_como_nome(SN) :-
+    SN =.. [sn, n(Forma)|_],
+    palavra(Forma, _, v, t(_, _, _, inf)), !.
+
 % Um SN que é só um nome: sn(n(água)), ou sn(n_bar(n(água))) numa
 % variante com níveis intermediários.
 nome_sozinho(Sintagma, Forma) :-
@@ -452,7 +470,8 @@ adjuntos(Anterior, [SP|Adjuntos]) -->
     { (   Preposicao == de
       ->  \+ memberchk(Anterior, [sn, sp])
       ;   true
-      ) },
+      ),
+      \+ ( SP = sp(_, SN), ser_lido_como_nome(SN) ) },
     adjuntos(sp, Adjuntos).
 adjuntos(Anterior, [SADV|Adjuntos]) -->
     sadv(SADV),
@@ -466,6 +485,9 @@ adjuntos(Anterior, [SADV|Adjuntos]) -->
 adjuntos(_, [SN|Adjuntos]) -->
     sn(SN, _, adjunto),
     adjuntos(sn, Adjuntos).
+adjuntos(_, [SP|Adjuntos]) -->
+    ao_infinitivo(SP),
+    adjuntos(sp, Adjuntos).
 adjuntos(_, [sv(v(Forma), SN)|Adjuntos]) -->
     [Forma],
     { once(( palavra(Forma, haver, v, t(_, sg, 3, Tempo)),
