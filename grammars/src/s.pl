@@ -615,6 +615,30 @@ abertura([SV], c(Genero, Numero, _), livre) -->
     adjuntos(verbo, Adjuntos),
     { SV =.. [sv, v(Forma)|Adjuntos] }.
 
+% O particípio depois de uma conjunção, que concorda com o sujeito da
+% principal: "mesmo criticado ele defende a sua posição", "se aprovada a
+% lei entra em vigor", "quando questionado o ministro não respondeu" ->
+% s,[oracao_adverbial,[conj,[quando] sv,[v,[questionado]]] sn,[...] sv,[...]].
+abertura([oracao_adverbial(Conjuncao, SV)], c(Genero, Numero, _), livre) -->
+    conjuncao_do_participio(Conjuncao),
+    participio(Forma, _, Genero, Numero),
+    adjuntos(verbo, Adjuntos),
+    { SV =.. [sv, v(Forma)|Adjuntos] }.
+
+% "uma vez" com um particípio é a conjunção, não um SN de tempo.
+uma_vez_com_participio -->
+    [uma, vez, Forma],
+    { palavra(Forma, _, v, t(_, _, _, pp)) }.
+
+conjuncao_do_participio(conj(Forma)) -->
+    [Forma],
+    { memberchk(Forma, [quando, se, embora, mesmo, caso, enquanto]) }.
+conjuncao_do_participio(conj(Conjuncao)) -->
+    [Primeira, Segunda],
+    { memberchk(Primeira-Segunda, [uma-vez, assim-que, logo-que, ainda-que,
+                                   depois-de]),
+      atomic_list_concat([Primeira, Segunda], ' ', Conjuncao) }.
+
 participio(Forma, Lema, Genero, Numero) -->
     verbo(Forma, Lema, t(Genero, Numero, _, pp)),
     { \+ copula(Lema) }.
@@ -634,6 +658,7 @@ adjunto_inicial([SP]) -->
 adjunto_inicial([Oracao]) -->
     oracao_adverbial(Oracao, inicio).
 adjunto_inicial([SN]) -->
+    \+ uma_vez_com_participio,
     sn_de_tempo_inicial(SN).
 adjunto_inicial([SADV]) -->
     sadv_de_distancia(SADV).
