@@ -157,6 +157,38 @@ oracao_de(_, s(sv(vl(Forma), Realce), conj(que), Oracao), Presenca) -->
     [que],
     oracao(Oracao, _).
 
+% A clivagem do sujeito, um pronome pessoal: "foi ele que saiu",
+% "fomos nós que pagamos" -> s,[sv,[vl,[fomos] sn,[pro,[nós]]] conj,[que]
+% s,[sv,[v,[pagamos]]]]; "ser" e o verbo da oração concordam com ele.
+% (Com um nome, "foi o técnico que saiu" é o predicativo com a relativa.)
+oracao_de(_, s(sv(vl(Forma), sn(pro(Pronome))), conj(que), s(SV)), Presenca) -->
+    verbo(Forma, ser, t(_, Numero, Pessoa, Tempo)),
+    { memberchk(Tempo, [pri, pii, ifi]),
+      (   nonvar(Presenca), Presenca = tempos(_, Tempos)
+      ->  memberchk(Tempo, Tempos)
+      ;   true
+      ) },
+    [Pronome],
+    { palavra(Pronome, _, pro, t(Genero, Numero, Pessoa, reto)) },
+    [que],
+    sv(SV, c(Genero, Numero, Pessoa), sem_sujeito).
+
+% O tempo passado com "faz" ou "há" à frente: "faz dois anos que ele
+% saiu" -> s,[sv,[v,[faz] sn,[det,[dois] n,[anos]]] conj,[que] s,[...]].
+oracao_de(_, s(sv(v(Forma), SN), conj(que), Oracao), Presenca) -->
+    [Forma],
+    { once(( palavra(Forma, Lema, v, t(_, sg, 3, Tempo)),
+             memberchk(Lema, [fazer, haver]),
+             memberchk(Tempo, [pri, pii]) )),
+      (   nonvar(Presenca), Presenca = tempos(_, Tempos)
+      ->  memberchk(Tempo, Tempos)
+      ;   true
+      ) },
+    sn_simples(SN, _, objeto),
+    { duracao(SN) },
+    [que],
+    oracao(Oracao, _).
+
 % Entre estar, ficar ou andar e o predicativo: "está tudo na mesa",
 % "estava a casa vazia". Os verbos e o predicativo são lidos juntos como
 % um SV, sem o sujeito; na árvore, o SV tem só os verbos, e o
