@@ -59,6 +59,14 @@ s_declarativa(S) -->
     oracoes_coordenadas(Primeira, Oracoes),
     { Oracoes =.. [s|Filhas],
       S =.. [s, conj(Conjuncao)|Filhas] }.
+% Duas orações com "ou ... ou": "ou o governo corta gastos ou a inflação
+% volta" -> s,[conj,[ou] s,[...] conj,[ou] s,[...]]; a segunda pode ter o
+% sujeito da primeira ("ou ele paga ou vai preso").
+s_declarativa(s(conj(ou), Primeira, conj(ou), Segunda)) -->
+    [ou],
+    oracao(Primeira, com_sujeito),
+    [ou],
+    oracao(Segunda, _).
 s_declarativa(S) -->
     vocativo(Vocativo),
     adjunto_inicial(Inicio),
@@ -491,6 +499,20 @@ oracoes_coordenadas(S, S) -->
 oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), Segunda)) -->
     conjuncao(Conjuncao, [e, ou, mas, porém, contudo, todavia, portanto]),
     oracao(Segunda, com_sujeito).
+% A segunda oração sem o verbo, que é o da primeira: o sujeito e um
+% complemento, um SN ou um SP, como os que seguem o verbo da primeira
+% ("ele comprou o carro e ela a casa" -> s,[s,[...] conj,[e] s,[sn,[pro,[ela]]
+% sn,[det,[a] n,[casa]]]]), ou "não" ("ele gosta de futebol mas ela não").
+oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), s(SN, Resto))) -->
+    { Primeira = s(_, SV),
+      SV =.. [sv|Filhas],
+      last(Filhas, Ultima),
+      functor(Ultima, Rotulo, _) },
+    conjuncao(Conjuncao, [e, mas]),
+    sn(SN, _, sujeito),
+    { \+ nome_comum_sem_determinante(SN) },
+    sem_o_verbo(Rotulo, Resto).
+
 % Duas orações lado a lado, sem conjunção, quando a segunda abre com um
 % pronome sujeito e a primeira não acaba num verbo, que o teria por
 % objeto, nem numa palavra que abre uma oração; com um verbo de dizer
@@ -507,6 +529,15 @@ oracoes_coordenadas(Primeira, S) -->
       \+ pronome_atono(Pronome, _, _),
       \+ ( Segunda = s(_, SV), verbo_de_citacao(SV) ) },
     oracoes_coordenadas(s(Primeira, Segunda), S).
+
+sem_o_verbo(sn, SN) -->
+    sn(SN, _, objeto),
+    { SN =.. [sn, Primeira|_],
+      functor(Primeira, det, _) }.
+sem_o_verbo(sp, SP) -->
+    sp(SP, _).
+sem_o_verbo(_, sadv(adv(não))) -->
+    [não].
 
 % ---------------------------------------------------------------------
 % Discurso relatado: a fala vem primeiro, e depois o verbo de dizer, com
