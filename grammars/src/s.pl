@@ -122,7 +122,8 @@ oracao_de(_, S, Presenca) -->
     adjunto_inicial(Inicio),
     { modo_da_oracao(Presenca, Inicio, com_sujeito, PresencaDoSV) },
     sv(SV, Concordancia, PresencaDoSV),
-    { sujeito_depois_possivel(SV, Verbo) },
+    { sujeito_depois_possivel(SV, Verbo0),
+      verbo_da_passiva(SV, Verbo0, Verbo) },
     sujeito_depois_do_sv(Verbo, SN, Concordancia),
     adjuntos(sn, Adjuntos),
     { append([[SN], Adjuntos], Depois),
@@ -331,7 +332,9 @@ sujeito_depois_do_sv(Verbo, SN, Concordancia, S0, S) :-
     sn(SN, Concordancia, sujeito, S0, S),
     \+ ( SN = sn(pro(Forma)), interrogativa(Forma) ),
     \+ ( nome_comum_sem_determinante(SN),
-          \+ ( Verbo = v(_), Concordancia = c(_, pl, _) ) ),
+          \+ ( functor(Verbo, Rotulo, _),
+               memberchk(Rotulo, [v, passiva]),
+               Concordancia = c(_, pl, _) ) ),
     \+ sp_de_outra_preposicao_no_nome(SN),
     \+ phrase(sn(_, _, adjunto), S0, S).
 
@@ -343,6 +346,18 @@ sp_de_outra_preposicao_no_nome(SN) :-
     (   Filha = sp(p(Preposicao), _), Preposicao \== de
     ;   functor(Filha, n_bar, _), sp_de_outra_preposicao_no_nome(Filha)
     ), !.
+
+% Um verbo de ligação cujo predicativo é só um particípio é uma passiva,
+% passiva(Forma): como depois de um verbo sem objeto, o sujeito pode ser
+% um nome no plural sem determinante ("foram encontrados indícios de
+% fraude", "estão previstas obras").
+verbo_da_passiva(SV, vl(Forma), passiva(Forma)) :-
+    SV =.. [sv|Filhas],
+    last(Filhas, Ultima),
+    sintagma_do_complemento(Ultima, SADJ),
+    adjetivo_sozinho(SADJ, Adjetivo),
+    palavra(Adjetivo, _, v, t(_, _, _, pp)), !.
+verbo_da_passiva(_, Verbo, Verbo).
 
 nome_comum_sem_determinante(SN) :-
     SN =.. [sn, n(Nome)|Resto],
