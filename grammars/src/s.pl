@@ -488,7 +488,17 @@ oracao_adverbial_final(_, []) -->
     [].
 oracao_adverbial_final(Anterior, [Oracao]) -->
     \+ se_entre_verbos(Anterior),
+    \+ se_de_pergunta(Anterior),
     oracao_adverbial(Oracao, fim).
+
+% Logo depois de um verbo de saber ou de perguntar, "se" abre a pergunta
+% indireta, que é o complemento dele, não uma condição: "ele não sabe se
+% vai ficar".
+se_de_pergunta(Anterior) -->
+    [se],
+    { atom(Anterior),
+      palavra(Anterior, Lema, v, _),
+      verbo_de_pergunta_com_se(Lema) }.
 
 % Entre um auxiliar e um verbo na forma que ele rege, "se" é o pronome,
 % não a conjunção: "ela vai se casar", "ele tinha se machucado".

@@ -192,6 +192,31 @@ oracao_completiva(Lema, Oracao) -->
     { verbo_de_completiva(Lema, Modo) },
     [que],
     oracao_no_modo(Modo, Oracao).
+% "que sim", "que não" em lugar da oração: "ele disse que não", "acho
+% que sim" -> sv,[v,[acho] conj,[que] sadv,[adv,[sim]]]. Um verbo logo
+% depois é o da oração ("disse que não vai").
+oracao_completiva(Lema, sadv(adv(Forma))) -->
+    { verbo_de_completiva(Lema, Modo),
+      Modo \== subjuntivo },
+    [que, Forma],
+    { memberchk(Forma, [sim, não]) },
+    sem_verbo_depois.
+
+sem_verbo_depois(S, S) :-
+    (   S = [Forma|_]
+    ->  \+ palavra(Forma, _, v, _),
+        \+ pronome_atono(Forma, _, _),
+        \+ enclise(Forma, _, _)
+    ;   true
+    ).
+
+% Os verbos que têm por complemento uma pergunta com "se".
+verbo_de_pergunta_com_se(Lema) :-
+    memberchk(Lema, [saber, perguntar, verificar, decidir, avaliar, discutir,
+                     indagar, questionar, investigar, ver, descobrir, definir,
+                     analisar, estudar, dizer, informar, confirmar, explicar,
+                     esclarecer, revelar, entender, ignorar, averiguar,
+                     conferir, examinar, prever, adiantar, responder]).
 
 oracao_no_modo(indicativo, Oracao) -->
     oracao(Oracao, _).
@@ -265,6 +290,25 @@ complementos_do_verbo(pleno(Lema), _, _, [conj(que), Oracao], Adjuntos) -->
     adjuntos(sp, Adjuntos).
 complementos_do_verbo(pleno(Lema), _, _, [Pergunta], []) -->
     pergunta_indireta(Lema, Pergunta).
+% A pergunta indireta com "se": "ele não sabe se vai ficar" ->
+% sv,[adv,[não] v,[sabe] conj,[se] s,[sv,[v,[vai] v,[ficar]]]].
+complementos_do_verbo(pleno(Lema), _, _, [conj(se), Oracao], []) -->
+    { verbo_de_pergunta_com_se(Lema) },
+    [se],
+    oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni, inf])).
+% "fazer com que" e o subjuntivo: "isso faz com que os preços subam" ->
+% sv,[v,[faz] sp,[p,[com] conj,[que] s,[...]]].
+complementos_do_verbo(pleno(fazer), _, _, [sp(p(com), conj(que), Oracao)], Adjuntos) -->
+    [com, que],
+    oracao(Oracao, tempos(_, [prs, pis])),
+    adjuntos(sp, Adjuntos).
+% "ser de que": "a expectativa é de que a inflação caia" ->
+% sv,[vl,[é] sp,[p,[de] conj,[que] s,[...]]].
+complementos_do_verbo(copula(ser, _), _, _, [Complemento], []) -->
+    [de, que],
+    oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni, prs, pis])),
+    { predicativo_na_estrutura(ser, sp(p(de), conj(que), Oracao), [],
+                               Complemento) }.
 complementos_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao], []) -->
     [que],
     oracao(Oracao, _).
