@@ -128,3 +128,17 @@ ultima_palavra(Arvore, Palavra) :-
     Arvore =.. [_|Filhas],
     last(Filhas, Ultima),
     ultima_palavra(Ultima, Palavra).
+
+% ---------------------------------------------------------------------
+% "ao" com um infinitivo diz quando: o artigo da contração fica com o
+% infinitivo, que ele substantiva, como numa contração com um nome.
+%
+%   "ao chegar em casa" -> sp,[p,[a] sn,[det,[o] sv,[v,[chegar] sp,[...]]]]
+%
+% Um infinitivo sozinho que também é nome é o nome ("ao jantar").
+% ---------------------------------------------------------------------
+
+ao_infinitivo(sp(p(a), sn(det(o), SV))) -->
+    [ao],
+    sv_infinitivo(SV),
+    { \+ ( SV = sv(v(Forma)), palavra(Forma, _, n, _) ) }.

@@ -60,6 +60,14 @@ s_declarativa(S) -->
     oracoes_coordenadas(Primeira, Oracoes),
     { Oracoes =.. [s|Filhas],
       S =.. [s, conj(Conjuncao)|Filhas] }.
+% Duas orações com "ou ... ou": "ou o governo corta gastos ou a inflação
+% volta" -> s,[conj,[ou] s,[...] conj,[ou] s,[...]]; a segunda pode ter o
+% sujeito da primeira ("ou ele paga ou vai preso").
+s_declarativa(s(conj(ou), Primeira, conj(ou), Segunda)) -->
+    [ou],
+    oracao(Primeira, com_sujeito),
+    [ou],
+    oracao(Segunda, _).
 s_declarativa(S) -->
     vocativo(Vocativo),
     adjunto_inicial(Inicio),
@@ -94,6 +102,7 @@ oracao_de(Serie, S, Presenca) -->
     { \+ adverbio_do_sv(Sujeito, Inicio) },
     \+ distancia_depois_do_sujeito(Sujeito),
     { Pede \== com_sujeito -> true ; Presenca0 == com_sujeito },
+    conectivo_depois_do_sujeito(Sujeito, Conectivo),
     { modo_da_oracao(Presenca, Inicio, Presenca0, PresencaDoSV),
       concordancia_do_verbo(Sujeito, Concordancia, ConcordanciaDoSV, Condicao) },
     sv_da_oracao(Serie, SV, ConcordanciaDoSV, PresencaDoSV),
@@ -101,7 +110,7 @@ oracao_de(Serie, S, Presenca) -->
       \+ tempo_depois_da_relativa(Sujeito, SV),
       ultima_palavra(SV, Ultima) },
     adjuntos_finais(Ultima, Fim),
-    { append([Inicio, Sujeito, [SV], Fim], Filhas),
+    { append([Inicio, Sujeito, Conectivo, [SV], Fim], Filhas),
       S =.. [s|Filhas] }.
 
 % O sujeito depois do SV, com um verbo que não tem objeto direto ou um
@@ -114,7 +123,8 @@ oracao_de(_, S, Presenca) -->
     adjunto_inicial(Inicio),
     { modo_da_oracao(Presenca, Inicio, com_sujeito, PresencaDoSV) },
     sv(SV, Concordancia, PresencaDoSV),
-    { sujeito_depois_possivel(SV, Verbo) },
+    { sujeito_depois_possivel(SV, Verbo0),
+      verbo_da_passiva(SV, Verbo0, Verbo) },
     sujeito_depois_do_sv(Verbo, SN, Concordancia),
     adjuntos(sn, Adjuntos),
     { append([[SN], Adjuntos], Depois),
@@ -157,6 +167,38 @@ oracao_de(_, s(sv(vl(Forma), Realce), conj(que), Oracao), Presenca) -->
     [que],
     oracao(Oracao, _).
 
+% A clivagem do sujeito, um pronome pessoal: "foi ele que saiu",
+% "fomos nós que pagamos" -> s,[sv,[vl,[fomos] sn,[pro,[nós]]] conj,[que]
+% s,[sv,[v,[pagamos]]]]; "ser" e o verbo da oração concordam com ele.
+% (Com um nome, "foi o técnico que saiu" é o predicativo com a relativa.)
+oracao_de(_, s(sv(vl(Forma), sn(pro(Pronome))), conj(que), s(SV)), Presenca) -->
+    verbo(Forma, ser, t(_, Numero, Pessoa, Tempo)),
+    { memberchk(Tempo, [pri, pii, ifi]),
+      (   nonvar(Presenca), Presenca = tempos(_, Tempos)
+      ->  memberchk(Tempo, Tempos)
+      ;   true
+      ) },
+    [Pronome],
+    { palavra(Pronome, _, pro, t(Genero, Numero, Pessoa, reto)) },
+    [que],
+    sv(SV, c(Genero, Numero, Pessoa), sem_sujeito).
+
+% O tempo passado com "faz" ou "há" à frente: "faz dois anos que ele
+% saiu" -> s,[sv,[v,[faz] sn,[det,[dois] n,[anos]]] conj,[que] s,[...]].
+oracao_de(_, s(sv(v(Forma), SN), conj(que), Oracao), Presenca) -->
+    [Forma],
+    { once(( palavra(Forma, Lema, v, t(_, sg, 3, Tempo)),
+             memberchk(Lema, [fazer, haver]),
+             memberchk(Tempo, [pri, pii]) )),
+      (   nonvar(Presenca), Presenca = tempos(_, Tempos)
+      ->  memberchk(Tempo, Tempos)
+      ;   true
+      ) },
+    sn_simples(SN, _, objeto),
+    { duracao(SN) },
+    [que],
+    oracao(Oracao, _).
+
 % Entre estar, ficar ou andar e o predicativo: "está tudo na mesa",
 % "estava a casa vazia". Os verbos e o predicativo são lidos juntos como
 % um SV, sem o sujeito; na árvore, o SV tem só os verbos, e o
@@ -172,6 +214,15 @@ oracao_de(_, S, Presenca) -->
     adjuntos_finais(Ultima, Fim),
     { append([Inicio, [Verbos, SN], Predicativo, Fim], Filhas),
       S =.. [s|Filhas] }.
+
+% Entre o sujeito e o verbo, um conectivo: "o governo porém vai cortar
+% gastos" -> s,[sn,[...] conj,[porém] sv,[...]].
+conectivo_depois_do_sujeito([], []) -->
+    [].
+conectivo_depois_do_sujeito([_], []) -->
+    [].
+conectivo_depois_do_sujeito([_], [Conectivo]) -->
+    conectivo(Conectivo).
 
 % O verbo concorda com o sujeito, ou vai ao plural com um sujeito no
 % singular em dois casos: "ser" com um predicativo no plural ("o
@@ -282,7 +333,9 @@ sujeito_depois_do_sv(Verbo, SN, Concordancia, S0, S) :-
     sn(SN, Concordancia, sujeito, S0, S),
     \+ ( SN = sn(pro(Forma)), interrogativa(Forma) ),
     \+ ( nome_comum_sem_determinante(SN),
-          \+ ( Verbo = v(_), Concordancia = c(_, pl, _) ) ),
+          \+ ( functor(Verbo, Rotulo, _),
+               memberchk(Rotulo, [v, passiva]),
+               Concordancia = c(_, pl, _) ) ),
     \+ sp_de_outra_preposicao_no_nome(SN),
     \+ phrase(sn(_, _, adjunto), S0, S).
 
@@ -294,6 +347,18 @@ sp_de_outra_preposicao_no_nome(SN) :-
     (   Filha = sp(p(Preposicao), _), Preposicao \== de
     ;   functor(Filha, n_bar, _), sp_de_outra_preposicao_no_nome(Filha)
     ), !.
+
+% Um verbo de ligação cujo predicativo é só um particípio é uma passiva,
+% passiva(Forma): como depois de um verbo sem objeto, o sujeito pode ser
+% um nome no plural sem determinante ("foram encontrados indícios de
+% fraude", "estão previstas obras").
+verbo_da_passiva(SV, vl(Forma), passiva(Forma)) :-
+    SV =.. [sv|Filhas],
+    last(Filhas, Ultima),
+    sintagma_do_complemento(Ultima, SADJ),
+    adjetivo_sozinho(SADJ, Adjetivo),
+    palavra(Adjetivo, _, v, t(_, _, _, pp)), !.
+verbo_da_passiva(_, Verbo, Verbo).
 
 nome_comum_sem_determinante(SN) :-
     SN =.. [sn, n(Nome)|Resto],
@@ -424,7 +489,17 @@ oracao_adverbial_final(_, []) -->
     [].
 oracao_adverbial_final(Anterior, [Oracao]) -->
     \+ se_entre_verbos(Anterior),
+    \+ se_de_pergunta(Anterior),
     oracao_adverbial(Oracao, fim).
+
+% Logo depois de um verbo de saber ou de perguntar, "se" abre a pergunta
+% indireta, que é o complemento dele, não uma condição: "ele não sabe se
+% vai ficar".
+se_de_pergunta(Anterior) -->
+    [se],
+    { atom(Anterior),
+      palavra(Anterior, Lema, v, _),
+      verbo_de_pergunta_com_se(Lema) }.
 
 % Entre um auxiliar e um verbo na forma que ele rege, "se" é o pronome,
 % não a conjunção: "ela vai se casar", "ele tinha se machucado".
@@ -448,8 +523,22 @@ se_entre_verbos(Anterior) -->
 oracoes_coordenadas(S, S) -->
     [].
 oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), Segunda)) -->
-    conjuncao(Conjuncao, [e, ou, mas]),
+    conjuncao(Conjuncao, [e, ou, mas, porém, contudo, todavia, portanto]),
     oracao(Segunda, com_sujeito).
+% A segunda oração sem o verbo, que é o da primeira: o sujeito e um
+% complemento, um SN ou um SP, como os que seguem o verbo da primeira
+% ("ele comprou o carro e ela a casa" -> s,[s,[...] conj,[e] s,[sn,[pro,[ela]]
+% sn,[det,[a] n,[casa]]]]), ou "não" ("ele gosta de futebol mas ela não").
+oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), s(SN, Resto))) -->
+    { Primeira = s(_, SV),
+      SV =.. [sv|Filhas],
+      last(Filhas, Ultima),
+      functor(Ultima, Rotulo, _) },
+    conjuncao(Conjuncao, [e, mas]),
+    sn(SN, _, sujeito),
+    { \+ nome_comum_sem_determinante(SN) },
+    sem_o_verbo(Rotulo, Resto).
+
 % Duas orações lado a lado, sem conjunção, quando a segunda abre com um
 % pronome sujeito e a primeira não acaba num verbo, que o teria por
 % objeto, nem numa palavra que abre uma oração; com um verbo de dizer
@@ -467,6 +556,15 @@ oracoes_coordenadas(Primeira, S) -->
       \+ pronome_atono(Pronome, _, _),
       \+ ( Segunda = s(_, SV), verbo_de_citacao(SV) ) },
     oracoes_coordenadas(s(Primeira, Segunda), S).
+
+sem_o_verbo(sn, SN) -->
+    sn(SN, _, objeto),
+    { SN =.. [sn, Primeira|_],
+      functor(Primeira, det, _) }.
+sem_o_verbo(sp, SP) -->
+    sp(SP, _).
+sem_o_verbo(_, sadv(adv(não))) -->
+    [não].
 
 % A segunda abre com o pronome (ou um quantificador ou numeral sem nome,
 % que são determinantes no léxico): sem ele, não vale tentá-la.
@@ -629,6 +727,30 @@ abertura([SV], c(Genero, Numero, _), livre) -->
     adjuntos(verbo, Adjuntos),
     { SV =.. [sv, v(Forma)|Adjuntos] }.
 
+% O particípio depois de uma conjunção, que concorda com o sujeito da
+% principal: "mesmo criticado ele defende a sua posição", "se aprovada a
+% lei entra em vigor", "quando questionado o ministro não respondeu" ->
+% s,[oracao_adverbial,[conj,[quando] sv,[v,[questionado]]] sn,[...] sv,[...]].
+abertura([oracao_adverbial(Conjuncao, SV)], c(Genero, Numero, _), livre) -->
+    conjuncao_do_participio(Conjuncao),
+    participio(Forma, _, Genero, Numero),
+    adjuntos(verbo, Adjuntos),
+    { SV =.. [sv, v(Forma)|Adjuntos] }.
+
+% "uma vez" com um particípio é a conjunção, não um SN de tempo.
+uma_vez_com_participio -->
+    [uma, vez, Forma],
+    { palavra(Forma, _, v, t(_, _, _, pp)) }.
+
+conjuncao_do_participio(conj(Forma)) -->
+    [Forma],
+    { memberchk(Forma, [quando, se, embora, mesmo, caso, enquanto]) }.
+conjuncao_do_participio(conj(Conjuncao)) -->
+    [Primeira, Segunda],
+    { memberchk(Primeira-Segunda, [uma-vez, assim-que, logo-que, ainda-que,
+                                   depois-de]),
+      atomic_list_concat([Primeira, Segunda], ' ', Conjuncao) }.
+
 participio(Forma, Lema, Genero, Numero) -->
     verbo(Forma, Lema, t(Genero, Numero, _, pp)),
     { \+ copula(Lema) }.
@@ -642,13 +764,53 @@ adjunto_inicial([SADV]) -->
       \+ ( adverbio_sozinho(SADV, Foco), foco(Foco) ) }.
 adjunto_inicial([SP]) -->
     \+ [a],
-    sp(SP, _).
+    \+ [no, entanto],
+    sp(SP, _),
+    { \+ ( SP = sp(_, SN), ser_lido_como_nome(SN) ) }.
 adjunto_inicial([Oracao]) -->
     oracao_adverbial(Oracao, inicio).
 adjunto_inicial([SN]) -->
+    \+ uma_vez_com_participio,
     sn_de_tempo_inicial(SN).
 adjunto_inicial([SADV]) -->
     sadv_de_distancia(SADV).
+% Um advérbio de tempo ou de lugar com o seu SP de "de", lado a lado como
+% depois do verbo: "depois do jogo o técnico falou", "antes de sair ele
+% fechou a porta", "além disso o governo vai cortar gastos" ->
+% s,[sadv,[adv,[além]] sp,[p,[de] sn,[pro,[isso]]] sn,[...] sv,[...]].
+adjunto_inicial([SADV, SP]) -->
+    sadv(SADV),
+    { adverbio_sozinho(SADV, Forma),
+      adverbio_com_sp_de(Forma) },
+    sp(SP, de),
+    { \+ ( SP = sp(_, SN), infinitivo_lido_como_nome(SN) ) }.
+% "ao" com um infinitivo (oracoes_adverbiais.pl): "ao chegar em casa ela
+% dormiu".
+adjunto_inicial([SP]) -->
+    ao_infinitivo(SP).
+% Uma conjunção que liga a oração à anterior sem a coordenar ("porém",
+% "contudo", "no entanto"): "porém o governo vai cortar gastos" ->
+% s,[conj,[porém] sn,[...] sv,[...]].
+adjunto_inicial([Conectivo]) -->
+    conectivo(Conectivo).
+
+adverbio_com_sp_de(Forma) :-
+    memberchk(Forma, [depois, antes, além, perto, longe, dentro, fora, acima,
+                      abaixo, diante, atrás]).
+
+% Os conectivos: "porém", "contudo", "todavia", "portanto", "entretanto"
+% e "no entanto", com o rótulo das conjunções; um que também é advérbio
+% ("entretanto") tem aqui, como no começo da oração, a árvore do
+% advérbio.
+conectivo(Arvore) -->
+    [Forma],
+    { memberchk(Forma, [porém, contudo, todavia, portanto, entretanto]),
+      (   palavra(Forma, _, adv, _)
+      ->  Arvore = sadv(adv(Forma))
+      ;   Arvore = conj(Forma)
+      ) }.
+conectivo(conj('no entanto')) -->
+    [no, entanto].
 
 determinante_seguinte -->
     [Forma],
