@@ -61,3 +61,16 @@ adjetivo_anteposto(Lema) :-
                      falso, puro, alto, forte, amplo, vasto, intenso,
                      eterno, sério, pleno, constante, tradicional, tal,
                      diverso]).
+
+% ---------------------------------------------------------------------
+% Os adjetivos que seguem o primeiro SADJ depois do nome, até Restantes
+% ("a seleção brasileira masculina"): cada um é um SADJ próprio e
+% concorda com o nome.
+% ---------------------------------------------------------------------
+
+adjetivos_seguintes(_, [], _, _) -->
+    [].
+adjetivos_seguintes(Restantes, [SADJ|Outros], Genero, Numero) -->
+    { Restantes > 0, Menos is Restantes - 1 },
+    sadj(SADJ, Genero, Numero),
+    adjetivos_seguintes(Menos, Outros, Genero, Numero).

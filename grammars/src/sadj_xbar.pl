@@ -99,5 +99,6 @@ adjetivos_antepostos([Adjetivo], Genero, Numero) -->
 
 adjetivos_pospostos([], _, _) -->
     [].
-adjetivos_pospostos([SADJ], Genero, Numero) -->
-    sadj(SADJ, Genero, Numero).
+adjetivos_pospostos([SADJ|Outros], Genero, Numero) -->
+    sadj(SADJ, Genero, Numero),
+    adjetivos_seguintes(2, Outros, Genero, Numero).

@@ -85,16 +85,18 @@ nucleo_possivel([], [], n(Forma), Genero, Numero, Funcao) :-
 % de um nome, é lido como adjetivo anteposto, não como nome com o
 % adjetivo depois. O SADJ depois do nome é um adjetivo só: sadj(adj(A)),
 % ou sadj(adj_bar(adj(A))) numa variante com níveis intermediários.
-adjetivo_lido_como_nome([], n(Forma), [SADJ]) :-
+adjetivo_lido_como_nome([], n(Forma), [SADJ|_]) :-
     adjetivo_sozinho(SADJ, Seguinte),
     palavra(Forma, Lema, adj, _),
     adjetivo_anteposto(Lema),
     palavra(Seguinte, _, n, _).
 
-% Num SN com determinante, uma palavra desconhecida logo depois do nome,
-% que pode ser um nome próprio, é lida como aposto ("o deputado
-% pavlenko", ver nome_aposto//3), não como adjetivo.
-aposto_lido_como_adjetivo([_|_], [SADJ]) :-
+% Num SN com determinante, uma palavra desconhecida logo depois do nome
+% ou dos seus adjetivos, que pode ser um nome próprio, é lida como aposto
+% ("o deputado pavlenko", "o deputado russo pavlenko", ver
+% nome_aposto//3), não como adjetivo.
+aposto_lido_como_adjetivo([_|_], Depois) :-
+    last(Depois, SADJ),
     adjetivo_sozinho(SADJ, Seguinte),
     desconhecida(Seguinte),
     palavra(Seguinte, _, np, _).
