@@ -207,7 +207,7 @@ sn_no_plural(SN, Genero) :-
     palavra(Forma, _, _, t(Genero, pl, _, _)), !.
 
 realce(SP) -->
-    \+ [a],
+    \+ preposicao_a_sozinha,
     sp(SP, _).
 realce(SADV) -->
     sadv(SADV),
@@ -617,7 +617,7 @@ adjunto_inicial([SADV]) -->
     { \+ ( SADV = sadv(adv(Forma)), interrogativa(Forma) ),
       \+ ( adverbio_sozinho(SADV, Foco), foco(Foco) ) }.
 adjunto_inicial([SP]) -->
-    \+ [a],
+    \+ preposicao_a_sozinha,
     sp(SP, _).
 adjunto_inicial([Oracao]) -->
     oracao_adverbial(Oracao, inicio).

@@ -30,6 +30,7 @@ sn_simples(SN, Concordancia, Funcao) -->
     adjetivos_antepostos(Antes, Genero, Numero),
     nome(Nome, Genero, Numero),
     { nucleo_possivel(Determinantes, Antes, Nome, Genero, Numero, Funcao) },
+    \+ adjetivo_coordenado_a_seguir(Nome, Genero, Numero),
     adjetivos_pospostos(Depois, Genero, Numero),
     { \+ adjetivo_lido_como_nome(Antes, Nome, Depois),
       \+ aposto_lido_como_adjetivo(Determinantes, Depois) },
@@ -56,7 +57,7 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     artigo_do_nome_proprio(Artigo, Genero, Numero),
-    nome_proprio(Nome, Genero, Numero),
+    nome_proprio_depois_do_artigo(Artigo, Nome, Genero, Numero),
     { append(Artigo, [Nome], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->

@@ -44,6 +44,8 @@ nome_depois_do_tratamento(Forma, Genero) :-
 %     quando também é infinitivo, que "a" rege ("começou a jantar");
 %   - fora de um SP, não é uma forma que também é advérbio ("começou
 %     tarde"; mas "de tarde", "em cima").
+% Depois da preposição "a", um nome feminino singular com um adjetivo
+% anteposto também tem "a" por artigo ("criticou a nova reforma").
 % Depois de uma palavra de grau sozinha, uma forma que também é advérbio
 % é advérbio, e as duas formam um SADV ("mais tarde", "muito pouco").
 % Um predicativo cujo nome também é adjetivo é lido como SADJ ("é
@@ -71,7 +73,8 @@ nucleo_possivel([det(Possessivo)|_], _, _, _, _, termo(a)) :-
     possessivo(Possessivo, _, f, sg), !,
     fail.
 nucleo_possivel([_|_], _, _, _, _, _) :- !.
-nucleo_possivel(_, [_|_], _, _, _, _) :- !.
+nucleo_possivel([], [_|_], _, Genero, Numero, Funcao) :- !,
+    \+ ( Funcao == termo(a), Genero = f, Numero = sg ).
 nucleo_possivel([], [], n(Forma), Genero, Numero, Funcao) :-
     (   Funcao == termo(a)
     ->  \+ (Genero = f, Numero = sg),
@@ -127,7 +130,8 @@ nome_de_tempo(Lema) :-
 adjetivo_substantivado(n(Forma), Genero, Numero) -->
     [Forma],
     { \+ palavra(Forma, _, n, _),
-      distinct(Genero-Numero, palavra(Forma, _, adj, t(Genero, Numero, _, _))) }.
+      distinct(Genero-Numero, palavra(Forma, _, adj, t(Genero, Numero, _, _))) },
+    \+ adjetivo_coordenado_a_seguir(n(Forma), Genero, Numero).
 
 % ---------------------------------------------------------------------
 % Nomes próprios: o nome sozinho ou com o artigo definido.
@@ -168,6 +172,16 @@ nome_aposto([_|_], n(Comum), [n(Forma)]) -->
     { atom(Comum),
       palavra(Forma, _, np, _),
       \+ ( palavra(Forma, _, adj, _), \+ desconhecida(Forma) ) }.
+
+% Com o artigo masculino, um nome próprio que o dicionário só conhece
+% como nome de mulher toma o gênero da coisa que nomeia (um navio, um
+% clube, um jornal): "o emeraude não carrega armamento".
+nome_proprio_depois_do_artigo([det(Artigo)], Nome, m, Numero) -->
+    { artigo(Artigo, o, m, _) },
+    nome_proprio(Nome, Genero, Numero),
+    { Genero == f }.
+nome_proprio_depois_do_artigo(_, Nome, Genero, Numero) -->
+    nome_proprio(Nome, Genero, Numero).
 
 artigo_do_nome_proprio([], _, _) -->
     [].
@@ -223,7 +237,8 @@ terceira_por_omissao(Pessoa0, Pessoa) :-
 %   artigo, demonstrativo ou quantificador,
 %   possessivo (depois de artigo, demonstrativo ou de nada),
 %   numeral, ou "outro" ("demais" no plural) depois de outro
-%   determinante, talvez seguido de um numeral.
+%   determinante, talvez seguido de um numeral;
+%   "mais um" e "cada" antes de um numeral ("a cada dois dias").
 %
 %   "todos os meus dois irmãos" -> sn,[det,[todos] det,[os] det,[meus] det,[dois] n,[irmãos]]
 %   "esses outros livros"       -> sn,[det,[esses] det,[outros] n,[livros]]
@@ -238,7 +253,7 @@ determinantes(Determinantes, Genero, Numero) -->
     { D0 == [] -> true ; memberchk(Tipo1, [art, dem]) },
     determinante_possessivo(D2, Tipo1, Genero, Numero),
     determinante_final(D3, D1, D2, Genero, Numero),
-    { Tipo1 == aproximado -> D3 = [_] ; true },
+    { memberchk(Tipo1, [aproximado, cada]) -> D3 = [_] ; true },
     { append([D0, D1, D2, D3], Determinantes) }.
 
 predeterminante([], _, _) -->
@@ -256,6 +271,14 @@ determinante_central([], nenhum, _, _) -->
 determinante_central([det(Quanto, de)], aproximado, _, pl) -->
     [Quanto, de],
     { memberchk(Quanto, [mais, menos, cerca]) },
+    numeral_seguinte.
+% "mais um jogo", "mais uma vez": "mais" e o artigo indefinido.
+determinante_central([det(mais), det(Um)], qtf, Genero, sg) -->
+    [mais, Um],
+    { artigo(Um, um, Genero, sg) }.
+% "a cada dois dias": "cada" com um numeral, no plural.
+determinante_central([det(cada)], cada, _, pl) -->
+    [cada],
     numeral_seguinte.
 determinante_central([det(Forma)], Tipo, Genero, Numero) -->
     [Forma],

@@ -14,7 +14,7 @@
 %   - "todos" ou "todas" antes de um pronome pessoal: "todos eles";
 %   - "um", "cada um", um quantificador ou numeral seguido de "de" e
 %     um SN plural: "um dos meninos", "dois dos alunos";
-%   - "cada um": "cada um tem a sua opinião";
+%   - "cada um": "cada um tem a sua opinião"; "mais um": "ganhou mais uma";
 %   - o artigo definido e um SADJ com "mais" ou "menos", o superlativo:
 %     "os mais pobres", "o mais importante";
 %   - um numeral ou "um" sozinho, quando o contexto já disse de que se
@@ -65,6 +65,12 @@ sn_sem_nome(sn(pro(Forma)), c(Genero, Numero, 3), Funcao) -->
     { numeral_sozinho(Forma, Genero, Numero) },
     \+ [de],
     \+ nome_seguinte(Genero, Numero).
+sn_sem_nome(sn(det(mais), pro(Um)), c(Genero, sg, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [mais, Um],
+    { artigo(Um, um, Genero, sg) },
+    \+ [de],
+    \+ nome_seguinte(Genero, sg).
 sn_sem_nome(sn(det(cada), pro(Um)), c(Genero, sg, 3), Funcao) -->
     { Funcao \== adjunto },
     [cada, Um],
