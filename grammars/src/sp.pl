@@ -121,7 +121,7 @@ preposicao_simples(Forma, Lema) -->
 % Locuções prepositivas: palavras que, com a preposição do fim, fazem de
 % preposição ("apesar de", "em vez de", "ao invés de"). São uma
 % preposição só, com o seu nome inteiro ("além de", "a partir de", "em
-% torno de", "ao longo de", "quanto a"...); a última preposição contrai-se
+% torno de", "ao longo de"...); a última preposição contrai-se
 % com o artigo como as outras, e a locução não é lida palavra por
 % palavra ("em vez de" não é "em" + "vez de").
 %
@@ -160,7 +160,6 @@ locucao(em, [função], de).
 locucao(por, [meio], de).
 locucao(em, [meio], a).
 locucao(a, [fim], de).
-locucao(quanto, [], a).
 
 % A preposição "a" sozinha, não a primeira palavra de uma locução ("a
 % partir de") nem antes de "cada", que não leva artigo ("a cada dois
