@@ -184,7 +184,7 @@ concordancia_do_verbo([SN], c(_, sg, 3), c(Genero, pl, 3), partitivo) :-
     SN =.. [sn|Filhas],
     member(n(Nome), Filhas),
     memberchk(Nome, [maioria, metade, parte, resto, maior, totalidade,
-                     minoria]),
+                     minoria, milhão, bilhão]),
     last(Filhas, sp(p(de), Termo)),
     sn_no_plural(Termo, Genero), !.
 

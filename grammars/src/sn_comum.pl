@@ -320,22 +320,54 @@ numeral_depois_de_outro([Numeral], Genero, pl) -->
 
 numeral_determinante(Numeral, Genero, Numero) -->
     [Forma],
-    { once(( palavra(Forma, _, Categoria, t(Genero0, Numero0, _, Tipo)),
-             categoria_de_numeral(Categoria, Tipo),
-             Genero0 = Genero, Numero0 = Numero )) },
-    milhares(Forma, Numeral).
+    { numeral_que_concorda(Forma, Genero, Numero) },
+    unidades_depois_de_e(Forma, Palavras, Genero, Numero),
+    milhares(Palavras, Numeral).
+
+numeral_que_concorda(Forma, Genero, Numero) :-
+    once(( palavra(Forma, _, Categoria, t(Genero0, Numero0, _, Tipo)),
+           categoria_de_numeral(Categoria, Tipo),
+           Genero0 = Genero, Numero0 = Numero )).
+
+% "trinta e duas pessoas", "duzentos e cinquenta e três": depois de uma
+% dezena ou de uma centena, "e" e um numeral menor formam um numeral só.
+unidades_depois_de_e(Forma, [Forma], _, _) -->
+    [].
+unidades_depois_de_e(Forma, [Forma, e|Outras], Genero, Numero) -->
+    { dezena_ou_centena(Forma, Ordem) },
+    [e, Seguinte],
+    { numeral_que_concorda(Seguinte, Genero, Numero),
+      (   dezena_ou_centena(Seguinte, Ordem1)
+      ->  Ordem1 < Ordem
+      ;   true
+      ) },
+    unidades_depois_de_e(Seguinte, Outras, Genero, Numero).
+
+dezena_ou_centena(Forma, Ordem) :-
+    (   memberchk(Forma, [vinte, trinta, quarenta, cinquenta, sessenta,
+                          setenta, oitenta, noventa])
+    ->  Ordem = 1
+    ;   memberchk(Forma, [duzentos, duzentas, trezentos, trezentas,
+                          quatrocentos, quatrocentas, quinhentos, quinhentas,
+                          seiscentos, seiscentas, setecentos, setecentas,
+                          oitocentos, oitocentas, novecentos, novecentas])
+    ->  Ordem = 2
+    ).
 
 % "três mil pessoas": um numeral e "mil" são um numeral só.
-milhares(Forma, det(Forma)) -->
-    [].
-milhares(Forma, det(Forma, mil)) -->
+milhares(Palavras, Numeral) -->
+    [],
+    { Numeral =.. [det|Palavras] }.
+milhares(Palavras, Numeral) -->
     [mil],
-    { Forma \== mil }.
+    { Palavras \== [mil],
+      append(Palavras, [mil], Todas),
+      Numeral =.. [det|Todas] }.
 
 % "mais de dez pessoas", "cerca de três mil": o numeral segue.
 numeral_seguinte, [Forma] -->
     [Forma],
-    { numeral(Forma, _, _) }.
+    { numeral_que_concorda(Forma, _, _) }.
 
 categoria_de_numeral(det, Tipo) :- Tipo == num.
 categoria_de_numeral(num, _).

@@ -17,7 +17,7 @@
 %   - "cada um": "cada um tem a sua opinião"; "mais um": "ganhou mais uma";
 %   - o artigo definido e um SADJ com "mais" ou "menos", o superlativo:
 %     "os mais pobres", "o mais importante";
-%   - um numeral ou "um" sozinho, quando o contexto já disse de que se
+%   - um numeral (também "vinte e cinco") ou "um" sozinho, quando o contexto já disse de que se
 %     fala: "quatro são médicos", "só um joga"; não antes de uma palavra
 %     que seria o seu nome ("um menino" é o artigo e o nome).
 %
@@ -64,7 +64,17 @@ sn_sem_nome(sn(pro(Forma)), c(Genero, Numero, 3), Funcao) -->
     [Forma],
     { numeral_sozinho(Forma, Genero, Numero) },
     \+ [de],
-    \+ nome_seguinte(Genero, Numero).
+    \+ nome_seguinte(Genero, Numero),
+    \+ unidades_depois_de_e(Forma, [_, _|_], _, _).
+sn_sem_nome(sn(Numeral), c(Genero, pl, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [Forma],
+    { numeral_que_concorda(Forma, Genero, pl) },
+    unidades_depois_de_e(Forma, Palavras, Genero, pl),
+    { Palavras = [_, _|_],
+      Numeral =.. [pro|Palavras] },
+    \+ [de],
+    \+ nome_seguinte(Genero, pl).
 sn_sem_nome(sn(det(mais), pro(Um)), c(Genero, sg, 3), Funcao) -->
     { Funcao \== adjunto },
     [mais, Um],
