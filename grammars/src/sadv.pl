@@ -85,3 +85,6 @@ negacao([adv(não)]) -->
 adverbio_de_foco(sadv(adv(Forma))) -->
     [Forma],
     { foco(Forma) }.
+adverbio_de_foco(sadv(adv('até mesmo'))) -->
+    [até, mesmo].
+

@@ -124,3 +124,6 @@ negacao([sadv(adv_bar(adv(não)))]) -->
 adverbio_de_foco(sadv(adv_bar(adv(Forma)))) -->
     [Forma],
     { foco(Forma) }.
+adverbio_de_foco(sadv(adv_bar(adv('até mesmo')))) -->
+    [até, mesmo].
+

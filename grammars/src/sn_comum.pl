@@ -10,6 +10,9 @@
 nome(n(Forma), Genero, Numero) -->
     [Forma],
     { distinct(Genero-Numero, palavra(Forma, _, n, t(Genero, Numero, _, _))) }.
+% "vinte por cento": depois de um numeral, "por cento" é o nome.
+nome(n(por, cento), m, pl) -->
+    [por, cento].
 nome(n(Titulo, Forma), Genero, sg) -->
     [Titulo],
     { tratamento(Titulo, Genero) },
@@ -64,9 +67,15 @@ nucleo_possivel(Determinantes, Antes, n(Forma), _, _, predicativo) :-
     \+ ( Determinantes = [det(D)|_], \+ palavra(D, _, preadv, _) ),
     \+ Antes = [_|_], !,
     fail.
+% "por cento" só vem depois de um numeral ("vinte por cento").
 % Um nome com tratamento ("o senhor deputado") não é adjunto de tempo.
 % Depois da preposição "a", um SN que abre com um possessivo feminino
 % singular também a teria por artigo: "tem a sua opinião" é o artigo.
+nucleo_possivel(Determinantes, Antes, n(por, cento), _, _, _) :- !,
+    Antes == [],
+    last(Determinantes, Numeral),
+    Numeral =.. [det, Forma|_],
+    numeral_que_concorda(Forma, _, _).
 nucleo_possivel(_, _, n(_, _), _, _, Funcao) :- !,
     Funcao \== adjunto.
 nucleo_possivel([det(Possessivo)|_], _, _, _, _, termo(a)) :-

@@ -65,7 +65,8 @@ sn_sem_nome(sn(pro(Forma)), c(Genero, Numero, 3), Funcao) -->
     { numeral_sozinho(Forma, Genero, Numero) },
     \+ [de],
     \+ nome_seguinte(Genero, Numero),
-    \+ unidades_depois_de_e(Forma, [_, _|_], _, _).
+    \+ unidades_depois_de_e(Forma, [_, _|_], _, _),
+    \+ [por, cento].
 sn_sem_nome(sn(Numeral), c(Genero, pl, 3), Funcao) -->
     { Funcao \== adjunto },
     [Forma],
@@ -74,7 +75,8 @@ sn_sem_nome(sn(Numeral), c(Genero, pl, 3), Funcao) -->
     { Palavras = [_, _|_],
       Numeral =.. [pro|Palavras] },
     \+ [de],
-    \+ nome_seguinte(Genero, pl).
+    \+ nome_seguinte(Genero, pl),
+    \+ [por, cento].
 sn_sem_nome(sn(det(mais), pro(Um)), c(Genero, sg, 3), Funcao) -->
     { Funcao \== adjunto },
     [mais, Um],

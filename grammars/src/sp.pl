@@ -10,9 +10,12 @@
 %
 %   "o gato está na cozinha" -> sp,[p,[em] sn,[det,[a] n,[cozinha]]]
 %   "eu gosto de ler"        -> sp,[p,[de] sv,[v,[ler]]]
+%
+% "até mesmo" antes de um SN é o advérbio de foco, não a preposição.
 % =====================================================================
 
 sp_um(sp(p(P), SN), Lema) -->
+    \+ [até, mesmo],
     preposicao_do_sp(P, Lema),
     sn(SN, _, termo(Lema)).
 sp_um(sp(p(P), SV), Lema) -->
