@@ -112,6 +112,20 @@ adjetivo_antes_do_nome(adj(Forma), Genero, Numero) -->
       anteposto_ocasional(Forma) },
     \+ \+ so_nome_seguinte(Genero, Numero).
 
+% O superlativo antes do nome ("a mais alta montanha") e "então" ou
+% "agora" entre o determinante e o nome ("o então presidente"), só com
+% determinante (nucleo_possivel/6).
+adjetivo_antes_do_nome(sadj(adv(Grau), adj(Forma)), Genero, Numero) -->
+    [Grau],
+    { memberchk(Grau, [mais, menos]) },
+    adjetivo(adj(Forma), Lema, Genero, Numero),
+    { once(( adjetivo_anteposto(Lema) ; anteposto_ocasional(Forma) )) },
+    \+ \+ nome_seguinte_que_concorda(Genero, Numero).
+adjetivo_antes_do_nome(adv(Forma), Genero, Numero) -->
+    [Forma],
+    { memberchk(Forma, [então, agora]) },
+    \+ \+ nome_seguinte_que_concorda(Genero, Numero).
+
 anteposto_ocasional(Forma) :-
     \+ ( palavra(Forma, Lema, adj, _), cor(Lema) ),
     \+ ( palavra(Forma, _, Categoria, _),

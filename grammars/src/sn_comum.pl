@@ -47,6 +47,8 @@ nome_depois_do_tratamento(Forma, Genero) :-
 %     quando também é infinitivo, que "a" rege ("começou a jantar");
 %   - fora de um SP, não é uma forma que também é advérbio ("começou
 %     tarde"; mas "de tarde", "em cima").
+% O superlativo antes do nome e "então" ("o então presidente") pedem um
+% determinante.
 % Depois da preposição "a", um nome feminino singular com um adjetivo
 % anteposto também tem "a" por artigo ("criticou a nova reforma").
 % Depois de uma palavra de grau sozinha, uma forma que também é advérbio
@@ -82,6 +84,9 @@ nucleo_possivel([det(Possessivo)|_], _, _, _, _, termo(a)) :-
     possessivo(Possessivo, _, f, sg), !,
     fail.
 nucleo_possivel([_|_], _, _, _, _, _) :- !.
+nucleo_possivel([], [Antes], _, _, _, _) :-
+    ( Antes = adv(_) ; Antes = sadj(adv(_), _) ), !,
+    fail.
 nucleo_possivel([], [_|_], _, Genero, Numero, Funcao) :- !,
     \+ ( Funcao == termo(a), Genero = f, Numero = sg ).
 nucleo_possivel([], [], n(Forma), Genero, Numero, Funcao) :-

@@ -92,14 +92,16 @@ sn_sem_nome(sn(det(Artigo), SADJ), c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     [Artigo],
     { artigo(Artigo, o, Genero, Numero) },
-    sadj_simples(SADJ, Genero, Numero),
-    { SADJ =.. [_, adv(Grau)|_],
-      memberchk(Grau, [mais, menos]) }.
+    sadj_simples(SADJ0, Genero, Numero),
+    { SADJ0 =.. [_, adv(Grau)|_],
+      memberchk(Grau, [mais, menos]) },
+    complemento_do_superlativo(SADJ0, SADJ).
+
 sn_sem_nome(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     partitivo(Palavras, Genero, Numero),
     preposicao_do_sp(P, de),
-    sn_simples(Todo, c(Genero, pl, _), termo(de)),
+    termo_do_partitivo(Todo, Genero),
     { append(Palavras, [sp(p(P), Todo)], Filhas),
       SN =.. [sn|Filhas] }.
 
@@ -144,3 +146,24 @@ nome_seguinte(Genero, Numero) -->
     { palavra(Forma, _, Categoria, t(Genero0, Numero0, _, _)),
       memberchk(Categoria, [n, adj]),
       Genero0 = Genero, Numero0 = Numero }.
+
+% O superlativo leva o SP com "de" do conjunto de que se fala: "as mais
+% importantes do governo" -> sn,[det,[as] sadj,[adv,[mais] adj,[importantes] sp,[...]]].
+complemento_do_superlativo(SADJ, SADJ) -->
+    [].
+complemento_do_superlativo(SADJ0, SADJ) -->
+    { SADJ0 =.. [Rotulo|Filhas0],
+      \+ memberchk(conj(_), Filhas0) },
+    sp_do_nome(SP),
+    { append(Filhas0, [SP], Filhas),
+      SADJ =.. [Rotulo|Filhas] }.
+
+% O termo do partitivo: um SN plural com nome ou o superlativo sem nome
+% ("uma das mais importantes do governo").
+termo_do_partitivo(Todo, Genero) -->
+    sn_simples(Todo, c(Genero, pl, _), termo(de)).
+termo_do_partitivo(Todo, Genero) -->
+    sn_sem_nome(Todo, c(Genero, pl, _), termo(de)),
+    { Todo = sn(det(_), SADJ),
+      SADJ =.. [sadj, adv(Grau)|_],
+      memberchk(Grau, [mais, menos]) }.
