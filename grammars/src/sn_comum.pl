@@ -197,6 +197,35 @@ nome_proprio_depois_do_artigo([det(Artigo)], Nome, m, Numero) -->
 nome_proprio_depois_do_artigo(_, Nome, Genero, Numero) -->
     nome_proprio(Nome, Genero, Numero).
 
+% ---------------------------------------------------------------------
+% O aposto explicativo de um nome próprio: no jornal, um nome vem seguido
+% de um SN sem determinante que diz quem ou o que ele é, com um
+% adjetivo, um SP ou uma relativa (a consulta não traz as vírgulas):
+% "sarreguemines cidade do norte da frança", "pennant empresa da ibm".
+% Os dois estão no singular (o SN também); o núcleo do aposto é um nome comum, não
+% outro nome próprio (numa lista de nomes sem vírgulas, "vasco
+% botafogo"), nem uma forma finita de um verbo.
+%
+%   "moustafa professor da unicamp"
+%       -> sn,[n,[moustafa] sn,[n,[professor] sp,[p,[de] sn,[det,[a] n,[unicamp]]]]]
+% ---------------------------------------------------------------------
+
+aposto_explicativo(_, _, []) -->
+    [].
+aposto_explicativo(n(Forma), sg, [Aposto]) -->
+    { atom(Forma),
+      once(palavra(Forma, _, np, t(_, Numero, _, _))),
+      Numero \== pl },
+    sn_simples(Aposto, c(_, sg, _), termo(aposto)),
+    { Aposto =.. [sn, Primeira|_],
+      \+ functor(Primeira, det, _),
+      \+ Aposto = sn(n(_)),
+      \+ Aposto = sn(n_bar(n(_))),
+      once(nucleo_nominal(Primeira, n, Palavra)),
+      \+ palavra(Palavra, _, np, _),
+      \+ ( palavra(Palavra, _, v, t(_, _, _, Tempo)),
+           \+ memberchk(Tempo, [inf, pp, ger]) ) }.
+
 artigo_do_nome_proprio([], _, _) -->
     [].
 artigo_do_nome_proprio([det(Forma)], Genero, Numero) -->
@@ -455,3 +484,17 @@ adverbio_do_participio(sujeito, [], [SADJ], [SADV]) -->
       palavra(Participio, _, v, t(_, _, _, pp)) },
     sadv(SADV),
     { tipo_do_sadv(SADV, sadv) }.
+
+% O aposto explicativo, fora do SN adjunto; num SN com nome comum, só
+% quando o nome está sozinho (um nome próprio que o SN lê como comum:
+% as palavras desconhecidas, "maria").
+aposto_do_nome_proprio(adjunto, _, _, []) --> !,
+    [].
+aposto_do_nome_proprio(_, Nome, Numero, Explicativo) -->
+    aposto_explicativo(Nome, Numero, Explicativo).
+
+aposto_do_nome_sozinho(Funcao, Partes, Nome, Numero, Explicativo) -->
+    (   { maplist(==([]), Partes) }
+    ->  aposto_do_nome_proprio(Funcao, Nome, Numero, Explicativo)
+    ;   { Explicativo = [] }
+    ).
