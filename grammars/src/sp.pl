@@ -139,6 +139,12 @@ locucao_prepositiva(Locucao) -->
     { append([Primeira|Meio], [Final], Palavras),
       atomic_list_concat(Palavras, ' ', Locucao) }.
 
+% "quanto a" só com o artigo contraído ("quanto às tarifas"): "quanto
+% a mãe" é o segundo termo de "tão alta quanto a mãe".
+locucao_prepositiva('quanto a'), [Segunda] -->
+    [quanto, Forma],
+    { contracao(Forma, a, Segunda) }.
+
 palavras_da_locucao([]) -->
     [].
 palavras_da_locucao([Palavra|Palavras]) -->
