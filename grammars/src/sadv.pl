@@ -79,6 +79,10 @@ adverbio_pre_verbal([]) -->
 adverbio_pre_verbal([sadv(adv(Forma))]) -->
     [Forma],
     { adverbio_antes_do_verbo(Forma) }.
+adverbio_pre_verbal([sadv(adv(Locucao))]) -->
+    [Primeira, mesmo],
+    { memberchk(Primeira, [até, nem]),
+      atomic_list_concat([Primeira, mesmo], ' ', Locucao) }.
 
 % Depois do sujeito, também um advérbio de tempo ("ele agora trabalha");
 % sem sujeito, ele é o adjunto do começo da oração ("ontem choveu").
@@ -98,6 +102,8 @@ negacao([adv(não)]) -->
 adverbio_de_foco(sadv(adv(Forma))) -->
     [Forma],
     { foco(Forma) }.
-adverbio_de_foco(sadv(adv('até mesmo'))) -->
-    [até, mesmo].
+adverbio_de_foco(sadv(adv(Locucao))) -->
+    [Primeira, mesmo],
+    { memberchk(Primeira, [até, nem]),
+      atomic_list_concat([Primeira, mesmo], ' ', Locucao) }.
 

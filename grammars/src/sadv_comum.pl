@@ -44,6 +44,7 @@ locucao_adverbial(desde, [então]).
 locucao_adverbial(mesmo, [assim]).
 locucao_adverbial(ainda, [assim]).
 locucao_adverbial(até, [mesmo]).
+locucao_adverbial(nem, [mesmo]).
 
 % Adjetivos que também servem de advérbio: "os pássaros voam alto".
 adjetivo_adverbial(Forma) :-
@@ -106,7 +107,7 @@ adverbio_antes_do_verbo(Forma) :-
 foco(Forma) :-
     memberchk(Forma, [só, somente, apenas, até, nem, inclusive, mesmo,
                       sequer, sobretudo, principalmente, especialmente,
-                      exatamente, justamente, 'até mesmo']).
+                      exatamente, justamente, 'até mesmo', 'nem mesmo']).
 
 % Um advérbio sozinho num SADV, em qualquer estrutura de SADV.
 adverbio_sozinho(sadv(adv(Forma)), Forma).

@@ -186,6 +186,20 @@ nome_aposto([_|_], n(Comum), [n(Forma)]) -->
     { atom(Comum),
       palavra(Forma, _, np, _),
       \+ ( palavra(Forma, _, adj, _), \+ desconhecida(Forma) ) }.
+nome_aposto([_|_], n(Comum), [n(Forma)]) -->
+    [Forma],
+    { atom(Comum),
+      \+ palavra(Forma, _, np, _),
+      once(( palavra(Forma, Lema, n, t(_, sg, _, _)),
+             nome_que_qualifica(Lema) )) }.
+
+% Os nomes que qualificam outro nome, sem preposição, como um adjetivo:
+% "o público alvo", "um desemprego recorde", "a palavra chave", "uma
+% reunião relâmpago". Ficam no SN como o nome próprio em aposto.
+nome_que_qualifica(Lema) :-
+    memberchk(Lema, [recorde, alvo, chave, padrão, base, limite, modelo,
+                     relâmpago, surpresa, piloto, símbolo, fantasma,
+                     tampão, teto, satélite, monstro, fantasia]).
 
 % Com o artigo masculino, um nome próprio que o dicionário só conhece
 % como nome de mulher toma o gênero da coisa que nomeia (um navio, um
