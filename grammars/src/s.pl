@@ -236,7 +236,7 @@ concordancia_do_verbo([SN], c(_, sg, 3), c(Genero, pl, 3), partitivo) :-
     SN =.. [sn|Filhas],
     member(n(Nome), Filhas),
     memberchk(Nome, [maioria, metade, parte, resto, maior, totalidade,
-                     minoria]),
+                     minoria, milhão, bilhão]),
     last(Filhas, sp(p(de), Termo)),
     sn_no_plural(Termo, Genero), !.
 
@@ -259,7 +259,7 @@ sn_no_plural(SN, Genero) :-
     palavra(Forma, _, _, t(Genero, pl, _, _)), !.
 
 realce(SP) -->
-    \+ [a],
+    \+ preposicao_a_sozinha,
     sp(SP, _).
 realce(SADV) -->
     sadv(SADV),
@@ -763,7 +763,7 @@ adjunto_inicial([SADV]) -->
     { \+ ( SADV = sadv(adv(Forma)), interrogativa(Forma) ),
       \+ ( adverbio_sozinho(SADV, Foco), foco(Foco) ) }.
 adjunto_inicial([SP]) -->
-    \+ [a],
+    \+ preposicao_a_sozinha,
     \+ [no, entanto],
     sp(SP, _),
     { \+ ( SP = sp(_, SN), ser_lido_como_nome(SN) ) }.

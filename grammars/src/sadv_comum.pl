@@ -12,6 +12,8 @@ adverbio_nucleo(adv(Forma)) -->
     { Forma \== não,
       (   palavra(Forma, _, adv, _)
       ->  true
+      ;   palavra(Forma, _, cnjadv, _)
+      ->  \+ conjuncao_subordinativa([Forma], _, _)
       ;   adjetivo_adverbial(Forma)
       ) }.
 adverbio_nucleo(adv(Locucao)) -->
@@ -21,7 +23,11 @@ adverbio_nucleo(adv(Locucao)) -->
     { atomic_list_concat([Primeira|Outras], ' ', Locucao) }.
 
 % Locuções adverbiais que as palavras, uma a uma, não formam: um advérbio
-% só, com o nome inteiro ("ela chegou de novo" -> sadv,[adv,[de novo]]).
+% só, com o nome inteiro ("ela chegou de novo" -> sadv,[adv,[de novo]],
+% "em geral", "desde então", "mesmo assim", "até mesmo").
+% Os advérbios conjuntivos do analisador (cnjadv: porém, contudo,
+% todavia) são núcleo de um SADV, como os outros advérbios, salvo os que
+% abrem uma oração adverbial ("embora", que pede o subjuntivo).
 % As que já são um SP comum ("de repente", "às vezes") ficam SPs.
 locucao_adverbial(de, [novo]).
 locucao_adverbial(pelo, [menos]).
@@ -29,6 +35,16 @@ locucao_adverbial(ao, [menos]).
 locucao_adverbial(de, [vez, em, quando]).
 locucao_adverbial(por, [enquanto]).
 locucao_adverbial(mais, [ou, menos]).
+locucao_adverbial(em, [geral]).
+locucao_adverbial(em, [breve]).
+locucao_adverbial(em, [seguida]).
+locucao_adverbial(em, [especial]).
+locucao_adverbial(em, [particular]).
+locucao_adverbial(desde, [então]).
+locucao_adverbial(mesmo, [assim]).
+locucao_adverbial(ainda, [assim]).
+locucao_adverbial(até, [mesmo]).
+locucao_adverbial(nem, [mesmo]).
 
 % Adjetivos que também servem de advérbio: "os pássaros voam alto".
 adjetivo_adverbial(Forma) :-
@@ -62,6 +78,7 @@ modificador_de_grau([adv(Forma)]) -->
 grau_possivel([], _).
 grau_possivel([_], adv(Forma)) :-
     \+ sub_atom(Forma, _, _, _, ' '),
+    \+ palavra(Forma, _, cnjadv, _),
     \+ memberchk(Forma, [hoje, ontem, amanhã, agora, já, aqui, ali, lá, cá, aí,
                          também, ainda, só, somente, apenas, talvez, então,
                          logo, sim, onde, quando]).
@@ -90,7 +107,7 @@ adverbio_antes_do_verbo(Forma) :-
 foco(Forma) :-
     memberchk(Forma, [só, somente, apenas, até, nem, inclusive, mesmo,
                       sequer, sobretudo, principalmente, especialmente,
-                      exatamente, justamente]).
+                      exatamente, justamente, 'até mesmo', 'nem mesmo']).
 
 % Um advérbio sozinho num SADV, em qualquer estrutura de SADV.
 adverbio_sozinho(sadv(adv(Forma)), Forma).
