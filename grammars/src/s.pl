@@ -33,7 +33,33 @@ s(S, Palavras0, Palavras) :-
     ->  pergunta(S, Palavras0, Palavras)
     ;   s_declarativa(S, Palavras0, Palavras)
     ;   pergunta(S, Palavras0, Palavras)
+    ;   Palavras == [],
+        fala_com_rotulo(S, Palavras0)
     ).
+
+% Nas entrevistas, o nome de quem fala vem antes da sua fala, que tem o
+% seu próprio sujeito ou é uma pergunta ("miranda em relação a mim isso
+% não vai dar em nada"): o nome é a primeira filha, como o vocativo. Só
+% quando a frase não tem outra leitura: "maria ontem saiu" tem o sujeito
+% "maria".
+%
+%   "kim eu nunca usei chapéu"
+%       -> s,[vocativo,[sn,[n,[kim]]] sn,[pro,[eu]] sv,[...]]
+fala_com_rotulo(S, [Nome|Fala]) :-
+    Fala = [_, _|_],
+    vocativo(Vocativo, [Nome], []),
+    \+ frase_sem_rotulo([Nome|Fala]),
+    (   s_declarativa(S0, Fala, [])
+    ;   pergunta(S0, Fala, [])
+    ),
+    S0 =.. [s, Primeira|Filhas],
+    \+ functor(Primeira, vocativo, _),
+    S =.. [s, Vocativo, Primeira|Filhas].
+
+frase_sem_rotulo(Palavras) :-
+    once(( s_declarativa(_, Palavras, [])
+         ; pergunta(_, Palavras, [])
+         )).
 
 % Uma frase inteira que começa por um advérbio interrogativo, ou por uma
 % preposição e uma palavra interrogativa, e é uma pergunta só é lida como
