@@ -739,10 +739,14 @@ abertura([oracao_adverbial(Conjuncao, SV)], c(Genero, Numero, _), livre) -->
     adjuntos(verbo, Adjuntos),
     { SV =.. [sv, v(Forma)|Adjuntos] }.
 
-% "uma vez" com um particípio é a conjunção, não um SN de tempo.
+% "uma vez" com um particípio ou com "que" é a conjunção, não um SN de
+% tempo.
 uma_vez_com_participio -->
     [uma, vez, Forma],
-    { palavra(Forma, _, v, t(_, _, _, pp)) }.
+    { Forma == que
+    ->  true
+    ;   palavra(Forma, _, v, t(_, _, _, pp))
+    }.
 
 conjuncao_do_participio(conj(Forma)) -->
     [Forma],
@@ -767,6 +771,7 @@ adjunto_inicial([SADV]) -->
 adjunto_inicial([SP]) -->
     \+ [a],
     \+ [no, entanto],
+    \+ locucao_conjuntiva,
     sp(SP, _),
     { \+ ( SP = sp(_, SN), ser_lido_como_nome(SN) ) }.
 adjunto_inicial([Oracao]) -->

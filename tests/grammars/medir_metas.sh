@@ -26,7 +26,7 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     sn_antepostos_determinantes sn_complementos sn_concordancia_tempo \
     desconhecidas foco leituras_lexico inversao justapostas completivas infinitivas \
     oracoes_jornal_verbos oracoes_jornal_adjuntos oracoes_jornal_relativas \
-    oracoes_jornal_coordenacao; do
+    oracoes_jornal_coordenacao oracoes_jornal_conjuncoes; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
