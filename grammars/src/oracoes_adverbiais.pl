@@ -56,6 +56,22 @@ oracao_subordinada(S, Tempos) -->
     sv(SV, Concordancia, tempos(Presenca, Tempos)),
     { append(Sujeito, [SV], Filhas),
       S =.. [s|Filhas] }.
+% O sujeito depois de um verbo sem objeto, como na principal: "o juiz
+% adiou a decisão porque faltavam provas" -> s,[sv,[v,[faltavam]] sn,[n,[provas]]].
+% Não um pronome pessoal nem depois de um verbo sem sujeito: em "se
+% chover eu fico em casa", "eu" é o sujeito da principal.
+oracao_subordinada(s(SV, SN), Tempos) -->
+    sv(SV, Concordancia, tempos(com_sujeito, Tempos)),
+    { sujeito_depois_possivel(SV, Verbo0),
+      \+ ( Verbo0 = v(Forma), palavra(Forma, Lema, v, _),
+           verbo_sem_sujeito(Lema) ),
+      verbo_da_passiva(SV, Verbo0, Verbo) },
+    sujeito_depois_do_sv(Verbo, SN, Concordancia),
+    { \+ ( SN = sn(pro(Pronome)),
+           palavra(Pronome, _, pro, t(_, _, _, reto)) ) }.
+
+verbo_sem_sujeito(Lema) :-
+    memberchk(Lema, [chover, nevar, trovejar, ventar, garoar, relampejar]).
 
 % conjuncao_adverbial(Palavras, Tempos, Lugares): as palavras da
 % conjunção, os tempos que o verbo da oração pode ter, e onde ela cabe
