@@ -34,7 +34,33 @@ s(S, Palavras0, Palavras) :-
     ->  pergunta(S, Palavras0, Palavras)
     ;   s_declarativa(S, Palavras0, Palavras)
     ;   pergunta(S, Palavras0, Palavras)
+    ;   Palavras == [],
+        fala_com_rotulo(S, Palavras0)
     ).
+
+% Nas entrevistas, o nome de quem fala vem antes da sua fala, que tem o
+% seu próprio sujeito ou é uma pergunta ("miranda em relação a mim isso
+% não vai dar em nada"): o nome é a primeira filha, como o vocativo. Só
+% quando a frase não tem outra leitura: "maria ontem saiu" tem o sujeito
+% "maria".
+%
+%   "kim eu nunca usei chapéu"
+%       -> s,[vocativo,[sn,[n,[kim]]] sn,[pro,[eu]] sv,[...]]
+fala_com_rotulo(S, [Nome|Fala]) :-
+    Fala = [_, _|_],
+    vocativo(Vocativo, [Nome], []),
+    \+ frase_sem_rotulo([Nome|Fala]),
+    (   s_declarativa(S0, Fala, [])
+    ;   pergunta(S0, Fala, [])
+    ),
+    S0 =.. [s, Primeira|Filhas],
+    \+ functor(Primeira, vocativo, _),
+    S =.. [s, Vocativo, Primeira|Filhas].
+
+frase_sem_rotulo(Palavras) :-
+    once(( s_declarativa(_, Palavras, [])
+         ; pergunta(_, Palavras, [])
+         )).
 
 % Uma frase inteira que começa por um advérbio interrogativo, ou por uma
 % preposição e uma palavra interrogativa, e é uma pergunta só é lida como
@@ -152,6 +178,23 @@ oracao_de(_, S, Presenca) -->
     { append([Inicio, [SV], Sujeito], Filhas),
       S =.. [s|Filhas] }.
 
+% Um infinitivo sujeito depois de um verbo como caber, bastar, restar,
+% valer, talvez com um SP ou "a pena": "cabe ao governo resolver o
+% problema" -> s,[sv,[v,[cabe] sp,[...]] sv,[v,[resolver] sn,[...]]],
+% "basta ver os números", "resta saber se o acordo vai funcionar".
+oracao_de(_, S, Presenca) -->
+    adjunto_inicial(Inicio),
+    { modo_da_oracao(Presenca, Inicio, com_sujeito, PresencaDoSV) },
+    sv(SV, c(_, sg, 3), PresencaDoSV),
+    { verbo_principal(SV, v(Forma)),
+      palavra(Forma, Lema, v, _),
+      verbo_de_sujeito_infinitivo(Lema),
+      SV =.. [sv|FilhasDoSV],
+      forall(member(Filha, FilhasDoSV), antes_do_infinitivo_sujeito(Filha)) },
+    sv_infinitivo(Sujeito),
+    { append([Inicio, [SV, Sujeito]], Filhas),
+      S =.. [s|Filhas] }.
+
 % A clivagem de um adjunto: "é", "foi" e um SP ou um advérbio, realçado,
 % antes da oração com "que", que fica inteira: "é por isso que ele
 % saiu", "foi ontem que ela chegou" ->
@@ -223,6 +266,18 @@ conectivo_depois_do_sujeito([_], []) -->
     [].
 conectivo_depois_do_sujeito([_], [Conectivo]) -->
     conectivo(Conectivo).
+
+verbo_de_sujeito_infinitivo(Lema) :-
+    memberchk(Lema, [caber, bastar, restar, valer, convir, importar,
+                     interessar, adiantar, custar, compensar, cumprir,
+                     urgir]).
+
+% O que vem com o verbo antes do infinitivo sujeito: a negação, um
+% advérbio, um SP ("cabe ao governo") ou "a pena" ("vale a pena ver").
+antes_do_infinitivo_sujeito(Filha) :-
+    functor(Filha, Rotulo, _),
+    memberchk(Rotulo, [v, adv, sadv, sp, pro]), !.
+antes_do_infinitivo_sujeito(sn(det(a), n(pena))).
 
 % O verbo concorda com o sujeito, ou vai ao plural com um sujeito no
 % singular em dois casos: "ser" com um predicativo no plural ("o
@@ -334,8 +389,9 @@ sujeito_depois_do_sv(Verbo, SN, Concordancia, S0, S) :-
     \+ ( SN = sn(pro(Forma)), interrogativa(Forma) ),
     \+ ( nome_comum_sem_determinante(SN),
           \+ ( functor(Verbo, Rotulo, _),
-               memberchk(Rotulo, [v, passiva]),
-               Concordancia = c(_, pl, _) ) ),
+               memberchk(Rotulo, [v, passiva, existencia]),
+               Concordancia = c(_, pl, _) ),
+          \+ nome_depois_de_existir(Verbo, SN) ),
     \+ sp_de_outra_preposicao_no_nome(SN),
     \+ phrase(sn(_, _, adjunto), S0, S).
 
@@ -348,6 +404,13 @@ sp_de_outra_preposicao_no_nome(SN) :-
     ;   functor(Filha, n_bar, _), sp_de_outra_preposicao_no_nome(Filha)
     ), !.
 
+% Logo depois dos verbos que dizem que algo existe, falta ou surge, também
+% um nome no singular sem determinante: "falta dinheiro para a saúde",
+% "surgiu polêmica".
+nome_depois_de_existir(existencia(_), SN) :-
+    SN =.. [sn, n(Nome)|_],
+    \+ palavra(Nome, _, adv, _), !.
+
 % Um verbo de ligação cujo predicativo é só um particípio é uma passiva,
 % passiva(Forma): como depois de um verbo sem objeto, o sujeito pode ser
 % um nome no plural sem determinante ("foram encontrados indícios de
@@ -358,6 +421,13 @@ verbo_da_passiva(SV, vl(Forma), passiva(Forma)) :-
     sintagma_do_complemento(Ultima, SADJ),
     adjetivo_sozinho(SADJ, Adjetivo),
     palavra(Adjetivo, _, v, t(_, _, _, pp)), !.
+% Um desses verbos logo antes do sujeito é existencia(Forma).
+verbo_da_passiva(SV, v(Forma), existencia(Forma)) :-
+    SV =.. [sv|Filhas],
+    last(Filhas, v(Forma)),
+    palavra(Forma, Lema, v, _),
+    memberchk(Lema, [faltar, sobrar, restar, existir, surgir, aparecer,
+                     ocorrer, acontecer, persistir]), !.
 verbo_da_passiva(_, Verbo, Verbo).
 
 nome_comum_sem_determinante(SN) :-
@@ -737,10 +807,14 @@ abertura([oracao_adverbial(Conjuncao, SV)], c(Genero, Numero, _), livre) -->
     adjuntos(verbo, Adjuntos),
     { SV =.. [sv, v(Forma)|Adjuntos] }.
 
-% "uma vez" com um particípio é a conjunção, não um SN de tempo.
+% "uma vez" com um particípio ou com "que" é a conjunção, não um SN de
+% tempo.
 uma_vez_com_participio -->
     [uma, vez, Forma],
-    { palavra(Forma, _, v, t(_, _, _, pp)) }.
+    { Forma == que
+    ->  true
+    ;   palavra(Forma, _, v, t(_, _, _, pp))
+    }.
 
 conjuncao_do_participio(conj(Forma)) -->
     [Forma],
@@ -765,6 +839,7 @@ adjunto_inicial([SADV]) -->
 adjunto_inicial([SP]) -->
     \+ preposicao_a_sozinha,
     \+ [no, entanto],
+    \+ locucao_conjuntiva,
     sp(SP, _),
     { \+ ( SP = sp(_, SN), ser_lido_como_nome(SN) ) }.
 adjunto_inicial([Oracao]) -->

@@ -510,6 +510,7 @@ predicativo_preposicional(ser, Tempo) :-
 adjuntos(_, []) -->
     [].
 adjuntos(Anterior, [SP|Adjuntos]) -->
+    \+ locucao_conjuntiva,
     sp(SP, Preposicao),
     { (   Preposicao == de
       ->  \+ memberchk(Anterior, [sn, sp])
