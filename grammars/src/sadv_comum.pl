@@ -151,3 +151,12 @@ comparativo_seguinte -->
     [Forma],
     { memberchk(Forma, [maior, maiores, menor, menores, melhor, melhores,
                         pior, piores]) }.
+
+% "mais de dez", "menos de cem": "mais" ou "menos" sozinho, seguido de
+% "de" e de um numeral, é o determinante do SN que segue, não um advérbio
+% ("caíram mais de dez por cento").
+quantidade_aproximada([], Nucleo, []) -->
+    { adverbio_sozinho(sadv(Nucleo), Forma),
+      memberchk(Forma, [mais, menos]) },
+    [de],
+    numeral_seguinte.

@@ -9,7 +9,9 @@
 
 nome(n(Forma), Genero, Numero) -->
     [Forma],
-    { distinct(Genero-Numero, palavra(Forma, _, n, t(Genero, Numero, _, _))) }.
+    { distinct(Genero-Numero, palavra(Forma, _, n, t(Genero, Numero, _, _))) },
+    \+ aproximacao_seguinte(Forma).
+
 % "vinte por cento": depois de um numeral, "por cento" é o nome.
 nome(n(por, cento), m, pl) -->
     [por, cento].
@@ -18,6 +20,12 @@ nome(n(Titulo, Forma), Genero, sg) -->
     { tratamento(Titulo, Genero) },
     [Forma],
     { nome_depois_do_tratamento(Forma, Genero) }.
+
+% "cerca de dez mil": "cerca", seguido de "de" e de um numeral, não é o
+% nome (a cerca do terreno), mas o começo do determinante.
+aproximacao_seguinte(cerca) -->
+    [de],
+    numeral_seguinte.
 
 % ---------------------------------------------------------------------
 % Um tratamento (senhor, dona, doutor...) e o nome ou o cargo que ele
