@@ -11,7 +11,8 @@
 % Segundo termo da comparação, depois de "mais", "menos" ou "tão" e do
 % adjetivo, ou de um comparativo (maior, menor, melhor, pior). Depois de
 % "tão", só "quanto": "como o pai" é um SP ("tão forte como o pai").
-% O segundo termo pode ser um SN sem nome ("tão grande quanto a sua").
+% O segundo termo pode ser um SN sem nome ("tão grande quanto a sua") e,
+% depois de "do que", um SP ("mais eficiente do que por quatro anos").
 % Ele tem a função comparacao: aceita os pronomes do sujeito ("que eu"),
 % mas não os SPs que só o nome do sujeito leva (um SP depois dele fica
 % com o verbo).
@@ -34,10 +35,16 @@ segundo_termo(Grau, Adjetivo, [conj(do, que), SN]) -->
     { comparativo(Grau, Adjetivo) },
     [do, que],
     sn_um(SN, _, comparacao).
+segundo_termo(Grau, Adjetivo, [conj(do, que), SP]) -->
+    { comparativo(Grau, Adjetivo) },
+    [do, que],
+    sp(SP, _).
 segundo_termo([adv(tão)], _, [conj(quanto), SN]) -->
     [quanto],
     sn_um(SN, _, comparacao).
 
+comparativo([sn(_, n(vezes))|Grau], Nucleo) :-
+    comparativo(Grau, Nucleo).
 comparativo([adv(Grau)], _) :-
     memberchk(Grau, [mais, menos]).
 comparativo([], Nucleo) :-
@@ -67,7 +74,7 @@ adjetivo_anteposto(Lema) :-
 % ("a seleção brasileira masculina"): cada um é um SADJ próprio e
 % concorda com o nome. Uma palavra desconhecida só entra na série com
 % uma terminação de adjetivo (-ado, -ico, -al...): numa lista de nomes
-% sem vírgulas ("vasco botafogo fluminense"), a vogal do fim não a faz
+% sem vírgulas ("santos palmeiras e flamengo"), a vogal do fim não a faz
 % adjetivo.
 % ---------------------------------------------------------------------
 
@@ -92,7 +99,7 @@ primeiro_da_serie(SADJ, [_|_]) :-
 % ---------------------------------------------------------------------
 % Antes do nome. Além dos adjetivos que a língua costuma antepor
 % (adjetivo_anteposto/1), o texto de jornal antepõe outros ("largas
-% avenidas", "sérias dificuldades", "a propalada reforma"): um adjetivo
+% avenidas", "sérias dificuldades", "a chamada reforma"): um adjetivo
 % que não é cor, nem também nome, determinante ou verbo (salvo o
 % particípio), e
 % que vem logo antes de um nome que não é também adjetivo, com o qual

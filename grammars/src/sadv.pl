@@ -22,7 +22,8 @@ sadv(SADV) -->
     { grau_possivel(Grau, Adverbio) },
     segundo_termo(Grau, Adverbio, Comparacao),
     { append([Grau, [Adverbio], Comparacao], Filhas),
-      SADV =.. [sadv|Filhas] }.
+      SADV =.. [sadv|Filhas] },
+    \+ quantidade_aproximada(Grau, Adverbio, Comparacao).
 
 % A distância no tempo, no começo da oração: "um ano depois ele voltou";
 % o SP com "de" que o advérbio rege vem dentro do SADV ("uma semana

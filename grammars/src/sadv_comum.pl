@@ -61,6 +61,13 @@ adjetivo_adverbial(Forma) :-
 
 modificador_de_grau([]) -->
     [].
+modificador_de_grau([Vezes, adv(Grau)]) -->
+    multiplicador(Vezes),
+    [Grau],
+    { memberchk(Grau, [mais, menos]) }.
+modificador_de_grau([Vezes]) -->
+    multiplicador(Vezes),
+    \+ \+ comparativo_seguinte.
 modificador_de_grau([adv(Forma)]) -->
     [Forma],
     { (   palavra(Forma, _, preadv, _)
@@ -127,3 +134,30 @@ distancia_no_tempo(SN) -->
 
 adverbio_de_distancia(Forma) :-
     memberchk(Forma, [depois, antes, atrás]).
+
+% ---------------------------------------------------------------------
+% O multiplicador da comparação: um numeral e "vezes" antes de "mais",
+% "menos" ou de um comparativo ("duas vezes maior", "três vezes mais
+% caro"); é um SN, a primeira filha do SADJ ou do SADV.
+%
+%   "o preço é duas vezes maior"
+%       -> sadj,[sn,[det,[duas] n,[vezes]] adj,[maior]]
+% ---------------------------------------------------------------------
+
+multiplicador(sn(det(Numeral), n(vezes))) -->
+    [Numeral, vezes],
+    { numeral_que_concorda(Numeral, f, pl) }.
+
+comparativo_seguinte -->
+    [Forma],
+    { memberchk(Forma, [maior, maiores, menor, menores, melhor, melhores,
+                        pior, piores]) }.
+
+% "mais de dez", "menos de cem": "mais" ou "menos" sozinho, seguido de
+% "de" e de um numeral, é o determinante do SN que segue, não um advérbio
+% ("caíram mais de dez por cento").
+quantidade_aproximada([], Nucleo, []) -->
+    { adverbio_sozinho(sadv(Nucleo), Forma),
+      memberchk(Forma, [mais, menos]) },
+    [de],
+    numeral_seguinte.

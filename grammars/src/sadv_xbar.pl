@@ -24,7 +24,8 @@ sadv(SADV) -->
       grau_possivel(Grau, Adverbio) },
     segundo_termo(Grau, Adverbio, Comparacao),
     { append([Grau, [Barra], Comparacao], Filhas),
-      SADV =.. [sadv|Filhas] }.
+      SADV =.. [sadv|Filhas] },
+    \+ quantidade_aproximada(Grau, Barra, Comparacao).
 
 % A distância no tempo é o especificador do SADV: "um ano depois"
 %   -> sadv,[sn,[det,[um] n,[ano]] adv_bar,[adv,[depois]]]

@@ -9,7 +9,9 @@
 
 nome(n(Forma), Genero, Numero) -->
     [Forma],
-    { distinct(Genero-Numero, palavra(Forma, _, n, t(Genero, Numero, _, _))) }.
+    { distinct(Genero-Numero, palavra(Forma, _, n, t(Genero, Numero, _, _))) },
+    \+ aproximacao_seguinte(Forma).
+
 % "vinte por cento": depois de um numeral, "por cento" é o nome.
 nome(n(por, cento), m, pl) -->
     [por, cento].
@@ -18,6 +20,12 @@ nome(n(Titulo, Forma), Genero, sg) -->
     { tratamento(Titulo, Genero) },
     [Forma],
     { nome_depois_do_tratamento(Forma, Genero) }.
+
+% "cerca de dez mil": "cerca", seguido de "de" e de um numeral, não é o
+% nome (a cerca do terreno), mas o começo do determinante.
+aproximacao_seguinte(cerca) -->
+    [de],
+    numeral_seguinte.
 
 % ---------------------------------------------------------------------
 % Um tratamento (senhor, dona, doutor...) e o nome ou o cargo que ele
@@ -194,7 +202,7 @@ nome_aposto([_|_], n(Comum), [n(Forma)]) -->
              nome_que_qualifica(Lema) )) }.
 
 % Os nomes que qualificam outro nome, sem preposição, como um adjetivo:
-% "o público alvo", "um desemprego recorde", "a palavra chave", "uma
+% "a palavra chave", "um índice recorde", "o preço base", "uma
 % reunião relâmpago". Ficam no SN como o nome próprio em aposto.
 nome_que_qualifica(Lema) :-
     memberchk(Lema, [recorde, alvo, chave, padrão, base, limite, modelo,
@@ -203,7 +211,7 @@ nome_que_qualifica(Lema) :-
 
 % Com o artigo masculino, um nome próprio que o dicionário só conhece
 % como nome de mulher toma o gênero da coisa que nomeia (um navio, um
-% clube, um jornal): "o emeraude não carrega armamento".
+% clube, um jornal): "o beatriz voltou ao porto".
 nome_proprio_depois_do_artigo([det(Artigo)], Nome, m, Numero) -->
     { artigo(Artigo, o, m, _) },
     nome_proprio(Nome, Genero, Numero),
@@ -215,13 +223,13 @@ nome_proprio_depois_do_artigo(_, Nome, Genero, Numero) -->
 % O aposto explicativo de um nome próprio: no jornal, um nome vem seguido
 % de um SN sem determinante que diz quem ou o que ele é, com um
 % adjetivo, um SP ou uma relativa (a consulta não traz as vírgulas):
-% "sarreguemines cidade do norte da frança", "pennant empresa da ibm".
+% "tavares professor da universidade", "sorel empresa do grupo".
 % Os dois estão no singular (o SN também); o núcleo do aposto é um nome comum, não
-% outro nome próprio (numa lista de nomes sem vírgulas, "vasco
-% botafogo"), nem uma forma finita de um verbo.
+% outro nome próprio (numa lista de nomes sem vírgulas, "santos
+% palmeiras"), nem uma forma finita de um verbo.
 %
-%   "moustafa professor da unicamp"
-%       -> sn,[n,[moustafa] sn,[n,[professor] sp,[p,[de] sn,[det,[a] n,[unicamp]]]]]
+%   "tavares professor da universidade"
+%       -> sn,[n,[tavares] sn,[n,[professor] sp,[p,[de] sn,[det,[a] n,[universidade]]]]]
 % ---------------------------------------------------------------------
 
 aposto_explicativo(_, _, []) -->

@@ -73,17 +73,28 @@ adverbio_termo_de_preposicao(Adverbio) :-
 
 % O SP dentro do SN ("a casa do pai", "o jogo de ontem") tem "de" e um
 % termo sem coordenação: em "o pai da menina e o menino" coordenam-se os
-% dois SNs.
-sp_do_nome(sp(p(P), SN)) -->
+% dois SNs; coordenam-se, sim, dois SPs com "de".
+sp_do_nome(SP) -->
+    sp_do_nome_um(Primeiro),
+    sp_do_nome_coordenado(Primeiro, SP).
+
+sp_do_nome_um(sp(p(P), SN)) -->
     preposicao_do_sp(P, de),
     sn_simples(SN, _, termo(de)).
-sp_do_nome(sp(p(P), SV)) -->
+sp_do_nome_um(sp(p(P), SV)) -->
     preposicao_do_sp(P, de),
     sv_infinitivo(SV).
-sp_do_nome(sp(p(P), sadv(adv(Adverbio)))) -->
+sp_do_nome_um(sp(p(P), sadv(adv(Adverbio)))) -->
     preposicao_do_sp(P, de),
     [Adverbio],
     { adverbio_termo_de_preposicao(Adverbio) }.
+
+% Dois SPs com "de" coordenados: "a questão de saúde e de educação".
+sp_do_nome_coordenado(SP, SP) -->
+    [].
+sp_do_nome_coordenado(Primeiro, sp(Primeiro, conj(Conjuncao), Segundo)) -->
+    conjuncao(Conjuncao, [e, ou]),
+    sp_do_nome_um(Segundo).
 
 % Um SP de outra preposição dentro do SN ("as pessoas com fome", "o
 % livro sobre a guerra"), com um termo sem coordenação.
