@@ -849,16 +849,6 @@ adjunto_inicial([SN]) -->
     sn_de_tempo_inicial(SN).
 adjunto_inicial([SADV]) -->
     sadv_de_distancia(SADV).
-% Um advérbio de tempo ou de lugar com o seu SP de "de", lado a lado como
-% depois do verbo: "depois do jogo o técnico falou", "antes de sair ele
-% fechou a porta", "além disso o governo vai cortar gastos" ->
-% s,[sadv,[adv,[além]] sp,[p,[de] sn,[pro,[isso]]] sn,[...] sv,[...]].
-adjunto_inicial([SADV, SP]) -->
-    sadv(SADV),
-    { adverbio_sozinho(SADV, Forma),
-      adverbio_com_sp_de(Forma) },
-    sp(SP, de),
-    { \+ ( SP = sp(_, SN), infinitivo_lido_como_nome(SN) ) }.
 % "ao" com um infinitivo (oracoes_adverbiais.pl): "ao chegar em casa ela
 % dormiu".
 adjunto_inicial([SP]) -->
@@ -869,23 +859,23 @@ adjunto_inicial([SP]) -->
 adjunto_inicial([Conectivo]) -->
     conectivo(Conectivo).
 
-adverbio_com_sp_de(Forma) :-
-    memberchk(Forma, [depois, antes, além, perto, longe, dentro, fora, acima,
-                      abaixo, diante, atrás]).
-
 % Os conectivos: "porém", "contudo", "todavia", "portanto", "entretanto"
 % e "no entanto", com o rótulo das conjunções; um que também é advérbio
 % ("entretanto") tem aqui, como no começo da oração, a árvore do
-% advérbio.
+% advérbio. Só aqui, e não como núcleo de um SADV qualquer
+% (adverbio_nucleo//1).
 conectivo(Arvore) -->
     [Forma],
-    { memberchk(Forma, [porém, contudo, todavia, portanto, entretanto]),
+    { forma_de_conectivo(Forma),
       (   palavra(Forma, _, adv, _)
       ->  Arvore = sadv(adv(Forma))
       ;   Arvore = conj(Forma)
       ) }.
 conectivo(conj('no entanto')) -->
     [no, entanto].
+
+forma_de_conectivo(Forma) :-
+    memberchk(Forma, [porém, contudo, todavia, portanto, entretanto]).
 
 determinante_seguinte -->
     [Forma],

@@ -13,7 +13,8 @@ adverbio_nucleo(adv(Forma)) -->
       (   palavra(Forma, _, adv, _)
       ->  true
       ;   palavra(Forma, _, cnjadv, _)
-      ->  \+ conjuncao_subordinativa([Forma], _, _)
+      ->  \+ conjuncao_subordinativa([Forma], _, _),
+          \+ forma_de_conectivo(Forma)
       ;   adjetivo_adverbial(Forma)
       ) }.
 adverbio_nucleo(adv(Locucao)) -->
@@ -25,9 +26,10 @@ adverbio_nucleo(adv(Locucao)) -->
 % Locuções adverbiais que as palavras, uma a uma, não formam: um advérbio
 % só, com o nome inteiro ("ela chegou de novo" -> sadv,[adv,[de novo]],
 % "em geral", "desde então", "mesmo assim", "até mesmo").
-% Os advérbios conjuntivos do analisador (cnjadv: porém, contudo,
-% todavia) são núcleo de um SADV, como os outros advérbios, salvo os que
-% abrem uma oração adverbial ("embora", que pede o subjuntivo).
+% Os advérbios conjuntivos do analisador (cnjadv) são núcleo de um SADV,
+% como os outros advérbios, salvo os que abrem uma oração adverbial
+% ("embora", que pede o subjuntivo) e os conectivos ("porém", "contudo",
+% "todavia"...), que s.pl lê como conjunções.
 % As que já são um SP comum ("de repente", "às vezes") ficam SPs.
 locucao_adverbial(de, [novo]).
 locucao_adverbial(pelo, [menos]).

@@ -95,6 +95,13 @@ nucleo_possivel([_|_], _, _, _, _, _) :- !.
 nucleo_possivel([], [Antes], _, _, _, _) :-
     ( Antes = adv(_) ; Antes = sadj(adv(_), _) ), !,
     fail.
+% Sem determinante, um particípio só vem antes do nome se é dos
+% adjetivos que se antepõem: "estabelecidas penas de prisão" não é um SN
+% ("a chamada reforma" é).
+nucleo_possivel([], [adj(Forma)], _, _, _, _) :-
+    palavra(Forma, _, v, t(_, _, _, pp)),
+    \+ ( palavra(Forma, Lema, adj, _), adjetivo_anteposto(Lema) ), !,
+    fail.
 nucleo_possivel([], [_|_], _, Genero, Numero, Funcao) :- !,
     \+ ( Funcao == termo(a), Genero = f, Numero = sg ).
 nucleo_possivel([], [], n(Forma), Genero, Numero, Funcao) :-
