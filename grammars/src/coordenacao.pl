@@ -73,6 +73,7 @@ sn_coordenado(Primeiro, c(Genero1, _, Pessoa1), Funcao,
 sn_coordenado(Primeiro, c(Genero1, _, Pessoa1), Funcao, SN, c(Genero, pl, Pessoa)) -->
     { Funcao \== adjunto,
       \+ adjetivo_que_seria_nome(Primeiro) },
+    alguma_adiante([e, ou]),        % sem conjunção adiante, não há lista
     { abertura_do_membro(Primeiro, Abertura) },
     membros_da_lista(Funcao, Abertura, Meio, c(Genero1, _, Pessoa1),
                      c(Genero2, _, Pessoa2)),

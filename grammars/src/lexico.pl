@@ -358,12 +358,59 @@ conjuncao(quando, cnjsub).
 % =====================================================================
 
 palavra(Forma, Lema, Categoria, Tracos) :-
+    (   atom(Forma)
+    ->  leituras_da_frase(Forma, Leituras),
+        member(Leitura, Leituras),
+        arg(2, Leitura, Guardada),
+        \+ Guardada \= Categoria,
+        copy_term(Leitura, leitura(Lema, Categoria, Tracos))
+    ;   leitura(Forma, Lema, Categoria, Tracos)
+    ).
+
+leitura(Forma, Lema, Categoria, Tracos) :-
     (   lexico(Forma, _, _, _)
     ->  lexico(Forma, Lema, Categoria, Tracos)
     ;   desconhecida(Forma)
     ->  palpite(Forma, Lema, Categoria, Tracos)
     ;   morfo(Forma, Lema, Categoria, Tracos)
     ;   futuro_do_subjuntivo_em_falta(Forma, Lema, Categoria, Tracos)
+    ).
+
+% leituras_da_frase(Forma, Leituras): as leituras da forma, na ordem de
+% leitura/4. Uma análise procura as mesmas palavras centenas de vezes, a
+% cada alternativa que tenta; as leituras de cada forma são calculadas
+% uma vez por frase e guardadas na variável global leituras_da_frase,
+% que s/3 esvazia no início de cada frase (os fatos morfo/4 e
+% desconhecida/1 são os da frase). A variável não é desfeita pelo
+% retrocesso (nb_setval/2); cada leitura é copiada ao sair (só as da
+% categoria pedida), para que uma análise não ligue as variáveis da
+% leitura guardada.
+leituras_da_frase(Forma, Leituras) :-
+    (   nb_current(leituras_da_frase, Lidas)
+    ->  true
+    ;   Lidas = []
+    ),
+    (   memberchk(Forma-Guardadas, Lidas)
+    ->  Leituras = Guardadas
+    ;   findall(leitura(Lema, Categoria, Tracos),
+                leitura(Forma, Lema, Categoria, Tracos), Leituras),
+        nb_setval(leituras_da_frase, [Forma-Leituras|Lidas])
+    ).
+
+% alguma_adiante(Formas): uma das formas vem adiante nas palavras, sem
+% consumi-las. Serve para não tentar em vão uma construção que precisa
+% de uma palavra que não está na frase (a conjunção de uma lista, o
+% "depois" de "um ano depois"). O fim da lista de palavras pode ainda
+% estar por vir (uma frase incompleta): então a forma pode estar nele.
+alguma_adiante(Formas, Palavras, Palavras) :-
+    alguma_em(Palavras, Formas).
+
+alguma_em(Palavras, _) :-
+    var(Palavras), !.
+alguma_em([Palavra|Palavras], Formas) :-
+    (   memberchk(Palavra, Formas)
+    ->  true
+    ;   alguma_em(Palavras, Formas)
     ).
 
 % palpite(Forma, Lema, Categoria, Tracos): leituras prováveis de uma

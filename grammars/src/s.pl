@@ -27,6 +27,7 @@
 % =====================================================================
 
 s(S, Palavras0, Palavras) :-
+    nb_setval(leituras_da_frase, []),      % ver palavra/4 (lexico.pl)
     (   Palavras == [],
         abre_so_pergunta(Palavras0),
         once(pergunta(_, Palavras0, []))
@@ -459,12 +460,19 @@ oracoes_coordenadas(Primeira, S) -->
     { ultima_palavra(Primeira, Ultima),
       \+ palavra(Ultima, _, v, _),
       \+ abre_oracao(Ultima) },
+    \+ \+ pronome_seguinte,
     oracao(Segunda, com_sujeito),
     { Segunda =.. [s, sn(pro(Pronome))|_],
       \+ interrogativa(Pronome),
       \+ pronome_atono(Pronome, _, _),
       \+ ( Segunda = s(_, SV), verbo_de_citacao(SV) ) },
     oracoes_coordenadas(s(Primeira, Segunda), S).
+
+% A segunda abre com o pronome (ou um quantificador ou numeral sem nome,
+% que são determinantes no léxico): sem ele, não vale tentá-la.
+pronome_seguinte -->
+    [Forma],
+    { once(( palavra(Forma, _, Categoria, _), memberchk(Categoria, [pro, det]) )) }.
 
 % ---------------------------------------------------------------------
 % Discurso relatado: a fala vem primeiro, e depois o verbo de dizer, com
@@ -479,6 +487,7 @@ citacao(S, S) -->
     [].
 citacao(Fala, S) -->
     { fala_com_mais_de_uma_palavra(Fala) },
+    verbo_de_dizer_adiante,
     comeco_de_sv,
     sv(SV, Concordancia, com_sujeito),
     { verbo_de_citacao(SV) },
@@ -488,9 +497,24 @@ citacao(Fala, S) -->
       S =.. [s|Filhas] }.
 citacao(Fala, s(Fala, SN, SV)) -->
     { fala_com_mais_de_uma_palavra(Fala) },
+    verbo_de_dizer_adiante,
     sn(SN, Concordancia, sujeito),
     sv(SV, Concordancia, com_sujeito),
     { verbo_de_citacao(SV) }.
+
+% Sem um verbo de dizer adiante nas palavras, não há fala a fechar (o fim
+% das palavras, se ainda está por vir, pode trazê-lo).
+verbo_de_dizer_adiante(Palavras, Palavras) :-
+    verbo_de_dizer_em_alguma(Palavras).
+
+verbo_de_dizer_em_alguma(Palavras) :-
+    var(Palavras), !.
+verbo_de_dizer_em_alguma([Palavra|Palavras]) :-
+    (   palavra(Palavra, Lema, v, _),
+        verbo_de_dizer(Lema)
+    ->  true
+    ;   verbo_de_dizer_em_alguma(Palavras)
+    ).
 
 fala_com_mais_de_uma_palavra(Fala) :-
     folhas(Fala, [_, _|_]).

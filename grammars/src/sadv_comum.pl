@@ -129,6 +129,7 @@ adverbio_sozinho(sadv(adv_bar(adv(Forma))), Forma).
 % ---------------------------------------------------------------------
 
 distancia_no_tempo(SN) -->
+    alguma_adiante([depois, antes, atrás]),
     sn(SN, _, adjunto).
 
 adverbio_de_distancia(Forma) :-
