@@ -181,3 +181,18 @@ adjetivo_coordenado_a_seguir(n(Forma), Genero, Numero) -->
     { palavra(Forma, Lema1, adj, _),
       once(( adjetivo_anteposto(Lema1) ; adjetivo_anteposto(Lema2) )) },
     nome_seguinte_que_concorda(Genero, Numero).
+
+% ---------------------------------------------------------------------
+% O SADJ logo depois do nome, que pode ter "quase" como grau: "um jogo
+% quase perfeito" -> sn,[det,[um] n,[jogo] sadj,[adv,[quase] adj,[perfeito]]].
+% Depois de um verbo, "quase" é um adjunto do SV ("está quase pronto").
+% ---------------------------------------------------------------------
+
+sadj_depois_do_nome(SADJ, Genero, Numero) -->
+    sadj(SADJ, Genero, Numero).
+sadj_depois_do_nome(SADJ, Genero, Numero) -->
+    [quase],
+    sadj_simples(SADJ0, Genero, Numero),
+    { SADJ0 =.. [sadj, Primeira|Filhas],
+      \+ functor(Primeira, adv, _),
+      SADJ =.. [sadj, adv(quase), Primeira|Filhas] }.

@@ -101,6 +101,6 @@ adjetivos_antepostos([SADJ], Genero, Numero) -->
 adjetivos_pospostos([], _, _) -->
     [].
 adjetivos_pospostos([SADJ|Outros], Genero, Numero) -->
-    sadj(SADJ, Genero, Numero),
+    sadj_depois_do_nome(SADJ, Genero, Numero),
     adjetivos_seguintes(2, Outros, Genero, Numero),
     { primeiro_da_serie(SADJ, Outros) }.
