@@ -32,6 +32,12 @@ constexpr std::size_t kHeaderSize = sizeof kMagic + 2 * SHA256_DIGEST_SIZE + 8;
 constexpr std::uint64_t kLargestCompiled = 256ULL * 1024 * 1024;
 constexpr const char* kScratchPrefix = ".gramatica-";
 constexpr const char* kGrammarPrefix = "gramatica-";
+constexpr const char* kSupportPrefix = "suporte-";
+// Entries of an earlier form of the cache, which no run reads any more.
+constexpr const char* kEarlierGrammarPrefix = "gram-";
+// Each text of go.exe's own Prolog keeps an entry of its own: those of
+// earlier texts go too.
+constexpr std::size_t kKeptSupport = 4;
 
 class Sha256 {
  public:
@@ -248,30 +254,61 @@ CacheEntry ReadCompiledGrammar(const std::string& directory, const std::string& 
 
 namespace {
 
-// Removes the grammar entries of `directory` beyond the newest `kept`, by
-// the time each was written. Another run may be reading one of them: it
-// then refuses or misses it and consults the source.
-void RemoveOldestGrammars(const std::string& directory, std::size_t kept) {
-  std::vector<std::pair<struct timespec, std::string>> entries;
+bool StartsWith(const char* name, const char* prefix) {
+  return std::strncmp(name, prefix, std::strlen(prefix)) == 0;
+}
+
+using Written = std::vector<std::pair<struct timespec, std::string>>;
+
+// Removes the entries in `entries` beyond the newest `kept`, by the time
+// each was written.
+void RemoveAllButNewest(DIR* dir, Written& entries, std::size_t kept) {
+  if (entries.size() <= kept) return;
+  auto newer = [](const auto& a, const auto& b) {
+    return a.first.tv_sec != b.first.tv_sec ? a.first.tv_sec > b.first.tv_sec
+                                            : a.first.tv_nsec > b.first.tv_nsec;
+  };
+  std::nth_element(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(kept),
+                   entries.end(), newer);
+  for (std::size_t i = kept; i < entries.size(); ++i)
+    ::unlinkat(::dirfd(dir), entries[i].second.c_str(), 0);
+}
+
+// Removes the grammar entries of `directory` beyond the newest `kept`, the
+// entries of go.exe's own Prolog beyond the newest kKeptSupport, and the
+// entries of the cache's earlier form. Another run may be reading one of
+// them: it then refuses or misses it and loads from the source.
+void RemoveOldEntries(const std::string& directory, std::size_t kept) {
+  Written grammars, supports;
   if (DIR* dir = ::opendir(directory.c_str())) {
     while (dirent* e = ::readdir(dir)) {
-      if (std::strncmp(e->d_name, kGrammarPrefix, std::strlen(kGrammarPrefix)) != 0) continue;
+      if (StartsWith(e->d_name, kEarlierGrammarPrefix)) {
+        ::unlinkat(::dirfd(dir), e->d_name, 0);
+        continue;
+      }
+      Written* kind = StartsWith(e->d_name, kGrammarPrefix)   ? &grammars
+                      : StartsWith(e->d_name, kSupportPrefix) ? &supports
+                                                              : nullptr;
       struct stat info {};
-      if (::fstatat(::dirfd(dir), e->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0)
-        entries.emplace_back(info.st_mtim, e->d_name);
+      if (kind != nullptr && ::fstatat(::dirfd(dir), e->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0)
+        kind->emplace_back(info.st_mtim, e->d_name);
     }
-    if (entries.size() > kept) {
-      auto newer = [](const auto& a, const auto& b) {
-        return a.first.tv_sec != b.first.tv_sec ? a.first.tv_sec > b.first.tv_sec
-                                                : a.first.tv_nsec > b.first.tv_nsec;
-      };
-      std::nth_element(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(kept),
-                       entries.end(), newer);
-      for (std::size_t i = kept; i < entries.size(); ++i)
-        ::unlinkat(::dirfd(dir), entries[i].second.c_str(), 0);
-    }
+    RemoveAllButNewest(dir, grammars, kept);
+    RemoveAllButNewest(dir, supports, kKeptSupport);
     ::closedir(dir);
   }
+}
+
+// The process that writes the hidden file `name`: ours are
+// ".gramatica-<pid>-...", the engine's ".<file>.<pid>". 0 when none shows.
+long WriterOf(const char* name) {
+  if (StartsWith(name, kScratchPrefix))
+    return std::strtol(name + std::strlen(kScratchPrefix), nullptr, 10);
+  const char* dot = std::strrchr(name, '.');
+  if (dot == nullptr || dot == name || dot[1] == '\0') return 0;
+  for (const char* c = dot + 1; *c != '\0'; ++c)
+    if (*c < '0' || *c > '9') return 0;
+  return std::strtol(dot + 1, nullptr, 10);
 }
 
 }  // namespace
@@ -279,7 +316,7 @@ void RemoveOldestGrammars(const std::string& directory, std::size_t kept) {
 int StoreCompiledGrammar(const std::string& directory, const std::string& key,
                          const CompiledGrammar& compiled) {
   int error = StoreEntry(directory, CompiledGrammarPath(directory, key), key, compiled);
-  if (error == 0) RemoveOldestGrammars(directory, kKeptCompiledGrammars);
+  if (error == 0) RemoveOldEntries(directory, kKeptCompiledGrammars);
   return error;
 }
 
@@ -294,13 +331,13 @@ int StoreCompiledSupport(const std::string& directory, const std::string& key,
 }
 
 std::string CompiledGrammarScratch(const std::string& directory) {
-  // The engine writes "<scratch>" through a file of its own beside it,
-  // ".<scratch's name>.<pid>": both carry the pid of the run.
+  // Every file that a run writes before renaming it is hidden and carries
+  // the run's pid: ours, and those the engine writes a compiled form
+  // through (a grammar's scratch or a library's form), ".<name>.<pid>".
   if (DIR* dir = ::opendir(directory.c_str())) {
     while (dirent* e = ::readdir(dir)) {
-      const char* at = std::strstr(e->d_name, kScratchPrefix);
-      if (at == nullptr || e->d_name[0] != '.') continue;
-      long pid = std::strtol(at + std::strlen(kScratchPrefix), nullptr, 10);
+      if (e->d_name[0] != '.') continue;
+      long pid = WriterOf(e->d_name);
       if (pid > 0 && pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
         ::unlinkat(::dirfd(dir), e->d_name, 0);
     }

@@ -51,13 +51,17 @@ CacheEntry ReadCompiledGrammar(const std::string& directory, const std::string& 
 // sees part of it). 0 or the errno of the failure. Every edit of a grammar
 // makes a new entry, so the oldest written beyond kKeptCompiledGrammars are
 // removed: a grammar whose entry went is consulted from its source again.
+// So are the entries of go.exe's own Prolog but the newest few, and those
+// of the cache's earlier form.
 inline constexpr std::size_t kKeptCompiledGrammars = 64;
 int StoreCompiledGrammar(const std::string& directory, const std::string& key,
                          const CompiledGrammar& compiled);
 
 // Where this run may have the engine write a compiled form before it is
-// kept: a name of its own in `directory`. Such files left by runs that
-// ended before they could remove theirs are removed now.
+// kept: a name of its own in `directory`. The files that runs write before
+// renaming them (these, the engine's own beside them and beside the
+// libraries' forms, the entries' temporaries), left by runs that ended
+// before they could remove theirs, are removed now.
 std::string CompiledGrammarScratch(const std::string& directory);
 
 // The file that holds the entry for `key` (for the tests).

@@ -242,18 +242,22 @@ bool GrammarSession::LoadBytes(std::string bytes, const std::string& name, Answe
   times->engine = Clock::now() - started;
 
   std::string cache;
+  bool compiled_prolog = false;
   if (settings_.library_cache) {
     started = Clock::now();
     cache = GrammarCacheDirectory();
-    if (!cache.empty()) engine_.PreloadLibraries(cache);
+    compiled_prolog = engine_.LoadCompiledProlog(cache);
+    if (!compiled_prolog && !cache.empty()) engine_.PreloadLibraries(cache);
     times->libraries = Clock::now() - started;
   }
-  started = Clock::now();
-  if (!engine_.LoadSupport(cache, &problem)) {
-    *failure = WithMessage(EngineMessage(problem), kExitBadInput);
-    return false;
+  if (!compiled_prolog) {
+    started = Clock::now();
+    if (!engine_.LoadSupport(cache, &problem)) {
+      *failure = WithMessage(EngineMessage(problem), kExitBadInput);
+      return false;
+    }
+    times->engine += Clock::now() - started;
   }
-  times->engine += Clock::now() - started;
 
   started = Clock::now();
   Enter(settings_, RunPhase::kLoading, LoadSeconds(settings_.limits, grammar_bytes_.size()));
@@ -264,8 +268,11 @@ bool GrammarSession::LoadBytes(std::string bytes, const std::string& name, Answe
   load.end = engine_.PrepareLoad();
   if (load.end.stop == Stop::kNone) {
     if (!cache.empty()) {
-      key = CompiledGrammarKey(engine_.Version(), std::string(kLibrarySupport) + kPrologSupport, name,
-                               grammar_bytes_);
+      // An entry serves only an engine whose own Prolog came the same way.
+      key = CompiledGrammarKey(engine_.Version(),
+                               std::string(kLibrarySupport) + kPrologSupport +
+                                   (compiled_prolog ? "%compilado" : ""),
+                               name, grammar_bytes_);
       CompiledGrammar compiled;
       if (ReadCompiledGrammar(cache, key, &compiled) == CacheEntry::kFound) {
         // Kept only after a load of these very bytes without a problem: a

@@ -2,8 +2,9 @@
 // writes the answer to resultado.pl, all in the working directory.
 //   --tempos       print where the time went on stderr
 //   --sem-tabela   look every word up in the transducer (for comparison)
-//   --sem-cache    neither use nor keep compiled forms (for comparison): the
-//                  libraries load from their source and the grammar is
+//   --sem-cache    neither use nor keep compiled forms (for comparison): its
+//                  own Prolog and the libraries load from their source, not
+//                  from the form built into go.exe, and the grammar is
 //                  consulted from the bytes that were read
 #include <fcntl.h>
 #include <unistd.h>

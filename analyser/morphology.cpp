@@ -19,6 +19,10 @@ bool Morphology::Readings(std::string_view cp1252_word, std::vector<std::string>
     *readings = std::move(*found);
     return true;
   }
+  if (table_.HoldsEveryKnownWord()) {
+    readings->clear();
+    return true;
+  }
   if (analyser_ == nullptr && !load_failed_) {
     auto analyser = std::make_unique<FstAnalyser>();
     if (analyser->Load(fst_path_, &load_problem_))

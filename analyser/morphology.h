@@ -1,6 +1,7 @@
 #pragma once
 // The words' readings for one run: the precomputed table first, and the
-// transducer, loaded on first need, for words the table does not hold.
+// transducer, loaded on first need, for words the table does not hold
+// (unless the table holds every word the transducer knows).
 #include <memory>
 #include <string>
 #include <string_view>

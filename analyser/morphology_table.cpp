@@ -17,7 +17,9 @@ namespace {
 constexpr char kMagic[8] = {'Q', 'V', 'M', 'O', 'R', 'F', 'O', '1'};
 constexpr std::size_t kHeaderSize = 48;
 
-// Header: magic, source size, source mtime (s, ns), entry count, reserved;
+constexpr std::uint64_t kEveryKnownWord = 1;
+
+// Header: magic, source size, source mtime (s, ns), entry count, flags;
 // then one 64-bit offset per entry; then the entries "key\0value\0" in
 // byte order of their keys. Numbers are little-endian.
 void PutU64(std::string& out, std::uint64_t v) {
@@ -41,7 +43,7 @@ std::optional<FileStamp> StampOf(const std::string& path) {
 
 bool WriteMorphologyTable(const std::string& path, const FileStamp& source,
                           std::vector<std::pair<std::string, std::string>> entries,
-                          std::string* problem) {
+                          std::string* problem, bool every_known_word) {
   std::sort(entries.begin(), entries.end());
   for (std::size_t i = 1; i < entries.size(); ++i)
     if (entries[i].first == entries[i - 1].first) {
@@ -53,7 +55,7 @@ bool WriteMorphologyTable(const std::string& path, const FileStamp& source,
   PutU64(out, static_cast<std::uint64_t>(source.mtime_sec));
   PutU64(out, static_cast<std::uint64_t>(source.mtime_nsec));
   PutU64(out, entries.size());
-  PutU64(out, 0);
+  PutU64(out, every_known_word ? kEveryKnownWord : 0);
   std::uint64_t offset = kHeaderSize + 8 * entries.size();
   for (const auto& [key, value] : entries) {
     PutU64(out, offset);
@@ -103,6 +105,7 @@ bool MorphologyTable::Open(const std::string& path, const FileStamp& expected_so
   data_ = data;
   length_ = length;
   count_ = static_cast<std::size_t>(count);
+  every_known_word_ = (GetU64(data + 40) & kEveryKnownWord) != 0;
   return true;
 }
 

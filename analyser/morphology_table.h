@@ -1,7 +1,8 @@
 #pragma once
 // A precomputed table word -> readings, made at build time by running a word
-// list through LookUpWord, so that a run needs the analyser's transducer only
-// for words outside the list. The file is mapped into memory and searched in
+// list and every form the transducer can analyse through LookUpWord, so
+// that a run needs the analyser's transducer only when the table is
+// missing, stale, or was made without those forms. The file is mapped into memory and searched in
 // place; it names the transducer it was made from (size and modification
 // time), and a table that does not match the installed transducer is ignored.
 #include <cstdint>
@@ -24,9 +25,11 @@ std::optional<FileStamp> StampOf(const std::string& path);
 
 // Entries: CP1252 word -> readings joined by "/" (JoinReadings); an empty
 // value records a word that nobody knows. Keys must be unique; order free.
+// `every_known_word`: the entries hold every word for which the transducer
+// has a reading, so a word outside them has none.
 bool WriteMorphologyTable(const std::string& path, const FileStamp& source,
                           std::vector<std::pair<std::string, std::string>> entries,
-                          std::string* problem);
+                          std::string* problem, bool every_known_word = false);
 
 class MorphologyTable {
  public:
@@ -42,6 +45,10 @@ class MorphologyTable {
   // The readings of a word in the table; nullopt when the word is not in it.
   std::optional<std::vector<std::string>> Find(std::string_view cp1252_word) const;
 
+  // Whether a word the table does not hold is one the transducer has no
+  // reading for (see WriteMorphologyTable).
+  bool HoldsEveryKnownWord() const { return every_known_word_; }
+
   std::size_t size() const { return count_; }
   // The word of the index-th entry, in byte order.
   std::string Key(std::size_t index) const;
@@ -52,6 +59,7 @@ class MorphologyTable {
   const unsigned char* data_ = nullptr;
   std::size_t length_ = 0;
   std::size_t count_ = 0;
+  bool every_known_word_ = false;
 };
 
 }  // namespace quorvella

@@ -1,8 +1,10 @@
-// Build step: runs a word list through the morphological analyser, exactly
-// as go.exe looks a word up, and writes the table that go.exe maps at run
-// time. Usage: morphology_table_builder WORD_LIST TRANSDUCER OUTPUT
-// (a missing word list gives an empty table: every word then goes to the
-// transducer).
+// Build step: runs a word list and every form the transducer itself can
+// analyse through the morphological analyser, exactly as go.exe looks a
+// word up, and writes the table that go.exe maps at run time. With the
+// transducer's forms in it, a word the table lacks has no reading, and a run
+// never needs the transducer. Usage:
+//   morphology_table_builder WORD_LIST TRANSDUCER OUTPUT
+// (a missing word list gives a table of the transducer's forms alone).
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -16,6 +18,7 @@
 #include "lt_output.h"
 #include "morphology_table.h"
 #include "query.h"
+#include "transducer_forms.h"
 #include "word_lookup.h"
 
 namespace {
@@ -59,12 +62,25 @@ int main(int argc, char** argv) {
     if (ToQueryWord(line, &word)) words.insert(std::move(word));
   }
 
+  // A query word, capitalised or not, that the transducer reads is one of
+  // its forms in small letters.
+  std::set<std::string> forms;
+  const bool every_known_word = quorvella::TransducerLetterForms(fst_path, &forms, &problem);
+  if (!every_known_word)
+    std::cerr << "morphology_table_builder: " << problem
+              << " (go.exe carregará o transdutor para palavras fora da tabela)\n";
+  for (const std::string& form : forms) {
+    std::string word;
+    if (ToQueryWord(form, &word)) words.insert(std::move(word));
+  }
+
   std::vector<std::pair<std::string, std::string>> entries;
   entries.reserve(words.size());
   for (const std::string& word : words)
     entries.emplace_back(word, quorvella::JoinReadings(quorvella::LookUpWord(analyser, word)));
 
-  if (!quorvella::WriteMorphologyTable(output_path, *stamp, std::move(entries), &problem)) {
+  if (!quorvella::WriteMorphologyTable(output_path, *stamp, std::move(entries), &problem,
+                                       every_known_word)) {
     std::cerr << "morphology_table_builder: " << problem << "\n";
     return 1;
   }

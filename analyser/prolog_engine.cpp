@@ -2,6 +2,7 @@
 
 #include <SWI-Prolog.h>
 #include <SWI-Stream.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -82,7 +83,21 @@ bool PrologEngine::Start(const Limits& limits, void (*on_halt)(), std::string* p
   static const char* argv[] = {QUORVELLA_SWIPL_EXECUTABLE, "-x", boot.c_str(), home.c_str(),
                                "-q", "--no-packs", "-f", "none", "-F", "none",
                                "--no-tty", stack.c_str(), nullptr};
-  if (!PL_initialise(static_cast<int>(std::size(argv)) - 1, const_cast<char**>(argv))) {
+  // While the installed boot file is the one the build copied, the engine
+  // starts from that copy in memory, which needs no inflating: the same
+  // code, so the same engine.
+  int argc = static_cast<int>(std::size(argv)) - 1;
+  char** args = const_cast<char**>(argv);
+  struct stat installed {};
+  if (::stat(boot.c_str(), &installed) == 0 &&
+      static_cast<unsigned long>(installed.st_size) == kBootSourceSize &&
+      installed.st_mtim.tv_sec == kBootSourceTime &&
+      PL_set_resource_db_mem(reinterpret_cast<const unsigned char*>(kBootCopy), kBootCopySize)) {
+    args[2] = args[0];  // "-x boot.prc" left out
+    args += 2;
+    argc -= 2;
+  }
+  if (!PL_initialise(argc, args)) {
     *problem = "não foi possível iniciar o SWI-Prolog";
     return false;
   }
@@ -109,7 +124,7 @@ bool PrologEngine::Start(const Limits& limits, void (*on_halt)(), std::string* p
 // Loads `module` from a stream: its UTF-8 source `bytes`, then with the
 // compiled form written to `compiled_path` unless that is empty; or, when
 // `compiled`, the compiled form itself.
-bool PrologEngine::LoadModule(const char* module, const std::string& bytes, bool compiled,
+bool PrologEngine::LoadModule(const char* module, std::string_view bytes, bool compiled,
                               const std::string& compiled_path) {
   fid_t frame = PL_open_foreign_frame();
   term_t stream_term = PL_new_term_ref();
@@ -316,6 +331,13 @@ std::string PrologEngine::Version() {
     version = TermText(args + 1);
   PL_discard_foreign_frame(frame);
   return version;
+}
+
+bool PrologEngine::LoadCompiledProlog(const std::string& cache_directory) {
+  if (!LoadModule("quorvella_prolog", std::string_view(kCompiledProlog, kCompiledPrologSize), true, {}))
+    return false;
+  library_cache_ = cache_directory;
+  return true;
 }
 
 void PrologEngine::PreloadLibraries(const std::string& cache_directory) {

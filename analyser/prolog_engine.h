@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "run_limits.h"
@@ -40,6 +41,13 @@ class PrologEngine {
   // Starts the engine: no init file, no packs, the stack limit of `limits`.
   // `on_halt` runs if the grammar ends the process (halt/0 in a directive).
   bool Start(const Limits& limits, void (*on_halt)(), std::string* problem);
+  // go.exe's own Prolog and the libraries that it and the grammars use
+  // most, from the one compiled form built into the program; later, the
+  // libraries that check a grammar loaded from source come from their
+  // compiled forms kept in `cache_directory` (when not empty). False when
+  // that form does not load in this engine (another version of Prolog):
+  // PreloadLibraries() and LoadSupport() then do the same from the texts.
+  bool LoadCompiledProlog(const std::string& cache_directory);
   // The libraries go.exe's own Prolog and the grammars use most, from their
   // compiled forms kept in `cache_directory` (written there when missing),
   // and later those that check a grammar loaded from source. Before
@@ -101,7 +109,7 @@ class PrologEngine {
 
  private:
   void CallLibrarySupport(const char* predicate);
-  bool LoadModule(const char* module, const std::string& bytes, bool compiled,
+  bool LoadModule(const char* module, std::string_view bytes, bool compiled,
                   const std::string& compiled_path);
   GrammarLoad Load(const std::string& bytes, bool compiled, const std::string& name,
                    std::int64_t inferences, const std::string& last);

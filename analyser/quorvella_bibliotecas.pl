@@ -1,10 +1,13 @@
 % The libraries that go.exe's own Prolog and the grammars use most, loaded
-% before anything else from their compiled forms in the cache directory
-% instead of being compiled from source at every run; and, before a
-% grammar is loaded from source, library(sandbox), which checks it (and
-% takes longer to compile than the grammar itself). The build embeds this
-% file in go.exe beside quorvella_go.pl, which is loaded after it and so
-% finds these libraries already there.
+% before anything else; and, before a grammar is loaded from source,
+% library(sandbox), which checks it (and takes longer to compile than the
+% grammar itself), from its compiled form in the cache directory instead
+% of being compiled from source at every run. The build compiles this
+% file, quorvella_go.pl and the libraries of the group `sempre` into one
+% form embedded in go.exe (compila_prolog.pl), which a run loads at once;
+% when that form does not load (another version of Prolog), go.exe loads
+% this file's text, these libraries from their compiled forms in the
+% cache, then quorvella_go.pl, which so finds them already there.
 %
 % A compiled form is named after the Prolog version and the source file's
 % size and time, and written while the source loads when it is missing.

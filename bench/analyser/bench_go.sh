@@ -5,8 +5,9 @@
 # and a ten-word sentence, the compiled forms kept in the user's cache by
 # the warm-up runs; then where go.exe's own time goes (--tempos): with the
 # readings table and the cache, without the table (--sem-tabela), and
-# without the cache (--sem-cache: everything loaded from source, as on a
-# first run).
+# without the cache (--sem-cache: go.exe's own Prolog, the libraries and
+# the grammar all loaded from source, neither from the form built into
+# go.exe nor from the user's cache).
 #
 #   bench_go.sh GO_EXE GRAMMAR [RUNS]
 # The queries come from compor_consulta ($COMPOR_CONSULTA, else

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -140,6 +141,41 @@ TEST_F(GrammarCache, KeptGrammarAnswersAsItsSourceAndIsUsedOnTheNextRun) {
   EXPECT_EQ(Grammars().size(), 3u);
 }
 
+// go.exe's own Prolog and the libraries it uses most come compiled inside
+// the program; loaded from their texts instead (--sem-cache, which also
+// consults the grammar from source), every answer is the same: parses,
+// the "more than 20" line, a failing and an unknown word, a bound met, a
+// refused grammar, a syntax error, warnings.
+TEST_F(GrammarCache, BuiltInPrologAnswersAsItsText) {
+  struct Case {
+    std::vector<std::string> grammar;
+    std::vector<std::string> words;
+  };
+  const std::vector<Case> cases = {
+      {kGrammar, {"um"}},
+      {kGrammar, {"dois", "um"}},
+      {kGrammar, {"um", "tres"}},
+      {{"s(s(X)) --> [a], {between(1, 30, X)}."}, {"a"}},
+      {{"s(x) --> [a], {l(0)}.", "l(N) :- M is N + 1, l(M)."}, {"a"}},
+      {{"s(s(X)) --> [X], {shell(ls)}."}, {"a"}},
+      {{"s(s(X)) --> [X."}, {"a"}},
+      {{"s(s(X)) --> [X], {member(Y, [a])}.", "s(t) --> [b]."}, {"c"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.grammar[0] + " / " + c.words[0]);
+    GoWorkDir dir;
+    dir.WriteGrammar(c.grammar);
+    dir.WriteQuery(c.words);
+    const GoResult from_texts = dir.Wait(dir.Start(GO_EXE_PATH, 0, "--sem-cache"));
+    EXPECT_FALSE(from_texts.answer.empty());
+    for (int run = 0; run < 2; ++run) {  // the second from a kept entry, if any
+      const GoResult built_in = dir.Run();
+      EXPECT_EQ(built_in.exit_code, from_texts.exit_code);
+      EXPECT_EQ(built_in.answer, from_texts.answer);
+    }
+  }
+}
+
 TEST_F(GrammarCache, UnsoundOrForeignEntriesAreRefusedAndReplaced) {
   GoWorkDir a, b;
   a.WriteGrammar(kGrammar);
@@ -212,19 +248,13 @@ TEST_F(GrammarCache, UnsoundOrForeignEntriesAreRefusedAndReplaced) {
   EXPECT_TRUE(Bytes(entry_a) == sound_a) << "the other grammar's entry changed";
   EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
 
-  // go.exe's own Prolog, kept the same way: spoilt, it is loaded from its
-  // text and kept again.
-  std::vector<fs::path> support;
-  for (const fs::path& p : Compiled())
-    if (p.filename().string().rfind("suporte-", 0) == 0) support.push_back(p);
-  ASSERT_EQ(support.size(), 1u);
-  std::string bytes = Bytes(support[0]);
-  Overwrite(support[0], bytes.substr(0, bytes.size() - 1) + "!");
-  EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
-  const ino_t rebuilt = Inode(support[0]);
-  EXPECT_NE(rebuilt, 0u);
-  EXPECT_EQ(a.Run().answer, "s,[1 um]\r\n");
-  EXPECT_EQ(Inode(support[0]), rebuilt) << "the replacement was not used";
+  // go.exe's own Prolog comes compiled inside the program, with the
+  // libraries it uses most: the cache keeps no entry for it nor for them.
+  for (const fs::path& p : Compiled()) {
+    const std::string name = p.filename().string();
+    EXPECT_NE(name.rfind("suporte-", 0), 0u) << name;
+    EXPECT_EQ(name.find("-lists-"), std::string::npos) << name;
+  }
 }
 
 // Each edit of a grammar keeps a new entry; the oldest written go, so the
@@ -246,6 +276,52 @@ TEST_F(GrammarCache, OnlyTheNewestEntriesAreKept) {
   EXPECT_EQ(ReadCompiledGrammar(Directory().string(), keys[1], &kept), CacheEntry::kFound);
   EXPECT_EQ(ReadCompiledGrammar(Directory().string(), keys.back(), &kept), CacheEntry::kFound);
   EXPECT_EQ(kept.form, "forma");
+}
+
+// What runs killed while writing left (zero-size files of the engine's,
+// the temporaries of entries), and the entries of the cache's earlier form
+// or of earlier texts of go.exe's own Prolog, go when a run next writes;
+// what a live run writes and the libraries' forms stay.
+TEST_F(GrammarCache, LeftoversOfDeadRunsAndEarlierEntriesGo) {
+  fs::create_directories(Directory());
+  fs::permissions(Directory(), fs::perms::owner_all, fs::perm_options::replace);
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const std::string dead = std::to_string(child), alive = std::to_string(::getppid());
+  const std::vector<std::string> stale = {
+      ".gram-20666d4fc32d84de-30.qlf." + dead,
+      ".biblioteca-90004-lists-24278-1674810981.qlf." + dead,
+      "..gramatica-" + dead + "-0.qlf." + dead,
+      ".gramatica-" + dead + "-0.qlf",
+      ".gramatica-" + dead + "-entrada-Ab12Cd",
+      "gram-20666d4fc32d84de-30.qlf",
+  };
+  const std::vector<std::string> kept = {
+      ".biblioteca-90004-lists-24278-1674810981.qlf." + alive,
+      ".gramatica-" + alive + "-0.qlf",
+      "biblioteca-90004-lists-24278-1674810981.qlf",
+  };
+  for (const auto& name : stale) Overwrite(Directory() / name, "");
+  for (const auto& name : kept) Overwrite(Directory() / name, "");
+  std::vector<std::string> supports;
+  for (int i = 0; i < 6; ++i) {
+    supports.push_back(CompiledSupportKey("versao", "texto " + std::to_string(i)));
+    ASSERT_EQ(StoreCompiledSupport(Directory().string(), supports.back(), CompiledGrammar{"forma", ""}), 0);
+    struct timespec when[2] = {{static_cast<time_t>(1000000 + i), 0}, {static_cast<time_t>(1000000 + i), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, CompiledSupportPath(Directory().string(), supports.back()).c_str(), when, 0), 0);
+  }
+
+  (void)CompiledGrammarScratch(Directory().string());
+  ASSERT_EQ(StoreCompiledGrammar(Directory().string(), CompiledGrammarKey("versao", "suporte", "gram.pl", "s --> []."),
+                                 CompiledGrammar{"forma", "[]"}),
+            0);
+  for (const auto& name : stale) EXPECT_FALSE(fs::exists(Directory() / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(Directory() / name)) << name;
+  for (std::size_t i = 0; i < supports.size(); ++i)
+    EXPECT_EQ(fs::exists(CompiledSupportPath(Directory().string(), supports[i])), i >= 2) << i;
+  EXPECT_EQ(Grammars().size(), 1u);
 }
 
 TEST_F(GrammarCache, EntryOfAnotherUserIsRefusedAndReplaced) {

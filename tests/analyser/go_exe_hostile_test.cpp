@@ -114,6 +114,11 @@ TEST(GoExeHostile, EachIsAnsweredOrRefusedWithoutSideEffect) {
          d.Write("swipl.rc", ":- shell('touch marcador').\n");
        },
        0, {"s,[a]"}, 0, true},
+      {"biblioteca plantada no diret\xF3rio de trabalho", kAcceptsA, {"a"},
+       [](const GoWorkDir& d) {
+         std::filesystem::copy_file(PLANTED_LIBRARY, d.path() / "libnettle.so.8");
+       },
+       0, {"s,[a]"}},
   };
   for (const HostileCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,7 +142,7 @@ TEST(GoExeHostile, EachIsAnsweredOrRefusedWithoutSideEffect) {
     for (const std::string& line : lines) EXPECT_EQ(line.find("la\xE7o"), std::string::npos);
     EXPECT_FALSE(dir.Exists("marcador"));
     std::vector<std::string> expected = kWorkFiles;
-    for (const char* planted : {"go.exe", "go.prc", "swipl.prc", "swipl.home", "swipl.rc"})
+    for (const char* planted : {"go.exe", "go.prc", "swipl.prc", "swipl.home", "swipl.rc", "libnettle.so.8"})
       expected.push_back(planted);
     EXPECT_EQ(dir.OtherFiles(expected), std::vector<std::string>{});
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));

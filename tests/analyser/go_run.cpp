@@ -52,7 +52,8 @@ void GoWorkDir::WriteQuery(const std::vector<std::string>& words) const {
   Write("consulta.pl", text + "]).");
 }
 
-int GoWorkDir::Start(const std::string& program, long address_space_megabytes) const {
+int GoWorkDir::Start(const std::string& program, long address_space_megabytes,
+                     const char* option) const {
   std::string errors = File("go.stderr");
   pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
@@ -67,7 +68,7 @@ int GoWorkDir::Start(const std::string& program, long address_space_megabytes) c
       limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(address_space_megabytes) << 20;
       ::setrlimit(RLIMIT_AS, &limit);
     }
-    ::execl(program.c_str(), "go.exe", static_cast<char*>(nullptr));
+    ::execl(program.c_str(), "go.exe", option, static_cast<char*>(nullptr));
     _exit(121);
   }
   return pid;

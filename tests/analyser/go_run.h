@@ -32,8 +32,10 @@ class GoWorkDir {
   void WriteQuery(const std::vector<std::string>& words) const;
 
   // Starts go.exe here and returns its process id; `program` in place of
-  // the built go.exe, under an address-space limit when one is given.
-  int Start(const std::string& program = GO_EXE_PATH, long address_space_megabytes = 0) const;
+  // the built go.exe, under an address-space limit when one is given, with
+  // `option` as its one argument when given.
+  int Start(const std::string& program = GO_EXE_PATH, long address_space_megabytes = 0,
+            const char* option = nullptr) const;
   GoResult Wait(int pid) const;
   GoResult Run() const { return Wait(Start()); }
 

@@ -1,0 +1,1 @@
+Não foi possível ler a consulta consulta.pl: o arquivo não existe.
