@@ -230,7 +230,7 @@ sv_coordenado(Primeiro, Concordancia, Presenca, sv(Primeiro, conj(Conjuncao), Se
 %       -> sv,[sv,[v,[chegou] sadv,[adv,[cedo]]] sv,[v,[comeu]] conj,[e] sv,[v,[dormiu]]]
 %
 % Lado a lado, cada SV da série começa por uma palavra que só é verbo
-% (ou também nome próprio, como "tomei"), ou pela negação, um pronome
+% (ou também nome próprio, como "tomei", ou uma forma de ser que também só é adjetivo, como "são"), ou pela negação, um pronome
 % átono que não é também artigo ou um advérbio de antes do verbo: "a porta está aberta" não tem o pronome
 % "a" e o verbo portar, nem "ele bebe água" o verbo aguar depois de
 % "bebe". A série acaba na conjunção: depois de um SV com "e" ou "ou"
@@ -296,6 +296,9 @@ comeco_de_sv, [Forma] -->
       ;   palavra(Forma, _, v, _),
           \+ ( palavra(Forma, _, Categoria, _),
                 \+ memberchk(Categoria, [v, np]) )
+      ;   palavra(Forma, ser, v, _),
+          \+ ( palavra(Forma, _, Categoria, _),
+                \+ memberchk(Categoria, [v, np, adj]) )
       ), ! }.
 
 fala_sem_completiva(SV) :-

@@ -163,6 +163,15 @@ relativa_sem_nome(sn(pro(Artigo), Orel), c(Genero, Numero, 3), Funcao) -->
     { artigo(Artigo, o, Genero, Numero) },
     relativa([Orel], c(Genero, Numero, 3)),
     { Orel = orel(sn(pro(que)), _) }.
+% "tudo o que", "todos os que", "todas as que": "tudo o que ele disse é
+% verdade" -> sn,[pro,[tudo] pro,[o] orel,[...]].
+relativa_sem_nome(sn(pro(Todo), pro(Artigo), Orel), c(Genero, Numero, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [Todo, Artigo],
+    { memberchk(Todo-Artigo-Genero-Numero, [tudo-o-m-sg, todos-os-m-pl,
+                                           todas-as-f-pl]) },
+    relativa([Orel], c(Genero, Numero, 3)),
+    { Orel = orel(sn(pro(que)), _) }.
 relativa_sem_nome(sn(orel(sn(pro(quem)), s(SV))), c(_, sg, 3), Funcao) -->
     { Funcao \== adjunto },
     [quem],

@@ -601,9 +601,7 @@ oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), Segunda)) -->
 % sn,[det,[a] n,[casa]]]]), ou "não" ("ele gosta de futebol mas ela não").
 oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), s(SN, Resto))) -->
     { Primeira = s(_, SV),
-      SV =.. [sv|Filhas],
-      last(Filhas, Ultima),
-      functor(Ultima, Rotulo, _) },
+      ultimo_sintagma(SV, Rotulo) },
     conjuncao(Conjuncao, [e, mas]),
     sn(SN, _, sujeito),
     { \+ nome_comum_sem_determinante(SN) },
@@ -626,6 +624,17 @@ oracoes_coordenadas(Primeira, S) -->
       \+ pronome_atono(Pronome, _, _),
       \+ ( Segunda = s(_, SV), verbo_de_citacao(SV) ) },
     oracoes_coordenadas(s(Primeira, Segunda), S).
+
+% O rótulo do último sintagma do SV, também dentro dos seus níveis
+% intermediários (v_bar, nas variantes em X-barra).
+ultimo_sintagma(SV, Rotulo) :-
+    SV =.. [_|Filhas],
+    last(Filhas, Ultima),
+    functor(Ultima, Rotulo0, _),
+    (   memberchk(Rotulo0, [v_bar, sv])
+    ->  ultimo_sintagma(Ultima, Rotulo)
+    ;   Rotulo = Rotulo0
+    ).
 
 sem_o_verbo(sn, SN) -->
     sn(SN, _, objeto),
