@@ -25,6 +25,55 @@
 sn(SN, Concordancia, Funcao) -->
     sn_um(Primeiro, Concordancia1, Funcao),
     sn_coordenado(Primeiro, Concordancia1, Funcao, SN, Concordancia).
+% A coordenação correlativa ("não só ... mas também", "nem ... nem", "ou
+% ... ou", "tanto ... quanto"), as duas partes da conjunção com os seus
+% termos; o verbo vai ao plural ou concorda com o termo mais perto ("não
+% só o governo mas também a oposição votou").
+%
+%   "nem ele nem ela saíram"
+%       -> sn,[conj,[nem] sn,[pro,[ele]] conj,[nem] sn,[pro,[ela]]]
+sn(sn(conj(Primeira), SN1, conj(Segunda), SN2), c(Genero, Numero, Pessoa), Funcao) -->
+    { Funcao \== adjunto },
+    correlativa(Primeira, Segunda, Numero),
+    sn_um(SN1, c(Genero1, _, Pessoa1), Funcao),
+    correlativa_segunda(Segunda),
+    sn_um(SN2, c(Genero2, Numero2, Pessoa2), Funcao),
+    { genero_coordenado(Genero1, Genero2, Genero),
+      (   Numero == pl
+      ->  true
+      ;   Numero = Numero2
+      ;   Numero = pl
+      ),
+      Pessoa is min(Pessoa1, Pessoa2) }.
+
+% correlativa(Primeira, Segunda, Numero): as palavras da primeira parte
+% (lidas aqui), as da segunda e o número do verbo ("ou ... ou" deixa-o
+% com o termo mais perto, os outros também no plural).
+correlativa(Primeira, Segunda, Numero) -->
+    [Palavra1],
+    (   { Palavra1 == não },
+        [Palavra2],
+        { memberchk(Palavra2, [só, somente, apenas]),
+          atomic_list_concat([não, Palavra2], ' ', Primeira),
+          memberchk(Segunda, ['mas também', 'como também']),
+          Numero = _ }
+    ;   { memberchk(Palavra1-Segunda, [nem-nem, ou-ou, tanto-quanto, tanto-como]),
+          Primeira = Palavra1,
+          (   Palavra1 == ou
+          ->  Numero = sg
+          ;   Numero = _
+          ) }
+    ).
+
+correlativa_segunda(Segunda) -->
+    { atomic_list_concat(Palavras, ' ', Segunda) },
+    palavras_da_correlativa(Palavras).
+
+palavras_da_correlativa([]) -->
+    [].
+palavras_da_correlativa([Palavra|Palavras]) -->
+    [Palavra],
+    palavras_da_correlativa(Palavras).
 
 % Um SN sem coordenação: com nome (sn_simples), sem ele (sn_sem_nome,
 % "a minha"; relativa_sem_nome, "o que eu disse", "quem chegou"), e
@@ -150,6 +199,19 @@ sadj_coordenado(Primeiro, Genero, Numero, sadj(Primeiro, conj(Conjuncao), Segund
 sv(SV, Concordancia, Presenca) -->
     sv_simples(Primeiro, Concordancia, Presenca),
     sv_coordenado(Primeiro, Concordancia, Presenca, SV).
+% "não só ... mas também", "nem ... nem", "ou ... ou" com dois SVs: "o
+% time não só venceu mas também convenceu"
+%   -> sv,[conj,[não só] sv,[v,[venceu]] conj,[mas também] sv,[v,[convenceu]]]
+% ("nem fuma nem bebe" já são dois SVs com o advérbio "nem".)
+sv(SV, Concordancia, Presenca) -->
+    sv_correlativo(SV, Concordancia, Presenca).
+
+sv_correlativo(sv(conj(Primeira), SV1, conj(Segunda), SV2), Concordancia, Presenca) -->
+    correlativa(Primeira, Segunda, _),
+    { Primeira \== nem },
+    sv_simples(SV1, Concordancia, Presenca),
+    correlativa_segunda(Segunda),
+    sv_simples(SV2, Concordancia, Presenca).
 
 sv_coordenado(SV, _, _, SV) -->
     [].
@@ -168,7 +230,7 @@ sv_coordenado(Primeiro, Concordancia, Presenca, sv(Primeiro, conj(Conjuncao), Se
 %       -> sv,[sv,[v,[chegou] sadv,[adv,[cedo]]] sv,[v,[comeu]] conj,[e] sv,[v,[dormiu]]]
 %
 % Lado a lado, cada SV da série começa por uma palavra que só é verbo
-% (ou também nome próprio, como "tomei"), ou pela negação, um pronome
+% (ou também nome próprio, como "tomei", ou uma forma de ser que também só é adjetivo, como "são"), ou pela negação, um pronome
 % átono que não é também artigo ou um advérbio de antes do verbo: "a porta está aberta" não tem o pronome
 % "a" e o verbo portar, nem "ele bebe água" o verbo aguar depois de
 % "bebe". A série acaba na conjunção: depois de um SV com "e" ou "ou"
@@ -190,6 +252,9 @@ sv_em_serie(SV, Concordancia, Presenca) -->
       ;   Comeco == verbo,
           SV =.. [sv, Primeiro|Seguintes]
       ) }.
+
+sv_em_serie(SV, Concordancia, Presenca) -->
+    sv_correlativo(SV, Concordancia, Presenca).
 
 comeco_da_serie(verbo) -->
     comeco_de_sv, !.
@@ -231,6 +296,9 @@ comeco_de_sv, [Forma] -->
       ;   palavra(Forma, _, v, _),
           \+ ( palavra(Forma, _, Categoria, _),
                 \+ memberchk(Categoria, [v, np]) )
+      ;   palavra(Forma, ser, v, _),
+          \+ ( palavra(Forma, _, Categoria, _),
+                \+ memberchk(Categoria, [v, np, adj]) )
       ), ! }.
 
 fala_sem_completiva(SV) :-

@@ -50,11 +50,13 @@ grupo_infinitivo(Verbos, Papel, Clitico) -->
 
 % resto_do_grupo(Forma, Lema, Tempo, Clitico0, Clitico, Pessoa, Verbos, Papel):
 % depois do verbo Forma, os verbos que ele rege. Clitico0 é o pronome
-% que já veio, Clitico o da oração toda.
-resto_do_grupo(Forma, Lema, _, Clitico0, Clitico, Pessoa, [v(Forma)|Verbos], Papel) -->
+% que já veio, Clitico o da oração toda. "houve" não forma tempo
+% composto: "não houve feridos" tem o nome.
+resto_do_grupo(Forma, Lema, Tempo, Clitico0, Clitico, Pessoa, [v(Forma)|Verbos], Papel) -->
     proclitico_depois_do_auxiliar(Antes, Clitico0, Clitico1, Pessoa),
     verbo(Forma2, Lema2, t(_, _, _, Tempo2)),
-    { auxiliar(Lema, Tempo2) },
+    { auxiliar(Lema, Tempo2),
+      \+ ( Lema == haver, Tempo == ifi ) },
     resto_do_grupo(Forma2, Lema2, Tempo2, Clitico1, Clitico, Pessoa, Verbos0, Papel),
     { append(Antes, Verbos0, Verbos) }.
 resto_do_grupo(Forma, ter, _, Clitico0, Clitico, Pessoa, [v(Forma), p(que)|Verbos], Papel) -->

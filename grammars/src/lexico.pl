@@ -295,6 +295,9 @@ substantivo_homografo(meio, meio, m, sg).
 % Cômodo (o aposento) falta ao analisador, que só conhece o adjetivo.
 nome_do_lexico(cômodo, cômodo, m, sg).
 nome_do_lexico(cômodos, cômodo, m, pl).
+% O plural da moeda ("dois milhões de reais") falta ao analisador, que
+% só conhece o do adjetivo; o adjetivo vem em outra_leitura/4.
+nome_do_lexico(reais, real, m, pl).
 
 % ---------------------------------------------------------------------
 % Outras leituras das formas deste léxico. O analisador morfológico não
@@ -338,6 +341,7 @@ outra_leitura(mal, mal, n, t(m, sg, _, _)).
 outra_leitura(pouco, pouco, n, t(m, sg, _, _)).
 outra_leitura(são, são, adj, t(m, sg, _, _)).
 outra_leitura(estáveis, estável, adj, t(_, pl, _, _)).
+outra_leitura(reais, real, adj, t(_, pl, _, _)).
 outra_leitura(contra, contra, adv, t(_, _, _, _)).
 
 conjuncao(e, cnjcoo).   conjuncao(ou, cnjcoo).   conjuncao(mas, cnjcoo).

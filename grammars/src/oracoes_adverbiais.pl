@@ -26,7 +26,28 @@ oracao_adverbial(oracao_adverbial(Conjuncao, Oracao), Lugar) -->
     conjuncao_adverbial(Palavras, Tempos, Lugares),
     { memberchk(Lugar, Lugares),
       Conjuncao =.. [conj|Palavras] },
-    oracao_subordinada(Oracao, Tempos).
+    oracao_subordinada(Oracao, Tempos),
+    { \+ citacao_lida_com_objeto(Palavras, Oracao) }.
+% A fonte de uma informação: "segundo", "conforme" ou "como" e um verbo
+% de dizer com o sujeito depois dele ("segundo informou a polícia",
+% "como disse o ministro") ->
+% oracao_adverbial,[conj,[segundo] s,[sv,[v,[informou]] sn,[det,[a] n,[polícia]]]].
+oracao_adverbial(oracao_adverbial(conj(Conjuncao), s(SV, SN)), _) -->
+    [Conjuncao],
+    { memberchk(Conjuncao, [segundo, conforme, como]) },
+    sv(SV, Concordancia, com_sujeito),
+    { verbo_de_citacao(SV) },
+    sn(SN, Concordancia, sujeito),
+    { \+ sp_de_outra_preposicao_no_nome(SN) }.
+
+% Depois de "segundo", "conforme" e "como", um verbo de dizer seguido de
+% um SN tem o sujeito depois de si, não o objeto.
+citacao_lida_com_objeto([Conjuncao], s(SV)) :-
+    memberchk(Conjuncao, [segundo, conforme, como]),
+    SV =.. [sv|Filhas],
+    last(Filhas, SN),
+    functor(SN, sn, _),
+    verbo_de_dizer_em(SV).
 
 % A oração subordinada: sujeito (ou nenhum) e SV, sem adjuntos no começo
 % e sem outra oração adverbial no fim.
@@ -35,6 +56,22 @@ oracao_subordinada(S, Tempos) -->
     sv(SV, Concordancia, tempos(Presenca, Tempos)),
     { append(Sujeito, [SV], Filhas),
       S =.. [s|Filhas] }.
+% O sujeito depois de um verbo sem objeto, como na principal: "o juiz
+% adiou a decisão porque faltavam provas" -> s,[sv,[v,[faltavam]] sn,[n,[provas]]].
+% Não um pronome pessoal nem depois de um verbo sem sujeito: em "se
+% chover eu fico em casa", "eu" é o sujeito da principal.
+oracao_subordinada(s(SV, SN), Tempos) -->
+    sv(SV, Concordancia, tempos(com_sujeito, Tempos)),
+    { sujeito_depois_possivel(SV, Verbo0),
+      \+ ( Verbo0 = v(Forma), palavra(Forma, Lema, v, _),
+           verbo_sem_sujeito(Lema) ),
+      verbo_da_passiva(SV, Verbo0, Verbo) },
+    sujeito_depois_do_sv(Verbo, SN, Concordancia),
+    { \+ ( SN = sn(pro(Pronome)),
+           palavra(Pronome, _, pro, t(_, _, _, reto)) ) }.
+
+verbo_sem_sujeito(Lema) :-
+    memberchk(Lema, [chover, nevar, trovejar, ventar, garoar, relampejar]).
 
 % conjuncao_adverbial(Palavras, Tempos, Lugares): as palavras da
 % conjunção, os tempos que o verbo da oração pode ter, e onde ela cabe
@@ -43,6 +80,13 @@ conjuncao_adverbial(Palavras, Tempos, Lugares) -->
     { conjuncao_subordinativa(Palavras, Modo, Lugares),
       tempos_do_modo(Modo, Tempos) },
     palavras_da_conjuncao(Palavras).
+
+% Uma conjunção de várias palavras que começa como um SP ("à medida
+% que", "de modo que", "desde que", "ao passo que") não é lida como SP.
+locucao_conjuntiva -->
+    { conjuncao_subordinativa(Palavras, _, _),
+      Palavras = [_, _|_] },
+    palavras_da_conjuncao(Palavras), !.
 
 % As palavras uma a uma (uma lista como corpo seria uma chamada que só se
 % conhece durante a análise, que o go.exe não deixa a gramática fazer).
@@ -70,6 +114,21 @@ conjuncao_subordinativa([antes, que], subjuntivo, [inicio, fim]).
 conjuncao_subordinativa([caso], subjuntivo, [inicio, fim]).
 conjuncao_subordinativa([sem, que], subjuntivo, [fim]).
 conjuncao_subordinativa([até, que], ate_que, [fim]).
+conjuncao_subordinativa([à, medida, que], temporal, [inicio, fim]).
+conjuncao_subordinativa([tão, logo], temporal, [inicio, fim]).
+conjuncao_subordinativa([desde, que], desde_que, [inicio, fim]).
+conjuncao_subordinativa([pois], indicativo, [fim]).
+conjuncao_subordinativa([uma, vez, que], indicativo, [inicio, fim]).
+conjuncao_subordinativa([visto, que], indicativo, [inicio, fim]).
+conjuncao_subordinativa([ao, passo, que], indicativo, [fim]).
+conjuncao_subordinativa([conforme], temporal, [inicio, fim]).
+conjuncao_subordinativa([a, não, ser, que], subjuntivo, [inicio, fim]).
+conjuncao_subordinativa([a, menos, que], subjuntivo, [inicio, fim]).
+conjuncao_subordinativa([contanto, que], subjuntivo, [inicio, fim]).
+conjuncao_subordinativa([a, fim, de, que], subjuntivo, [inicio, fim]).
+conjuncao_subordinativa([de, modo, que], consecutivo, [fim]).
+conjuncao_subordinativa([de, forma, que], consecutivo, [fim]).
+conjuncao_subordinativa([de, maneira, que], consecutivo, [fim]).
 
 % Indicativo: pri, pii, ifi, pmp, fti, cni; subjuntivo: prs, pis, fts.
 tempos_do_modo(indicativo, [pri, pii, ifi, pmp, fti, cni]).
@@ -77,6 +136,12 @@ tempos_do_modo(temporal, [pri, pii, ifi, pmp, fti, fts]).
 tempos_do_modo(condicional, [pri, pii, ifi, pmp, fti, pis, fts]).
 tempos_do_modo(subjuntivo, [prs, pis]).
 tempos_do_modo(ate_que, [prs, pis, ifi]).
+% "desde que": o tempo desde quando ("desde que assumiu o cargo") ou a
+% condição ("desde que o time vença").
+tempos_do_modo(desde_que, [pri, pii, ifi, pmp, prs, pis, fts]).
+% "de modo que": a consequência ("choveu de modo que o jogo parou") ou o
+% fim ("falou devagar de modo que todos entendessem").
+tempos_do_modo(consecutivo, [pri, pii, ifi, pmp, fti, cni, prs, pis]).
 
 % ---------------------------------------------------------------------
 % O futuro do subjuntivo dos verbos regulares tem a forma do infinitivo
@@ -128,3 +193,17 @@ ultima_palavra(Arvore, Palavra) :-
     Arvore =.. [_|Filhas],
     last(Filhas, Ultima),
     ultima_palavra(Ultima, Palavra).
+
+% ---------------------------------------------------------------------
+% "ao" com um infinitivo diz quando: o artigo da contração fica com o
+% infinitivo, que ele substantiva, como numa contração com um nome.
+%
+%   "ao chegar em casa" -> sp,[p,[a] sn,[det,[o] sv,[v,[chegar] sp,[...]]]]
+%
+% Um infinitivo sozinho que também é nome é o nome ("ao jantar").
+% ---------------------------------------------------------------------
+
+ao_infinitivo(sp(p(a), sn(det(o), SV))) -->
+    [ao],
+    sv_infinitivo(SV),
+    { \+ ( SV = sv(v(Forma)), palavra(Forma, _, n, _) ) }.

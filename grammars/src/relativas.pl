@@ -34,6 +34,15 @@ oracao_relativa(sn(pro(que)), s(SV), Antecedente) -->
     [que],
     { tempos_da_relativa(Tempos) },
     lendo_sem_lacuna(sv(SV, Antecedente, Tempos)).
+% "que" sujeito depois de um SP ou de um SN de tempo, adjuntos da
+% relativa: "uma empresa que no futuro invista no clube" ->
+% orel,[sn,[pro,[que]] s,[sp,[...]] sv,[...]]]. (Os advérbios antes
+% do verbo o próprio SV já lê.)
+oracao_relativa(sn(pro(que)), s(Adjunto, SV), Antecedente) -->
+    [que],
+    adjunto_da_relativa(Adjunto),
+    { tempos_da_relativa(Tempos) },
+    lendo_sem_lacuna(sv(SV, Antecedente, Tempos)).
 % "que" objeto direto.
 oracao_relativa(sn(pro(que)), Oracao, Antecedente) -->
     [que],
@@ -80,6 +89,24 @@ oracao_com_objeto(s(SV), c(_, Numero, Pessoa)) -->
     { tempos_da_relativa(Tempos) },
     sv(SV, c(_, Numero2, Pessoa2), Tempos),
     { \+ ( Numero2 = Numero, Pessoa2 = Pessoa ) }.
+% O sujeito depois do verbo, que não concorda com o nome (senão o nome
+% seria o sujeito e o SN o objeto): "é o que confirmam as estatísticas",
+% "as medidas que anunciou o governo" -> orel,[sn,[pro,[que]] s,[sv,[v,[anunciou]] sn,[...]]].
+oracao_com_objeto(s(SV, SN), c(_, Numero, Pessoa)) -->
+    { tempos_da_relativa(Tempos) },
+    sv(SV, Concordancia, Tempos),
+    { Concordancia = c(_, Numero2, Pessoa2),
+      \+ ( Numero2 = Numero, Pessoa2 = Pessoa ) },
+    sn(SN, Concordancia, sujeito),
+    { \+ sp_de_outra_preposicao_no_nome(SN) }.
+
+% O adjunto entre "que" e o verbo: um SP ou um SN de tempo.
+adjunto_da_relativa(SP) -->
+    \+ [a],
+    sp(SP, _),
+    { \+ functor(SP, conj, _) }.
+adjunto_da_relativa(SN) -->
+    sn_de_tempo_inicial(SN).
 
 % O verbo de uma relativa está no indicativo ou no subjuntivo ("alguém
 % que me ajude", "o que você quiser"), não no imperativo.
@@ -134,6 +161,15 @@ relativa_sem_nome(sn(pro(Artigo), Orel), c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     [Artigo],
     { artigo(Artigo, o, Genero, Numero) },
+    relativa([Orel], c(Genero, Numero, 3)),
+    { Orel = orel(sn(pro(que)), _) }.
+% "tudo o que", "todos os que", "todas as que": "tudo o que ele disse é
+% verdade" -> sn,[pro,[tudo] pro,[o] orel,[...]].
+relativa_sem_nome(sn(pro(Todo), pro(Artigo), Orel), c(Genero, Numero, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [Todo, Artigo],
+    { memberchk(Todo-Artigo-Genero-Numero, [tudo-o-m-sg, todos-os-m-pl,
+                                           todas-as-f-pl]) },
     relativa([Orel], c(Genero, Numero, 3)),
     { Orel = orel(sn(pro(que)), _) }.
 relativa_sem_nome(sn(orel(sn(pro(quem)), s(SV))), c(_, sg, 3), Funcao) -->

@@ -34,7 +34,33 @@ s(S, Palavras0, Palavras) :-
     ->  pergunta(S, Palavras0, Palavras)
     ;   s_declarativa(S, Palavras0, Palavras)
     ;   pergunta(S, Palavras0, Palavras)
+    ;   Palavras == [],
+        fala_com_rotulo(S, Palavras0)
     ).
+
+% Nas entrevistas, o nome de quem fala vem antes da sua fala, que tem o
+% seu próprio sujeito ou é uma pergunta ("miranda em relação a mim isso
+% não vai dar em nada"): o nome é a primeira filha, como o vocativo. Só
+% quando a frase não tem outra leitura: "maria ontem saiu" tem o sujeito
+% "maria".
+%
+%   "kim eu nunca usei chapéu"
+%       -> s,[vocativo,[sn,[n,[kim]]] sn,[pro,[eu]] sv,[...]]
+fala_com_rotulo(S, [Nome|Fala]) :-
+    Fala = [_, _|_],
+    vocativo(Vocativo, [Nome], []),
+    \+ frase_sem_rotulo([Nome|Fala]),
+    (   s_declarativa(S0, Fala, [])
+    ;   pergunta(S0, Fala, [])
+    ),
+    S0 =.. [s, Primeira|Filhas],
+    \+ functor(Primeira, vocativo, _),
+    S =.. [s, Vocativo, Primeira|Filhas].
+
+frase_sem_rotulo(Palavras) :-
+    once(( s_declarativa(_, Palavras, [])
+         ; pergunta(_, Palavras, [])
+         )).
 
 % Uma frase inteira que começa por um advérbio interrogativo, ou por uma
 % preposição e uma palavra interrogativa, e é uma pergunta só é lida como
@@ -60,6 +86,14 @@ s_declarativa(S) -->
     oracoes_coordenadas(Primeira, Oracoes),
     { Oracoes =.. [s|Filhas],
       S =.. [s, conj(Conjuncao)|Filhas] }.
+% Duas orações com "ou ... ou": "ou o governo corta gastos ou a inflação
+% volta" -> s,[conj,[ou] s,[...] conj,[ou] s,[...]]; a segunda pode ter o
+% sujeito da primeira ("ou ele paga ou vai preso").
+s_declarativa(s(conj(ou), Primeira, conj(ou), Segunda)) -->
+    [ou],
+    oracao(Primeira, com_sujeito),
+    [ou],
+    oracao(Segunda, _).
 s_declarativa(S) -->
     vocativo(Vocativo),
     adjunto_inicial(Inicio),
@@ -94,6 +128,7 @@ oracao_de(Serie, S, Presenca) -->
     { \+ adverbio_do_sv(Sujeito, Inicio) },
     \+ distancia_depois_do_sujeito(Sujeito),
     { Pede \== com_sujeito -> true ; Presenca0 == com_sujeito },
+    conectivo_depois_do_sujeito(Sujeito, Conectivo),
     { modo_da_oracao(Presenca, Inicio, Presenca0, PresencaDoSV),
       concordancia_do_verbo(Sujeito, Concordancia, ConcordanciaDoSV, Condicao) },
     sv_da_oracao(Serie, SV, ConcordanciaDoSV, PresencaDoSV),
@@ -101,7 +136,7 @@ oracao_de(Serie, S, Presenca) -->
       \+ tempo_depois_da_relativa(Sujeito, SV),
       ultima_palavra(SV, Ultima) },
     adjuntos_finais(Ultima, Fim),
-    { append([Inicio, Sujeito, [SV], Fim], Filhas),
+    { append([Inicio, Sujeito, Conectivo, [SV], Fim], Filhas),
       S =.. [s|Filhas] }.
 
 % O sujeito depois do SV, com um verbo que não tem objeto direto ou um
@@ -114,7 +149,8 @@ oracao_de(_, S, Presenca) -->
     adjunto_inicial(Inicio),
     { modo_da_oracao(Presenca, Inicio, com_sujeito, PresencaDoSV) },
     sv(SV, Concordancia, PresencaDoSV),
-    { sujeito_depois_possivel(SV, Verbo) },
+    { sujeito_depois_possivel(SV, Verbo0),
+      verbo_da_passiva(SV, Verbo0, Verbo) },
     sujeito_depois_do_sv(Verbo, SN, Concordancia),
     adjuntos(sn, Adjuntos),
     { append([[SN], Adjuntos], Depois),
@@ -142,6 +178,23 @@ oracao_de(_, S, Presenca) -->
     { append([Inicio, [SV], Sujeito], Filhas),
       S =.. [s|Filhas] }.
 
+% Um infinitivo sujeito depois de um verbo como caber, bastar, restar,
+% valer, talvez com um SP ou "a pena": "cabe ao governo resolver o
+% problema" -> s,[sv,[v,[cabe] sp,[...]] sv,[v,[resolver] sn,[...]]],
+% "basta ver os números", "resta saber se o acordo vai funcionar".
+oracao_de(_, S, Presenca) -->
+    adjunto_inicial(Inicio),
+    { modo_da_oracao(Presenca, Inicio, com_sujeito, PresencaDoSV) },
+    sv(SV, c(_, sg, 3), PresencaDoSV),
+    { verbo_principal(SV, v(Forma)),
+      palavra(Forma, Lema, v, _),
+      verbo_de_sujeito_infinitivo(Lema),
+      SV =.. [sv|FilhasDoSV],
+      forall(member(Filha, FilhasDoSV), antes_do_infinitivo_sujeito(Filha)) },
+    sv_infinitivo(Sujeito),
+    { append([Inicio, [SV, Sujeito]], Filhas),
+      S =.. [s|Filhas] }.
+
 % A clivagem de um adjunto: "é", "foi" e um SP ou um advérbio, realçado,
 % antes da oração com "que", que fica inteira: "é por isso que ele
 % saiu", "foi ontem que ela chegou" ->
@@ -154,6 +207,38 @@ oracao_de(_, s(sv(vl(Forma), Realce), conj(que), Oracao), Presenca) -->
       ;   true
       ) },
     realce(Realce),
+    [que],
+    oracao(Oracao, _).
+
+% A clivagem do sujeito, um pronome pessoal: "foi ele que saiu",
+% "fomos nós que pagamos" -> s,[sv,[vl,[fomos] sn,[pro,[nós]]] conj,[que]
+% s,[sv,[v,[pagamos]]]]; "ser" e o verbo da oração concordam com ele.
+% (Com um nome, "foi o técnico que saiu" é o predicativo com a relativa.)
+oracao_de(_, s(sv(vl(Forma), sn(pro(Pronome))), conj(que), s(SV)), Presenca) -->
+    verbo(Forma, ser, t(_, Numero, Pessoa, Tempo)),
+    { memberchk(Tempo, [pri, pii, ifi]),
+      (   nonvar(Presenca), Presenca = tempos(_, Tempos)
+      ->  memberchk(Tempo, Tempos)
+      ;   true
+      ) },
+    [Pronome],
+    { palavra(Pronome, _, pro, t(Genero, Numero, Pessoa, reto)) },
+    [que],
+    sv(SV, c(Genero, Numero, Pessoa), sem_sujeito).
+
+% O tempo passado com "faz" ou "há" à frente: "faz dois anos que ele
+% saiu" -> s,[sv,[v,[faz] sn,[det,[dois] n,[anos]]] conj,[que] s,[...]].
+oracao_de(_, s(sv(v(Forma), SN), conj(que), Oracao), Presenca) -->
+    [Forma],
+    { once(( palavra(Forma, Lema, v, t(_, sg, 3, Tempo)),
+             memberchk(Lema, [fazer, haver]),
+             memberchk(Tempo, [pri, pii]) )),
+      (   nonvar(Presenca), Presenca = tempos(_, Tempos)
+      ->  memberchk(Tempo, Tempos)
+      ;   true
+      ) },
+    sn_simples(SN, _, objeto),
+    { duracao(SN) },
     [que],
     oracao(Oracao, _).
 
@@ -173,6 +258,27 @@ oracao_de(_, S, Presenca) -->
     { append([Inicio, [Verbos, SN], Predicativo, Fim], Filhas),
       S =.. [s|Filhas] }.
 
+% Entre o sujeito e o verbo, um conectivo: "o governo porém vai cortar
+% gastos" -> s,[sn,[...] conj,[porém] sv,[...]].
+conectivo_depois_do_sujeito([], []) -->
+    [].
+conectivo_depois_do_sujeito([_], []) -->
+    [].
+conectivo_depois_do_sujeito([_], [Conectivo]) -->
+    conectivo(Conectivo).
+
+verbo_de_sujeito_infinitivo(Lema) :-
+    memberchk(Lema, [caber, bastar, restar, valer, convir, importar,
+                     interessar, adiantar, custar, compensar, cumprir,
+                     urgir]).
+
+% O que vem com o verbo antes do infinitivo sujeito: a negação, um
+% advérbio, um SP ("cabe ao governo") ou "a pena" ("vale a pena ver").
+antes_do_infinitivo_sujeito(Filha) :-
+    functor(Filha, Rotulo, _),
+    memberchk(Rotulo, [v, adv, sadv, sp, pro]), !.
+antes_do_infinitivo_sujeito(sn(det(a), n(pena))).
+
 % O verbo concorda com o sujeito, ou vai ao plural com um sujeito no
 % singular em dois casos: "ser" com um predicativo no plural ("o
 % problema são os preços") e um sujeito como "a maioria dos X", "metade
@@ -185,7 +291,7 @@ concordancia_do_verbo([SN], c(_, sg, 3), c(Genero, pl, 3), partitivo) :-
     SN =.. [sn|Filhas],
     member(n(Nome), Filhas),
     memberchk(Nome, [maioria, metade, parte, resto, maior, totalidade,
-                     minoria]),
+                     minoria, milhão, bilhão]),
     last(Filhas, sp(p(de), Termo)),
     sn_no_plural(Termo, Genero), !.
 
@@ -208,7 +314,7 @@ sn_no_plural(SN, Genero) :-
     palavra(Forma, _, _, t(Genero, pl, _, _)), !.
 
 realce(SP) -->
-    \+ [a],
+    \+ preposicao_a_sozinha,
     sp(SP, _).
 realce(SADV) -->
     sadv(SADV),
@@ -282,7 +388,10 @@ sujeito_depois_do_sv(Verbo, SN, Concordancia, S0, S) :-
     sn(SN, Concordancia, sujeito, S0, S),
     \+ ( SN = sn(pro(Forma)), interrogativa(Forma) ),
     \+ ( nome_comum_sem_determinante(SN),
-          \+ ( Verbo = v(_), Concordancia = c(_, pl, _) ) ),
+          \+ ( functor(Verbo, Rotulo, _),
+               memberchk(Rotulo, [v, passiva, existencia]),
+               Concordancia = c(_, pl, _) ),
+          \+ nome_depois_de_existir(Verbo, SN) ),
     \+ sp_de_outra_preposicao_no_nome(SN),
     \+ phrase(sn(_, _, adjunto), S0, S).
 
@@ -294,6 +403,32 @@ sp_de_outra_preposicao_no_nome(SN) :-
     (   Filha = sp(p(Preposicao), _), Preposicao \== de
     ;   functor(Filha, n_bar, _), sp_de_outra_preposicao_no_nome(Filha)
     ), !.
+
+% Logo depois dos verbos que dizem que algo existe, falta ou surge, também
+% um nome no singular sem determinante: "falta dinheiro para a saúde",
+% "surgiu polêmica".
+nome_depois_de_existir(existencia(_), SN) :-
+    SN =.. [sn, n(Nome)|_],
+    \+ palavra(Nome, _, adv, _), !.
+
+% Um verbo de ligação cujo predicativo é só um particípio é uma passiva,
+% passiva(Forma): como depois de um verbo sem objeto, o sujeito pode ser
+% um nome no plural sem determinante ("foram encontrados indícios de
+% fraude", "estão previstas obras").
+verbo_da_passiva(SV, vl(Forma), passiva(Forma)) :-
+    SV =.. [sv|Filhas],
+    last(Filhas, Ultima),
+    sintagma_do_complemento(Ultima, SADJ),
+    adjetivo_sozinho(SADJ, Adjetivo),
+    palavra(Adjetivo, _, v, t(_, _, _, pp)), !.
+% Um desses verbos logo antes do sujeito é existencia(Forma).
+verbo_da_passiva(SV, v(Forma), existencia(Forma)) :-
+    SV =.. [sv|Filhas],
+    last(Filhas, v(Forma)),
+    palavra(Forma, Lema, v, _),
+    memberchk(Lema, [faltar, sobrar, restar, existir, surgir, aparecer,
+                     ocorrer, acontecer, persistir]), !.
+verbo_da_passiva(_, Verbo, Verbo).
 
 nome_comum_sem_determinante(SN) :-
     SN =.. [sn, n(Nome)|Resto],
@@ -424,7 +559,17 @@ oracao_adverbial_final(_, []) -->
     [].
 oracao_adverbial_final(Anterior, [Oracao]) -->
     \+ se_entre_verbos(Anterior),
+    \+ se_de_pergunta(Anterior),
     oracao_adverbial(Oracao, fim).
+
+% Logo depois de um verbo de saber ou de perguntar, "se" abre a pergunta
+% indireta, que é o complemento dele, não uma condição: "ele não sabe se
+% vai ficar".
+se_de_pergunta(Anterior) -->
+    [se],
+    { atom(Anterior),
+      palavra(Anterior, Lema, v, _),
+      verbo_de_pergunta_com_se(Lema) }.
 
 % Entre um auxiliar e um verbo na forma que ele rege, "se" é o pronome,
 % não a conjunção: "ela vai se casar", "ele tinha se machucado".
@@ -448,8 +593,20 @@ se_entre_verbos(Anterior) -->
 oracoes_coordenadas(S, S) -->
     [].
 oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), Segunda)) -->
-    conjuncao(Conjuncao, [e, ou, mas]),
+    conjuncao(Conjuncao, [e, ou, mas, porém, contudo, todavia, portanto]),
     oracao(Segunda, com_sujeito).
+% A segunda oração sem o verbo, que é o da primeira: o sujeito e um
+% complemento, um SN ou um SP, como os que seguem o verbo da primeira
+% ("ele comprou o carro e ela a casa" -> s,[s,[...] conj,[e] s,[sn,[pro,[ela]]
+% sn,[det,[a] n,[casa]]]]), ou "não" ("ele gosta de futebol mas ela não").
+oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), s(SN, Resto))) -->
+    { Primeira = s(_, SV),
+      ultimo_sintagma(SV, Rotulo) },
+    conjuncao(Conjuncao, [e, mas]),
+    sn(SN, _, sujeito),
+    { \+ nome_comum_sem_determinante(SN) },
+    sem_o_verbo(Rotulo, Resto).
+
 % Duas orações lado a lado, sem conjunção, quando a segunda abre com um
 % pronome sujeito e a primeira não acaba num verbo, que o teria por
 % objeto, nem numa palavra que abre uma oração; com um verbo de dizer
@@ -467,6 +624,26 @@ oracoes_coordenadas(Primeira, S) -->
       \+ pronome_atono(Pronome, _, _),
       \+ ( Segunda = s(_, SV), verbo_de_citacao(SV) ) },
     oracoes_coordenadas(s(Primeira, Segunda), S).
+
+% O rótulo do último sintagma do SV, também dentro dos seus níveis
+% intermediários (v_bar, nas variantes em X-barra).
+ultimo_sintagma(SV, Rotulo) :-
+    SV =.. [_|Filhas],
+    last(Filhas, Ultima),
+    functor(Ultima, Rotulo0, _),
+    (   memberchk(Rotulo0, [v_bar, sv])
+    ->  ultimo_sintagma(Ultima, Rotulo)
+    ;   Rotulo = Rotulo0
+    ).
+
+sem_o_verbo(sn, SN) -->
+    sn(SN, _, objeto),
+    { SN =.. [sn, Primeira|_],
+      functor(Primeira, det, _) }.
+sem_o_verbo(sp, SP) -->
+    sp(SP, _).
+sem_o_verbo(_, sadv(adv(não))) -->
+    [não].
 
 % A segunda abre com o pronome (ou um quantificador ou numeral sem nome,
 % que são determinantes no léxico): sem ele, não vale tentá-la.
@@ -629,6 +806,34 @@ abertura([SV], c(Genero, Numero, _), livre) -->
     adjuntos(verbo, Adjuntos),
     { SV =.. [sv, v(Forma)|Adjuntos] }.
 
+% O particípio depois de uma conjunção, que concorda com o sujeito da
+% principal: "mesmo criticado ele defende a sua posição", "se aprovada a
+% lei entra em vigor", "quando questionado o ministro não respondeu" ->
+% s,[oracao_adverbial,[conj,[quando] sv,[v,[questionado]]] sn,[...] sv,[...]].
+abertura([oracao_adverbial(Conjuncao, SV)], c(Genero, Numero, _), livre) -->
+    conjuncao_do_participio(Conjuncao),
+    participio(Forma, _, Genero, Numero),
+    adjuntos(verbo, Adjuntos),
+    { SV =.. [sv, v(Forma)|Adjuntos] }.
+
+% "uma vez" com um particípio ou com "que" é a conjunção, não um SN de
+% tempo.
+uma_vez_com_participio -->
+    [uma, vez, Forma],
+    { Forma == que
+    ->  true
+    ;   palavra(Forma, _, v, t(_, _, _, pp))
+    }.
+
+conjuncao_do_participio(conj(Forma)) -->
+    [Forma],
+    { memberchk(Forma, [quando, se, embora, mesmo, caso, enquanto]) }.
+conjuncao_do_participio(conj(Conjuncao)) -->
+    [Primeira, Segunda],
+    { memberchk(Primeira-Segunda, [uma-vez, assim-que, logo-que, ainda-que,
+                                   depois-de]),
+      atomic_list_concat([Primeira, Segunda], ' ', Conjuncao) }.
+
 participio(Forma, Lema, Genero, Numero) -->
     verbo(Forma, Lema, t(Genero, Numero, _, pp)),
     { \+ copula(Lema) }.
@@ -641,14 +846,45 @@ adjunto_inicial([SADV]) -->
     { \+ ( SADV = sadv(adv(Forma)), interrogativa(Forma) ),
       \+ ( adverbio_sozinho(SADV, Foco), foco(Foco) ) }.
 adjunto_inicial([SP]) -->
-    \+ [a],
-    sp(SP, _).
+    \+ preposicao_a_sozinha,
+    \+ [no, entanto],
+    \+ locucao_conjuntiva,
+    sp(SP, _),
+    { \+ ( SP = sp(_, SN), ser_lido_como_nome(SN) ) }.
 adjunto_inicial([Oracao]) -->
     oracao_adverbial(Oracao, inicio).
 adjunto_inicial([SN]) -->
+    \+ uma_vez_com_participio,
     sn_de_tempo_inicial(SN).
 adjunto_inicial([SADV]) -->
     sadv_de_distancia(SADV).
+% "ao" com um infinitivo (oracoes_adverbiais.pl): "ao chegar em casa ela
+% dormiu".
+adjunto_inicial([SP]) -->
+    ao_infinitivo(SP).
+% Uma conjunção que liga a oração à anterior sem a coordenar ("porém",
+% "contudo", "no entanto"): "porém o governo vai cortar gastos" ->
+% s,[conj,[porém] sn,[...] sv,[...]].
+adjunto_inicial([Conectivo]) -->
+    conectivo(Conectivo).
+
+% Os conectivos: "porém", "contudo", "todavia", "portanto", "entretanto"
+% e "no entanto", com o rótulo das conjunções; um que também é advérbio
+% ("entretanto") tem aqui, como no começo da oração, a árvore do
+% advérbio. Só aqui, e não como núcleo de um SADV qualquer
+% (adverbio_nucleo//1).
+conectivo(Arvore) -->
+    [Forma],
+    { forma_de_conectivo(Forma),
+      (   palavra(Forma, _, adv, _)
+      ->  Arvore = sadv(adv(Forma))
+      ;   Arvore = conj(Forma)
+      ) }.
+conectivo(conj('no entanto')) -->
+    [no, entanto].
+
+forma_de_conectivo(Forma) :-
+    memberchk(Forma, [porém, contudo, todavia, portanto, entretanto]).
 
 determinante_seguinte -->
     [Forma],

@@ -23,19 +23,26 @@ sadj_simples(SADJ, Genero, Numero) -->
 % ---------------------------------------------------------------------
 % Adjetivos no sintagma nominal. Antes do nome vem, no máximo, um dos
 % adjetivos que a língua costuma antepor (bom, grande, pequeno, velho,
-% novo, belo...), sem SADJ próprio; depois do nome, no máximo um SADJ.
+% novo, belo...), sem SADJ próprio; depois do nome, um SADJ ou, como no
+% texto de jornal, uma série de até três, cada um o seu SADJ, lado a
+% lado ("o mercado financeiro internacional").
 %
 %   "o pequeno gato preto" -> sn,[det,[o] adj,[pequeno] n,[gato] sadj,[adj,[preto]]]
 %   "as meninas bonitas"   -> sn,[det,[as] n,[meninas] sadj,[adj,[bonitas]]]
+%   "a crise política interna"
+%       -> sn,[det,[a] n,[crise] sadj,[adj,[política]] sadj,[adj,[interna]]]
 % ---------------------------------------------------------------------
 
 adjetivos_antepostos([], _, _) -->
     [].
 adjetivos_antepostos([Adjetivo], Genero, Numero) -->
-    adjetivo(Adjetivo, Lema, Genero, Numero),
-    { adjetivo_anteposto(Lema) }.
+    adjetivo_antes_do_nome(Adjetivo, Genero, Numero).
+adjetivos_antepostos([SADJ], Genero, Numero) -->
+    antepostos_coordenados(SADJ, Genero, Numero).
 
 adjetivos_pospostos([], _, _) -->
     [].
-adjetivos_pospostos([SADJ], Genero, Numero) -->
-    sadj(SADJ, Genero, Numero).
+adjetivos_pospostos([SADJ|Outros], Genero, Numero) -->
+    sadj_depois_do_nome(SADJ, Genero, Numero),
+    adjetivos_seguintes(2, Outros, Genero, Numero),
+    { primeiro_da_serie(SADJ, Outros) }.

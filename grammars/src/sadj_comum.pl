@@ -11,7 +11,8 @@
 % Segundo termo da comparação, depois de "mais", "menos" ou "tão" e do
 % adjetivo, ou de um comparativo (maior, menor, melhor, pior). Depois de
 % "tão", só "quanto": "como o pai" é um SP ("tão forte como o pai").
-% O segundo termo pode ser um SN sem nome ("tão grande quanto a sua").
+% O segundo termo pode ser um SN sem nome ("tão grande quanto a sua") e,
+% depois de "do que", um SP ("mais eficiente do que por quatro anos").
 % Ele tem a função comparacao: aceita os pronomes do sujeito ("que eu"),
 % mas não os SPs que só o nome do sujeito leva (um SP depois dele fica
 % com o verbo).
@@ -34,10 +35,16 @@ segundo_termo(Grau, Adjetivo, [conj(do, que), SN]) -->
     { comparativo(Grau, Adjetivo) },
     [do, que],
     sn_um(SN, _, comparacao).
+segundo_termo(Grau, Adjetivo, [conj(do, que), SP]) -->
+    { comparativo(Grau, Adjetivo) },
+    [do, que],
+    sp(SP, _).
 segundo_termo([adv(tão)], _, [conj(quanto), SN]) -->
     [quanto],
     sn_um(SN, _, comparacao).
 
+comparativo([sn(_, n(vezes))|Grau], Nucleo) :-
+    comparativo(Grau, Nucleo).
 comparativo([adv(Grau)], _) :-
     memberchk(Grau, [mais, menos]).
 comparativo([], Nucleo) :-
@@ -61,3 +68,131 @@ adjetivo_anteposto(Lema) :-
                      falso, puro, alto, forte, amplo, vasto, intenso,
                      eterno, sério, pleno, constante, tradicional, tal,
                      diverso]).
+
+% ---------------------------------------------------------------------
+% Os adjetivos que seguem o primeiro SADJ depois do nome, até Restantes
+% ("a seleção brasileira masculina"): cada um é um SADJ próprio e
+% concorda com o nome. Uma palavra desconhecida só entra na série com
+% uma terminação de adjetivo (-ado, -ico, -al...): numa lista de nomes
+% sem vírgulas ("santos palmeiras e flamengo"), a vogal do fim não a faz
+% adjetivo.
+% ---------------------------------------------------------------------
+
+adjetivos_seguintes(_, [], _, _) -->
+    [].
+adjetivos_seguintes(Restantes, [SADJ|Outros], Genero, Numero) -->
+    { Restantes > 0, Menos is Restantes - 1 },
+    sadj(SADJ, Genero, Numero),
+    { adjetivo_da_serie(SADJ) },
+    adjetivos_seguintes(Menos, Outros, Genero, Numero).
+
+adjetivo_da_serie(SADJ) :-
+    \+ ( adjetivo_sozinho(SADJ, Forma),
+         desconhecida(Forma),
+         \+ terminacao_de_adjetivo(Forma, _, _) ).
+
+% O primeiro SADJ depois do nome, quando outros o seguem.
+primeiro_da_serie(_, []).
+primeiro_da_serie(SADJ, [_|_]) :-
+    adjetivo_da_serie(SADJ).
+
+% ---------------------------------------------------------------------
+% Antes do nome. Além dos adjetivos que a língua costuma antepor
+% (adjetivo_anteposto/1), o texto de jornal antepõe outros ("largas
+% avenidas", "sérias dificuldades", "a chamada reforma"): um adjetivo
+% que não é cor, nem também nome, determinante ou verbo (salvo o
+% particípio), e
+% que vem logo antes de um nome que não é também adjetivo, com o qual
+% concorda. Dois adjetivos coordenados antes do nome, um deles dos que
+% se antepõem, formam um SADJ ("pequenas e médias empresas").
+%
+%   "as pequenas e médias empresas"
+%       -> sn,[det,[as] sadj,[sadj,[adj,[pequenas]] conj,[e] sadj,[adj,[médias]]] n,[empresas]]
+% ---------------------------------------------------------------------
+
+adjetivo_antes_do_nome(Adjetivo, Genero, Numero) -->
+    adjetivo(Adjetivo, Lema, Genero, Numero),
+    { adjetivo_anteposto(Lema) }.
+adjetivo_antes_do_nome(adj(Forma), Genero, Numero) -->
+    adjetivo(adj(Forma), Lema, Genero, Numero),
+    { \+ adjetivo_anteposto(Lema),
+      anteposto_ocasional(Forma) },
+    \+ \+ so_nome_seguinte(Genero, Numero).
+
+% O superlativo antes do nome ("a mais alta montanha") e "então" ou
+% "agora" entre o determinante e o nome ("o então presidente"), só com
+% determinante (nucleo_possivel/6).
+adjetivo_antes_do_nome(sadj(adv(Grau), adj(Forma)), Genero, Numero) -->
+    [Grau],
+    { memberchk(Grau, [mais, menos]) },
+    adjetivo(adj(Forma), Lema, Genero, Numero),
+    { once(( adjetivo_anteposto(Lema) ; anteposto_ocasional(Forma) )) },
+    \+ \+ nome_seguinte_que_concorda(Genero, Numero).
+adjetivo_antes_do_nome(adv(Forma), Genero, Numero) -->
+    [Forma],
+    { memberchk(Forma, [então, agora]) },
+    \+ \+ nome_seguinte_que_concorda(Genero, Numero).
+
+anteposto_ocasional(Forma) :-
+    \+ ( palavra(Forma, Lema, adj, _), cor(Lema) ),
+    \+ ( palavra(Forma, _, Categoria, _),
+         memberchk(Categoria, [n, np, det, pro, adv, num]) ),
+    \+ ( palavra(Forma, _, v, t(_, _, _, Tempo)), Tempo \== pp ),
+    (   desconhecida(Forma)
+    ->  terminacao_de_adjetivo(Forma, _, _)
+    ;   true
+    ).
+
+% As cores não vêm antes do nome: "um carro vermelho", não "um vermelho
+% carro".
+cor(Lema) :-
+    memberchk(Lema, [vermelho, azul, verde, amarelo, preto, branco, roxo,
+                     rosa, cinza, cinzento, marrom, laranja, lilás, bege,
+                     dourado, prateado, escuro, claro]).
+
+so_nome_seguinte(Genero, Numero) -->
+    [Nome],
+    { \+ palavra(Nome, _, adj, _),
+      once(( palavra(Nome, _, n, t(Genero0, Numero0, _, _)),
+             Genero0-Numero0 = Genero-Numero )) }.
+
+antepostos_coordenados(sadj(sadj(Primeiro), conj(Conjuncao), sadj(Segundo)), Genero, Numero) -->
+    adjetivo(Primeiro, Lema1, Genero, Numero),
+    conjuncao(Conjuncao, [e, ou]),
+    adjetivo(Segundo, Lema2, Genero, Numero),
+    { once(( adjetivo_anteposto(Lema1) ; adjetivo_anteposto(Lema2) )) },
+    \+ \+ nome_seguinte_que_concorda(Genero, Numero).
+
+nome_seguinte_que_concorda(Genero, Numero) -->
+    [Nome],
+    { once(( palavra(Nome, _, n, t(Genero0, Numero0, _, _)),
+             Genero0-Numero0 = Genero-Numero )) }.
+
+% Um nome que também é adjetivo, seguido de uma conjunção, de outro
+% adjetivo e de um nome com que os dois concordam, é o primeiro adjetivo
+% coordenado antes do nome: em "velhos e novos amigos" não se coordenam
+% "velhos" e "novos amigos".
+adjetivo_coordenado_a_seguir(n(Forma), Genero, Numero) -->
+    { palavra(Forma, _, adj, t(Genero0, Numero0, _, _)),
+      Genero0-Numero0 = Genero-Numero },
+    [Conjuncao],
+    { memberchk(Conjuncao, [e, ou]) },
+    adjetivo(_, Lema2, Genero, Numero),
+    { palavra(Forma, Lema1, adj, _),
+      once(( adjetivo_anteposto(Lema1) ; adjetivo_anteposto(Lema2) )) },
+    nome_seguinte_que_concorda(Genero, Numero).
+
+% ---------------------------------------------------------------------
+% O SADJ logo depois do nome, que pode ter "quase" como grau: "um jogo
+% quase perfeito" -> sn,[det,[um] n,[jogo] sadj,[adv,[quase] adj,[perfeito]]].
+% Depois de um verbo, "quase" é um adjunto do SV ("está quase pronto").
+% ---------------------------------------------------------------------
+
+sadj_depois_do_nome(SADJ, Genero, Numero) -->
+    sadj(SADJ, Genero, Numero).
+sadj_depois_do_nome(SADJ, Genero, Numero) -->
+    [quase],
+    sadj_simples(SADJ0, Genero, Numero),
+    { SADJ0 =.. [sadj, Primeira|Filhas],
+      \+ functor(Primeira, adv, _),
+      SADJ =.. [sadj, adv(quase), Primeira|Filhas] }.

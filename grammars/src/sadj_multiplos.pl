@@ -56,6 +56,17 @@ sadj_anteposto(SADJ, Genero, Numero) -->
         adjetivo_que_se_antepoe(Segundo, Genero, Numero),
         { SADJ = sadj(sadj(Primeiro), conj(e), sadj(Segundo)) }
     ).
+sadj_anteposto(sadj(Adjetivo), Genero, Numero) -->
+    adjetivo(Adjetivo, Lema, Genero, Numero),
+    { \+ adjetivo_anteposto(Lema),
+      Adjetivo = adj(Forma),
+      anteposto_ocasional(Forma) },
+    \+ \+ so_nome_seguinte(Genero, Numero).
+sadj_anteposto(SADJ, Genero, Numero) -->
+    antepostos_coordenados(SADJ, Genero, Numero),
+    { SADJ = sadj(sadj(adj(A)), _, sadj(adj(B))),
+      \+ ( palavra(A, L1, adj, _), adjetivo_anteposto(L1),
+           palavra(B, L2, adj, _), adjetivo_anteposto(L2) ) }.
 
 adjetivo_que_se_antepoe(Adjetivo, Genero, Numero) -->
     adjetivo(Adjetivo, Lema, Genero, Numero),

@@ -94,10 +94,13 @@ rege(Lema, para) :-
 adjetivos_antepostos([], _, _) -->
     [].
 adjetivos_antepostos([Adjetivo], Genero, Numero) -->
-    adjetivo(Adjetivo, Lema, Genero, Numero),
-    { adjetivo_anteposto(Lema) }.
+    adjetivo_antes_do_nome(Adjetivo, Genero, Numero).
+adjetivos_antepostos([SADJ], Genero, Numero) -->
+    antepostos_coordenados(SADJ, Genero, Numero).
 
 adjetivos_pospostos([], _, _) -->
     [].
-adjetivos_pospostos([SADJ], Genero, Numero) -->
-    sadj(SADJ, Genero, Numero).
+adjetivos_pospostos([SADJ|Outros], Genero, Numero) -->
+    sadj_depois_do_nome(SADJ, Genero, Numero),
+    adjetivos_seguintes(2, Outros, Genero, Numero),
+    { primeiro_da_serie(SADJ, Outros) }.

@@ -22,7 +22,8 @@ sadv(SADV) -->
     { grau_possivel(Grau, Adverbio) },
     segundo_termo(Grau, Adverbio, Comparacao),
     { append([Grau, [Adverbio], Comparacao], Filhas),
-      SADV =.. [sadv|Filhas] }.
+      SADV =.. [sadv|Filhas] },
+    \+ quantidade_aproximada(Grau, Adverbio, Comparacao).
 
 % A distância no tempo, no começo da oração: "um ano depois ele voltou";
 % o SP com "de" que o advérbio rege vem dentro do SADV ("uma semana
@@ -34,10 +35,23 @@ sadv_de_distancia(SADV) -->
     termo_da_distancia(Termo),
     { SADV =.. [sadv, SN, adv(Adverbio)|Termo] }.
 
+% No começo da oração, também o advérbio de lugar ou de tempo com o SP
+% que ele rege, sem a distância: "depois do jogo o time voltou" ->
+% s,[sadv,[adv,[depois] sp,[p,[de] sn,[det,[o] n,[jogo]]]] sn,[...] sv,[...]].
+% Depois do verbo, o advérbio e o SP ficam lado a lado.
+sadv_de_distancia(sadv(adv(Adverbio), SP)) -->
+    [Adverbio],
+    { adverbio_com_termo(Adverbio) },
+    sp(SP, de).
+
 termo_da_distancia([]) -->
     [].
 termo_da_distancia([SP]) -->
     sp(SP, de).
+
+adverbio_com_termo(Forma) :-
+    memberchk(Forma, [depois, antes, atrás, perto, longe, dentro, fora,
+                      acima, abaixo, embaixo, diante]).
 
 % ---------------------------------------------------------------------
 % Antes do verbo: um advérbio (já, sempre, nunca, também, ainda, só...)
@@ -66,6 +80,10 @@ adverbio_pre_verbal([]) -->
 adverbio_pre_verbal([sadv(adv(Forma))]) -->
     [Forma],
     { adverbio_antes_do_verbo(Forma) }.
+adverbio_pre_verbal([sadv(adv(Locucao))]) -->
+    [Primeira, mesmo],
+    { memberchk(Primeira, [até, nem]),
+      atomic_list_concat([Primeira, mesmo], ' ', Locucao) }.
 
 % Depois do sujeito, também um advérbio de tempo ("ele agora trabalha");
 % sem sujeito, ele é o adjunto do começo da oração ("ontem choveu").
@@ -85,3 +103,8 @@ negacao([adv(não)]) -->
 adverbio_de_foco(sadv(adv(Forma))) -->
     [Forma],
     { foco(Forma) }.
+adverbio_de_foco(sadv(adv(Locucao))) -->
+    [Primeira, mesmo],
+    { memberchk(Primeira, [até, nem]),
+      atomic_list_concat([Primeira, mesmo], ' ', Locucao) }.
+

@@ -12,6 +12,9 @@ adverbio_nucleo(adv(Forma)) -->
     { Forma \== não,
       (   palavra(Forma, _, adv, _)
       ->  true
+      ;   palavra(Forma, _, cnjadv, _)
+      ->  \+ conjuncao_subordinativa([Forma], _, _),
+          \+ forma_de_conectivo(Forma)
       ;   adjetivo_adverbial(Forma)
       ) }.
 adverbio_nucleo(adv(Locucao)) -->
@@ -21,7 +24,12 @@ adverbio_nucleo(adv(Locucao)) -->
     { atomic_list_concat([Primeira|Outras], ' ', Locucao) }.
 
 % Locuções adverbiais que as palavras, uma a uma, não formam: um advérbio
-% só, com o nome inteiro ("ela chegou de novo" -> sadv,[adv,[de novo]]).
+% só, com o nome inteiro ("ela chegou de novo" -> sadv,[adv,[de novo]],
+% "em geral", "desde então", "mesmo assim", "até mesmo").
+% Os advérbios conjuntivos do analisador (cnjadv) são núcleo de um SADV,
+% como os outros advérbios, salvo os que abrem uma oração adverbial
+% ("embora", que pede o subjuntivo) e os conectivos ("porém", "contudo",
+% "todavia"...), que s.pl lê como conjunções.
 % As que já são um SP comum ("de repente", "às vezes") ficam SPs.
 locucao_adverbial(de, [novo]).
 locucao_adverbial(pelo, [menos]).
@@ -29,6 +37,16 @@ locucao_adverbial(ao, [menos]).
 locucao_adverbial(de, [vez, em, quando]).
 locucao_adverbial(por, [enquanto]).
 locucao_adverbial(mais, [ou, menos]).
+locucao_adverbial(em, [geral]).
+locucao_adverbial(em, [breve]).
+locucao_adverbial(em, [seguida]).
+locucao_adverbial(em, [especial]).
+locucao_adverbial(em, [particular]).
+locucao_adverbial(desde, [então]).
+locucao_adverbial(mesmo, [assim]).
+locucao_adverbial(ainda, [assim]).
+locucao_adverbial(até, [mesmo]).
+locucao_adverbial(nem, [mesmo]).
 
 % Adjetivos que também servem de advérbio: "os pássaros voam alto".
 adjetivo_adverbial(Forma) :-
@@ -45,6 +63,13 @@ adjetivo_adverbial(Forma) :-
 
 modificador_de_grau([]) -->
     [].
+modificador_de_grau([Vezes, adv(Grau)]) -->
+    multiplicador(Vezes),
+    [Grau],
+    { memberchk(Grau, [mais, menos]) }.
+modificador_de_grau([Vezes]) -->
+    multiplicador(Vezes),
+    \+ \+ comparativo_seguinte.
 modificador_de_grau([adv(Forma)]) -->
     [Forma],
     { (   palavra(Forma, _, preadv, _)
@@ -62,6 +87,7 @@ modificador_de_grau([adv(Forma)]) -->
 grau_possivel([], _).
 grau_possivel([_], adv(Forma)) :-
     \+ sub_atom(Forma, _, _, _, ' '),
+    \+ palavra(Forma, _, cnjadv, _),
     \+ memberchk(Forma, [hoje, ontem, amanhã, agora, já, aqui, ali, lá, cá, aí,
                          também, ainda, só, somente, apenas, talvez, então,
                          logo, sim, onde, quando]).
@@ -90,7 +116,7 @@ adverbio_antes_do_verbo(Forma) :-
 foco(Forma) :-
     memberchk(Forma, [só, somente, apenas, até, nem, inclusive, mesmo,
                       sequer, sobretudo, principalmente, especialmente,
-                      exatamente, justamente]).
+                      exatamente, justamente, 'até mesmo', 'nem mesmo']).
 
 % Um advérbio sozinho num SADV, em qualquer estrutura de SADV.
 adverbio_sozinho(sadv(adv(Forma)), Forma).
@@ -110,3 +136,30 @@ distancia_no_tempo(SN) -->
 
 adverbio_de_distancia(Forma) :-
     memberchk(Forma, [depois, antes, atrás]).
+
+% ---------------------------------------------------------------------
+% O multiplicador da comparação: um numeral e "vezes" antes de "mais",
+% "menos" ou de um comparativo ("duas vezes maior", "três vezes mais
+% caro"); é um SN, a primeira filha do SADJ ou do SADV.
+%
+%   "o preço é duas vezes maior"
+%       -> sadj,[sn,[det,[duas] n,[vezes]] adj,[maior]]
+% ---------------------------------------------------------------------
+
+multiplicador(sn(det(Numeral), n(vezes))) -->
+    [Numeral, vezes],
+    { numeral_que_concorda(Numeral, f, pl) }.
+
+comparativo_seguinte -->
+    [Forma],
+    { memberchk(Forma, [maior, maiores, menor, menores, melhor, melhores,
+                        pior, piores]) }.
+
+% "mais de dez", "menos de cem": "mais" ou "menos" sozinho, seguido de
+% "de" e de um numeral, é o determinante do SN que segue, não um advérbio
+% ("caíram mais de dez por cento").
+quantidade_aproximada([], Nucleo, []) -->
+    { adverbio_sozinho(sadv(Nucleo), Forma),
+      memberchk(Forma, [mais, menos]) },
+    [de],
+    numeral_seguinte.

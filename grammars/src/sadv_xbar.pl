@@ -24,7 +24,8 @@ sadv(SADV) -->
       grau_possivel(Grau, Adverbio) },
     segundo_termo(Grau, Adverbio, Comparacao),
     { append([Grau, [Barra], Comparacao], Filhas),
-      SADV =.. [sadv|Filhas] }.
+      SADV =.. [sadv|Filhas] },
+    \+ quantidade_aproximada(Grau, Barra, Comparacao).
 
 % A distância no tempo é o especificador do SADV: "um ano depois"
 %   -> sadv,[sn,[det,[um] n,[ano]] adv_bar,[adv,[depois]]]
@@ -106,6 +107,10 @@ adverbio_pre_verbal([sadv(adv_bar(adv(Forma)))]) -->
 adverbio_pre_verbal([sadv(adv(quase), adv_bar(adv(Forma)))]) -->
     [quase, Forma],
     { memberchk(Forma, [sempre, nunca]) }.
+adverbio_pre_verbal([sadv(adv_bar(adv(Locucao)))]) -->
+    [Primeira, mesmo],
+    { memberchk(Primeira, [até, nem]),
+      atomic_list_concat([Primeira, mesmo], ' ', Locucao) }.
 
 % Depois do sujeito, também um advérbio de tempo ("ele agora trabalha").
 adverbio_depois_do_sujeito(Adverbio) -->
@@ -124,3 +129,8 @@ negacao([sadv(adv_bar(adv(não)))]) -->
 adverbio_de_foco(sadv(adv_bar(adv(Forma)))) -->
     [Forma],
     { foco(Forma) }.
+adverbio_de_foco(sadv(adv_bar(adv(Locucao)))) -->
+    [Primeira, mesmo],
+    { memberchk(Primeira, [até, nem]),
+      atomic_list_concat([Primeira, mesmo], ' ', Locucao) }.
+

@@ -30,6 +30,7 @@ sn_simples(SN, Concordancia, Funcao) -->
     adjetivos_antepostos(Antes, Genero, Numero),
     nome(Nome, Genero, Numero),
     { nucleo_possivel(Determinantes, Antes, Nome, Genero, Numero, Funcao) },
+    \+ adjetivo_coordenado_a_seguir(Nome, Genero, Numero),
     adjetivos_pospostos(Depois, Genero, Numero),
     { \+ adjetivo_lido_como_nome(Antes, Nome, Depois),
       \+ aposto_lido_como_adjetivo(Determinantes, Depois) },
@@ -37,10 +38,13 @@ sn_simples(SN, Concordancia, Funcao) -->
     { maplist(sn_do_aposto, Aposto0, Aposto) },
     complementos_do_nome(Funcao, Depois, Complemento),
     relativa(Relativa, c(Genero, Numero, 3)),
+    aposto_do_nome_sozinho(Funcao, [Determinantes, Antes, Depois, Aposto,
+                                    Complemento, Relativa], Nome, Numero, Explicativo),
     { concordancia_do_sn(Funcao, Antes, Nome, Complemento,
                          c(Genero, Numero, 3), Concordancia),
       grupo_de_determinantes(Determinantes, Grupo),
-      append([Grupo, Antes, [Nome|Depois], Aposto, Complemento, Relativa], Filhas),
+      append([Grupo, Antes, [Nome|Depois], Aposto, Complemento, Relativa,
+              Explicativo], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
@@ -56,8 +60,9 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     artigo_do_nome_proprio(Artigo, Genero, Numero),
-    nome_proprio(Nome, Genero, Numero),
-    { append(Artigo, [Nome], Filhas),
+    nome_proprio_depois_do_artigo(Artigo, Nome, Genero, Numero),
+    aposto_do_nome_proprio(Funcao, Nome, Numero, Explicativo),
+    { append([Artigo, [Nome], Explicativo], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
     [Forma],

@@ -9,12 +9,23 @@
 
 nome(n(Forma), Genero, Numero) -->
     [Forma],
-    { distinct(Genero-Numero, palavra(Forma, _, n, t(Genero, Numero, _, _))) }.
+    { distinct(Genero-Numero, palavra(Forma, _, n, t(Genero, Numero, _, _))) },
+    \+ aproximacao_seguinte(Forma).
+
+% "vinte por cento": depois de um numeral, "por cento" é o nome.
+nome(n(por, cento), m, pl) -->
+    [por, cento].
 nome(n(Titulo, Forma), Genero, sg) -->
     [Titulo],
     { tratamento(Titulo, Genero) },
     [Forma],
     { nome_depois_do_tratamento(Forma, Genero) }.
+
+% "cerca de dez mil": "cerca", seguido de "de" e de um numeral, não é o
+% nome (a cerca do terreno), mas o começo do determinante.
+aproximacao_seguinte(cerca) -->
+    [de],
+    numeral_seguinte.
 
 % ---------------------------------------------------------------------
 % Um tratamento (senhor, dona, doutor...) e o nome ou o cargo que ele
@@ -44,6 +55,10 @@ nome_depois_do_tratamento(Forma, Genero) :-
 %     quando também é infinitivo, que "a" rege ("começou a jantar");
 %   - fora de um SP, não é uma forma que também é advérbio ("começou
 %     tarde"; mas "de tarde", "em cima").
+% O superlativo antes do nome e "então" ("o então presidente") pedem um
+% determinante.
+% Depois da preposição "a", um nome feminino singular com um adjetivo
+% anteposto também tem "a" por artigo ("criticou a nova reforma").
 % Depois de uma palavra de grau sozinha, uma forma que também é advérbio
 % é advérbio, e as duas formam um SADV ("mais tarde", "muito pouco").
 % Um predicativo cujo nome também é adjetivo é lido como SADJ ("é
@@ -62,16 +77,33 @@ nucleo_possivel(Determinantes, Antes, n(Forma), _, _, predicativo) :-
     \+ ( Determinantes = [det(D)|_], \+ palavra(D, _, preadv, _) ),
     \+ Antes = [_|_], !,
     fail.
+% "por cento" só vem depois de um numeral ("vinte por cento").
 % Um nome com tratamento ("o senhor deputado") não é adjunto de tempo.
 % Depois da preposição "a", um SN que abre com um possessivo feminino
 % singular também a teria por artigo: "tem a sua opinião" é o artigo.
+nucleo_possivel(Determinantes, Antes, n(por, cento), _, _, _) :- !,
+    Antes == [],
+    last(Determinantes, Numeral),
+    Numeral =.. [det, Forma|_],
+    numeral_que_concorda(Forma, _, _).
 nucleo_possivel(_, _, n(_, _), _, _, Funcao) :- !,
     Funcao \== adjunto.
 nucleo_possivel([det(Possessivo)|_], _, _, _, _, termo(a)) :-
     possessivo(Possessivo, _, f, sg), !,
     fail.
 nucleo_possivel([_|_], _, _, _, _, _) :- !.
-nucleo_possivel(_, [_|_], _, _, _, _) :- !.
+nucleo_possivel([], [Antes], _, _, _, _) :-
+    ( Antes = adv(_) ; Antes = sadj(adv(_), _) ), !,
+    fail.
+% Sem determinante, um particípio só vem antes do nome se é dos
+% adjetivos que se antepõem: "estabelecidas penas de prisão" não é um SN
+% ("a chamada reforma" é).
+nucleo_possivel([], [adj(Forma)], _, _, _, _) :-
+    palavra(Forma, _, v, t(_, _, _, pp)),
+    \+ ( palavra(Forma, Lema, adj, _), adjetivo_anteposto(Lema) ), !,
+    fail.
+nucleo_possivel([], [_|_], _, Genero, Numero, Funcao) :- !,
+    \+ ( Funcao == termo(a), Genero = f, Numero = sg ).
 nucleo_possivel([], [], n(Forma), Genero, Numero, Funcao) :-
     (   Funcao == termo(a)
     ->  \+ (Genero = f, Numero = sg),
@@ -85,16 +117,18 @@ nucleo_possivel([], [], n(Forma), Genero, Numero, Funcao) :-
 % de um nome, é lido como adjetivo anteposto, não como nome com o
 % adjetivo depois. O SADJ depois do nome é um adjetivo só: sadj(adj(A)),
 % ou sadj(adj_bar(adj(A))) numa variante com níveis intermediários.
-adjetivo_lido_como_nome([], n(Forma), [SADJ]) :-
+adjetivo_lido_como_nome([], n(Forma), [SADJ|_]) :-
     adjetivo_sozinho(SADJ, Seguinte),
     palavra(Forma, Lema, adj, _),
     adjetivo_anteposto(Lema),
     palavra(Seguinte, _, n, _).
 
-% Num SN com determinante, uma palavra desconhecida logo depois do nome,
-% que pode ser um nome próprio, é lida como aposto ("o deputado
-% pavlenko", ver nome_aposto//3), não como adjetivo.
-aposto_lido_como_adjetivo([_|_], [SADJ]) :-
+% Num SN com determinante, uma palavra desconhecida logo depois do nome
+% ou dos seus adjetivos, que pode ser um nome próprio, é lida como aposto
+% ("o deputado pavlenko", "o deputado russo pavlenko", ver
+% nome_aposto//3), não como adjetivo.
+aposto_lido_como_adjetivo([_|_], Depois) :-
+    last(Depois, SADJ),
     adjetivo_sozinho(SADJ, Seguinte),
     desconhecida(Seguinte),
     palavra(Seguinte, _, np, _).
@@ -125,7 +159,8 @@ nome_de_tempo(Lema) :-
 adjetivo_substantivado(n(Forma), Genero, Numero) -->
     [Forma],
     { \+ palavra(Forma, _, n, _),
-      distinct(Genero-Numero, palavra(Forma, _, adj, t(Genero, Numero, _, _))) }.
+      distinct(Genero-Numero, palavra(Forma, _, adj, t(Genero, Numero, _, _))) },
+    \+ adjetivo_coordenado_a_seguir(n(Forma), Genero, Numero).
 
 % ---------------------------------------------------------------------
 % Nomes próprios: o nome sozinho ou com o artigo definido.
@@ -166,6 +201,59 @@ nome_aposto([_|_], n(Comum), [n(Forma)]) -->
     { atom(Comum),
       palavra(Forma, _, np, _),
       \+ ( palavra(Forma, _, adj, _), \+ desconhecida(Forma) ) }.
+nome_aposto([_|_], n(Comum), [n(Forma)]) -->
+    [Forma],
+    { atom(Comum),
+      \+ palavra(Forma, _, np, _),
+      once(( palavra(Forma, Lema, n, t(_, sg, _, _)),
+             nome_que_qualifica(Lema) )) }.
+
+% Os nomes que qualificam outro nome, sem preposição, como um adjetivo:
+% "a palavra chave", "um índice recorde", "o preço base", "uma
+% reunião relâmpago". Ficam no SN como o nome próprio em aposto.
+nome_que_qualifica(Lema) :-
+    memberchk(Lema, [recorde, alvo, chave, padrão, base, limite, modelo,
+                     relâmpago, surpresa, piloto, símbolo, fantasma,
+                     tampão, teto, satélite, monstro, fantasia]).
+
+% Com o artigo masculino, um nome próprio que o dicionário só conhece
+% como nome de mulher toma o gênero da coisa que nomeia (um navio, um
+% clube, um jornal): "o beatriz voltou ao porto".
+nome_proprio_depois_do_artigo([det(Artigo)], Nome, m, Numero) -->
+    { artigo(Artigo, o, m, _) },
+    nome_proprio(Nome, Genero, Numero),
+    { Genero == f }.
+nome_proprio_depois_do_artigo(_, Nome, Genero, Numero) -->
+    nome_proprio(Nome, Genero, Numero).
+
+% ---------------------------------------------------------------------
+% O aposto explicativo de um nome próprio: no jornal, um nome vem seguido
+% de um SN sem determinante que diz quem ou o que ele é, com um
+% adjetivo, um SP ou uma relativa (a consulta não traz as vírgulas):
+% "tavares professor da universidade", "sorel empresa do grupo".
+% Os dois estão no singular (o SN também); o núcleo do aposto é um nome comum, não
+% outro nome próprio (numa lista de nomes sem vírgulas, "santos
+% palmeiras"), nem uma forma finita de um verbo.
+%
+%   "tavares professor da universidade"
+%       -> sn,[n,[tavares] sn,[n,[professor] sp,[p,[de] sn,[det,[a] n,[universidade]]]]]
+% ---------------------------------------------------------------------
+
+aposto_explicativo(_, _, []) -->
+    [].
+aposto_explicativo(n(Forma), sg, [Aposto]) -->
+    { atom(Forma),
+      once(palavra(Forma, _, np, t(_, Numero, _, _))),
+      Numero \== pl },
+    sn_simples(Aposto, c(_, sg, _), termo(aposto)),
+    { Aposto =.. [sn, Primeira|_],
+      \+ functor(Primeira, det, _),
+      \+ Aposto = sn(n(_)),
+      \+ Aposto = sn(n_bar(n(_))),
+      once(nucleo_nominal(Primeira, n, Palavra)),
+      \+ palavra(Palavra, _, np, _),
+      \+ ( palavra(Palavra, _, v, t(_, _, _, Tempo)),
+           \+ memberchk(Tempo, [inf, pp, ger]) ) }.
 
 artigo_do_nome_proprio([], _, _) -->
     [].
@@ -221,7 +309,8 @@ terceira_por_omissao(Pessoa0, Pessoa) :-
 %   artigo, demonstrativo ou quantificador,
 %   possessivo (depois de artigo, demonstrativo ou de nada),
 %   numeral, ou "outro" ("demais" no plural) depois de outro
-%   determinante, talvez seguido de um numeral.
+%   determinante, talvez seguido de um numeral;
+%   "mais um" e "cada" antes de um numeral ("a cada dois dias").
 %
 %   "todos os meus dois irmãos" -> sn,[det,[todos] det,[os] det,[meus] det,[dois] n,[irmãos]]
 %   "esses outros livros"       -> sn,[det,[esses] det,[outros] n,[livros]]
@@ -236,7 +325,7 @@ determinantes(Determinantes, Genero, Numero) -->
     { D0 == [] -> true ; memberchk(Tipo1, [art, dem]) },
     determinante_possessivo(D2, Tipo1, Genero, Numero),
     determinante_final(D3, D1, D2, Genero, Numero),
-    { Tipo1 == aproximado -> D3 = [_] ; true },
+    { memberchk(Tipo1, [aproximado, cada]) -> D3 = [_] ; true },
     { append([D0, D1, D2, D3], Determinantes) }.
 
 predeterminante([], _, _) -->
@@ -254,6 +343,14 @@ determinante_central([], nenhum, _, _) -->
 determinante_central([det(Quanto, de)], aproximado, _, pl) -->
     [Quanto, de],
     { memberchk(Quanto, [mais, menos, cerca]) },
+    numeral_seguinte.
+% "mais um jogo", "mais uma vez": "mais" e o artigo indefinido.
+determinante_central([det(mais), det(Um)], qtf, Genero, sg) -->
+    [mais, Um],
+    { artigo(Um, um, Genero, sg) }.
+% "a cada dois dias": "cada" com um numeral, no plural.
+determinante_central([det(cada)], cada, _, pl) -->
+    [cada],
     numeral_seguinte.
 determinante_central([det(Forma)], Tipo, Genero, Numero) -->
     [Forma],
@@ -295,22 +392,54 @@ numeral_depois_de_outro([Numeral], Genero, pl) -->
 
 numeral_determinante(Numeral, Genero, Numero) -->
     [Forma],
-    { once(( palavra(Forma, _, Categoria, t(Genero0, Numero0, _, Tipo)),
-             categoria_de_numeral(Categoria, Tipo),
-             Genero0 = Genero, Numero0 = Numero )) },
-    milhares(Forma, Numeral).
+    { numeral_que_concorda(Forma, Genero, Numero) },
+    unidades_depois_de_e(Forma, Palavras, Genero, Numero),
+    milhares(Palavras, Numeral).
+
+numeral_que_concorda(Forma, Genero, Numero) :-
+    once(( palavra(Forma, _, Categoria, t(Genero0, Numero0, _, Tipo)),
+           categoria_de_numeral(Categoria, Tipo),
+           Genero0 = Genero, Numero0 = Numero )).
+
+% "trinta e duas pessoas", "duzentos e cinquenta e três": depois de uma
+% dezena ou de uma centena, "e" e um numeral menor formam um numeral só.
+unidades_depois_de_e(Forma, [Forma], _, _) -->
+    [].
+unidades_depois_de_e(Forma, [Forma, e|Outras], Genero, Numero) -->
+    { dezena_ou_centena(Forma, Ordem) },
+    [e, Seguinte],
+    { numeral_que_concorda(Seguinte, Genero, Numero),
+      (   dezena_ou_centena(Seguinte, Ordem1)
+      ->  Ordem1 < Ordem
+      ;   true
+      ) },
+    unidades_depois_de_e(Seguinte, Outras, Genero, Numero).
+
+dezena_ou_centena(Forma, Ordem) :-
+    (   memberchk(Forma, [vinte, trinta, quarenta, cinquenta, sessenta,
+                          setenta, oitenta, noventa])
+    ->  Ordem = 1
+    ;   memberchk(Forma, [duzentos, duzentas, trezentos, trezentas,
+                          quatrocentos, quatrocentas, quinhentos, quinhentas,
+                          seiscentos, seiscentas, setecentos, setecentas,
+                          oitocentos, oitocentas, novecentos, novecentas])
+    ->  Ordem = 2
+    ).
 
 % "três mil pessoas": um numeral e "mil" são um numeral só.
-milhares(Forma, det(Forma)) -->
-    [].
-milhares(Forma, det(Forma, mil)) -->
+milhares(Palavras, Numeral) -->
+    [],
+    { Numeral =.. [det|Palavras] }.
+milhares(Palavras, Numeral) -->
     [mil],
-    { Forma \== mil }.
+    { Palavras \== [mil],
+      append(Palavras, [mil], Todas),
+      Numeral =.. [det|Todas] }.
 
 % "mais de dez pessoas", "cerca de três mil": o numeral segue.
 numeral_seguinte, [Forma] -->
     [Forma],
-    { numeral(Forma, _, _) }.
+    { numeral_que_concorda(Forma, _, _) }.
 
 categoria_de_numeral(det, Tipo) :- Tipo == num.
 categoria_de_numeral(num, _).
@@ -384,3 +513,17 @@ adverbio_do_participio(sujeito, [], [SADJ], [SADV]) -->
       palavra(Participio, _, v, t(_, _, _, pp)) },
     sadv(SADV),
     { tipo_do_sadv(SADV, sadv) }.
+
+% O aposto explicativo, fora do SN adjunto; num SN com nome comum, só
+% quando o nome está sozinho (um nome próprio que o SN lê como comum:
+% as palavras desconhecidas, "maria").
+aposto_do_nome_proprio(adjunto, _, _, []) --> !,
+    [].
+aposto_do_nome_proprio(_, Nome, Numero, Explicativo) -->
+    aposto_explicativo(Nome, Numero, Explicativo).
+
+aposto_do_nome_sozinho(Funcao, Partes, Nome, Numero, Explicativo) -->
+    (   { maplist(==([]), Partes) }
+    ->  aposto_do_nome_proprio(Funcao, Nome, Numero, Explicativo)
+    ;   { Explicativo = [] }
+    ).

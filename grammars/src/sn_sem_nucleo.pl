@@ -14,10 +14,10 @@
 %   - "todos" ou "todas" antes de um pronome pessoal: "todos eles";
 %   - "um", "cada um", um quantificador ou numeral seguido de "de" e
 %     um SN plural: "um dos meninos", "dois dos alunos";
-%   - "cada um": "cada um tem a sua opinião";
+%   - "cada um": "cada um tem a sua opinião"; "mais um": "ganhou mais uma";
 %   - o artigo definido e um SADJ com "mais" ou "menos", o superlativo:
 %     "os mais pobres", "o mais importante";
-%   - um numeral ou "um" sozinho, quando o contexto já disse de que se
+%   - um numeral (também "vinte e cinco") ou "um" sozinho, quando o contexto já disse de que se
 %     fala: "quatro são médicos", "só um joga"; não antes de uma palavra
 %     que seria o seu nome ("um menino" é o artigo e o nome).
 %
@@ -64,7 +64,25 @@ sn_sem_nome(sn(pro(Forma)), c(Genero, Numero, 3), Funcao) -->
     [Forma],
     { numeral_sozinho(Forma, Genero, Numero) },
     \+ [de],
-    \+ nome_seguinte(Genero, Numero).
+    \+ nome_seguinte(Genero, Numero),
+    \+ unidades_depois_de_e(Forma, [_, _|_], _, _),
+    \+ [por, cento].
+sn_sem_nome(sn(Numeral), c(Genero, pl, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [Forma],
+    { numeral_que_concorda(Forma, Genero, pl) },
+    unidades_depois_de_e(Forma, Palavras, Genero, pl),
+    { Palavras = [_, _|_],
+      Numeral =.. [pro|Palavras] },
+    \+ [de],
+    \+ nome_seguinte(Genero, pl),
+    \+ [por, cento].
+sn_sem_nome(sn(det(mais), pro(Um)), c(Genero, sg, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [mais, Um],
+    { artigo(Um, um, Genero, sg) },
+    \+ [de],
+    \+ nome_seguinte(Genero, sg).
 sn_sem_nome(sn(det(cada), pro(Um)), c(Genero, sg, 3), Funcao) -->
     { Funcao \== adjunto },
     [cada, Um],
@@ -74,14 +92,16 @@ sn_sem_nome(sn(det(Artigo), SADJ), c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     [Artigo],
     { artigo(Artigo, o, Genero, Numero) },
-    sadj_simples(SADJ, Genero, Numero),
-    { SADJ =.. [_, adv(Grau)|_],
-      memberchk(Grau, [mais, menos]) }.
+    sadj_simples(SADJ0, Genero, Numero),
+    { SADJ0 =.. [_, adv(Grau)|_],
+      memberchk(Grau, [mais, menos]) },
+    complemento_do_superlativo(SADJ0, SADJ).
+
 sn_sem_nome(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     partitivo(Palavras, Genero, Numero),
     preposicao_do_sp(P, de),
-    sn_simples(Todo, c(Genero, pl, _), termo(de)),
+    termo_do_partitivo(Todo, Genero),
     { append(Palavras, [sp(p(P), Todo)], Filhas),
       SN =.. [sn|Filhas] }.
 
@@ -126,3 +146,24 @@ nome_seguinte(Genero, Numero) -->
     { palavra(Forma, _, Categoria, t(Genero0, Numero0, _, _)),
       memberchk(Categoria, [n, adj]),
       Genero0 = Genero, Numero0 = Numero }.
+
+% O superlativo leva o SP com "de" do conjunto de que se fala: "as mais
+% importantes do governo" -> sn,[det,[as] sadj,[adv,[mais] adj,[importantes] sp,[...]]].
+complemento_do_superlativo(SADJ, SADJ) -->
+    [].
+complemento_do_superlativo(SADJ0, SADJ) -->
+    { SADJ0 =.. [Rotulo|Filhas0],
+      \+ memberchk(conj(_), Filhas0) },
+    sp_do_nome(SP),
+    { append(Filhas0, [SP], Filhas),
+      SADJ =.. [Rotulo|Filhas] }.
+
+% O termo do partitivo: um SN plural com nome ou o superlativo sem nome
+% ("uma das mais importantes do governo").
+termo_do_partitivo(Todo, Genero) -->
+    sn_simples(Todo, c(Genero, pl, _), termo(de)).
+termo_do_partitivo(Todo, Genero) -->
+    sn_sem_nome(Todo, c(Genero, pl, _), termo(de)),
+    { Todo = sn(det(_), SADJ),
+      SADJ =.. [sadj, adv(Grau)|_],
+      memberchk(Grau, [mais, menos]) }.

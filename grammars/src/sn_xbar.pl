@@ -29,6 +29,7 @@ sn_simples(SN, Concordancia, Funcao) -->
     adjetivos_antepostos(Antes, Genero, Numero),
     nome(Nome, Genero, Numero),
     { nucleo_possivel(Determinantes, Antes, Nome, Genero, Numero, Funcao) },
+    \+ adjetivo_coordenado_a_seguir(Nome, Genero, Numero),
     adjetivos_pospostos(Depois, Genero, Numero),
     { \+ adjetivo_lido_como_nome(Antes, Nome, Depois),
       \+ aposto_lido_como_adjetivo(Determinantes, Depois) },
@@ -38,11 +39,14 @@ sn_simples(SN, Concordancia, Funcao) -->
     adverbio_do_participio(Funcao, [], Depois, Adverbio),
     complementos_nominais(Funcao, Complementos0),
     relativa(Relativa, c(Genero, Numero, 3)),
+    aposto_do_nome_sozinho(Funcao, [Determinantes, Antes, Modificadores,
+                                    Adverbio, Complementos0, Relativa],
+                           Nome, Numero, Explicativo),
     { concordancia_do_sn(Funcao, Antes, Nome, Complementos0,
                          c(Genero, Numero, 3), Concordancia),
       append([Adverbio, Complementos0, Relativa], Complementos),
       barra_nominal(Antes, Nome, Modificadores, Complementos, Barra),
-      append(Determinantes, [Barra], Filhas),
+      append(Determinantes, [Barra|Explicativo], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
@@ -58,8 +62,9 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     artigo_do_nome_proprio(Artigo, Genero, Numero),
-    nome_proprio(Nome, Genero, Numero),
-    { append(Artigo, [n_bar(Nome)], Filhas),
+    nome_proprio_depois_do_artigo(Artigo, Nome, Genero, Numero),
+    aposto_do_nome_proprio(Funcao, Nome, Numero, Explicativo),
+    { append([Artigo, [n_bar(Nome)], Explicativo], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
     [Forma],

@@ -10,23 +10,26 @@
 %
 %   "o gato está na cozinha" -> sp,[p,[em] sn,[det,[a] n,[cozinha]]]
 %   "eu gosto de ler"        -> sp,[p,[de] sv,[v,[ler]]]
+%
+% "até mesmo" antes de um SN é o advérbio de foco, não a preposição.
 % =====================================================================
 
-sp(sp(p(P), SN), Lema) -->
+sp_um(sp(p(P), SN), Lema) -->
+    \+ [até, mesmo],
     preposicao_do_sp(P, Lema),
     sn(SN, _, termo(Lema)).
-sp(sp(p(P), SV), Lema) -->
+sp_um(sp(p(P), SV), Lema) -->
     preposicao_do_sp(P, Lema),
     \+ infinitivo_que_e_nome(P),
     sv_infinitivo(SV).
-sp(sp(p(P), sadv(adv(Adverbio))), Lema) -->
+sp_um(sp(p(P), sadv(adv(Adverbio))), Lema) -->
     preposicao_do_sp(P, Lema),
     [Adverbio],
     { adverbio_termo_de_preposicao(Adverbio) }.
 
 % "apesar de", com um SN ou um infinitivo: "apesar da chuva", "apesar de
 % estar cansado" -> sp,[p,[apesar de] sv,[vl,[estar] sadj,[adj,[cansado]]]].
-sp(sp(p(apesar, de), Termo), 'apesar de') -->
+sp_um(sp(p(apesar, de), Termo), 'apesar de') -->
     [apesar],
     preposicao_do_sp(_, de),
     termo_de_apesar(Termo).
@@ -35,6 +38,21 @@ termo_de_apesar(SN) -->
     sn(SN, _, termo(de)).
 termo_de_apesar(SV) -->
     sv_infinitivo(SV).
+
+% Dois SPs da mesma preposição coordenados formam um SP: "com o pai e
+% com a mãe", "de saúde e de educação".
+%
+%   "falou com o pai e com a mãe"
+%       -> sp,[sp,[p,[com] sn,[det,[o] n,[pai]]] conj,[e] sp,[p,[com] sn,[det,[a] n,[mãe]]]]
+sp(SP, Lema) -->
+    sp_um(Primeiro, Lema),
+    sp_coordenado(Primeiro, Lema, SP).
+
+sp_coordenado(SP, _, SP) -->
+    [].
+sp_coordenado(Primeiro, Lema, sp(Primeiro, conj(Conjuncao), Segundo)) -->
+    conjuncao(Conjuncao, [e, ou]),
+    sp_um(Segundo, Lema).
 
 % A preposição "a" sem artigo, seguida de um infinitivo que também é
 % nome feminino singular, não rege o infinitivo: "comprei a colher" é o
@@ -55,17 +73,28 @@ adverbio_termo_de_preposicao(Adverbio) :-
 
 % O SP dentro do SN ("a casa do pai", "o jogo de ontem") tem "de" e um
 % termo sem coordenação: em "o pai da menina e o menino" coordenam-se os
-% dois SNs.
-sp_do_nome(sp(p(P), SN)) -->
+% dois SNs; coordenam-se, sim, dois SPs com "de".
+sp_do_nome(SP) -->
+    sp_do_nome_um(Primeiro),
+    sp_do_nome_coordenado(Primeiro, SP).
+
+sp_do_nome_um(sp(p(P), SN)) -->
     preposicao_do_sp(P, de),
     sn_simples(SN, _, termo(de)).
-sp_do_nome(sp(p(P), SV)) -->
+sp_do_nome_um(sp(p(P), SV)) -->
     preposicao_do_sp(P, de),
     sv_infinitivo(SV).
-sp_do_nome(sp(p(P), sadv(adv(Adverbio)))) -->
+sp_do_nome_um(sp(p(P), sadv(adv(Adverbio)))) -->
     preposicao_do_sp(P, de),
     [Adverbio],
     { adverbio_termo_de_preposicao(Adverbio) }.
+
+% Dois SPs com "de" coordenados: "a questão de saúde e de educação".
+sp_do_nome_coordenado(SP, SP) -->
+    [].
+sp_do_nome_coordenado(Primeiro, sp(Primeiro, conj(Conjuncao), Segundo)) -->
+    conjuncao(Conjuncao, [e, ou]),
+    sp_do_nome_um(Segundo).
 
 % Um SP de outra preposição dentro do SN ("as pessoas com fome", "o
 % livro sobre a guerra"), com um termo sem coordenação.
@@ -105,7 +134,8 @@ preposicao_simples(Forma, Lema) -->
 % ---------------------------------------------------------------------
 % Locuções prepositivas: palavras que, com a preposição do fim, fazem de
 % preposição ("apesar de", "em vez de", "ao invés de"). São uma
-% preposição só, com o seu nome inteiro; a última preposição contrai-se
+% preposição só, com o seu nome inteiro ("além de", "a partir de", "em
+% torno de", "ao longo de"...); a última preposição contrai-se
 % com o artigo como as outras, e a locução não é lida palavra por
 % palavra ("em vez de" não é "em" + "vez de").
 %
@@ -119,6 +149,12 @@ locucao_prepositiva(Locucao) -->
     preposicao_simples(Final, Final),
     { append([Primeira|Meio], [Final], Palavras),
       atomic_list_concat(Palavras, ' ', Locucao) }.
+
+% "quanto a" só com o artigo contraído ("quanto às tarifas"): "quanto
+% a mãe" é o segundo termo de "tão alta quanto a mãe".
+locucao_prepositiva('quanto a'), [Segunda] -->
+    [quanto, Forma],
+    { contracao(Forma, a, Segunda) }.
 
 palavras_da_locucao([]) -->
     [].
@@ -136,6 +172,22 @@ locucao(graças, [], a).
 locucao(através, [], de).
 locucao(em, [relação], a).
 locucao(de, [acordo], com).
+locucao(além, [], de).
+locucao(a, [partir], de).
+locucao(em, [torno], de).
+locucao(ao, [longo], de).
+locucao(em, [função], de).
+locucao(por, [meio], de).
+locucao(em, [meio], a).
+locucao(a, [fim], de).
+
+% A preposição "a" sozinha, não a primeira palavra de uma locução ("a
+% partir de") nem antes de "cada", que não leva artigo ("a cada dois
+% dias"): no começo da oração, ela seria também o artigo.
+preposicao_a_sozinha -->
+    \+ locucao_prepositiva(_),
+    [a],
+    \+ [cada].
 
 contracao_obrigatoria(Preposicao) -->
     [Seguinte],

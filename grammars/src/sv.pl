@@ -38,5 +38,45 @@ depois_do_verbo_pleno(Lema, Genero, Numero, Complementos, Adjuntos) -->
     adjuntos(Anterior, Adjuntos),
     { append(Objeto, Predicativo, Complementos) }.
 
+% O predicativo do objeto, depois dele, com tornar, deixar, considerar,
+% manter...: um SN com determinante ("considerou a proposta uma
+% provocação") ou um SADJ que concorda com o objeto quando este acaba num
+% SP ou numa relativa ("tornaram os códigos de ética ultrapassados"; sem
+% isso, "considera a proposta inviável" tem o adjetivo no SN); "deixar
+% claro que" com a oração.
+%
+%   "o ministro considerou a proposta uma provocação"
+%       -> sv,[v,[considerou] sn,[det,[a] n,[proposta]] sn,[det,[uma] n,[provocação]]]
+depois_do_verbo_pleno(Lema, _, _, [SN, Predicativo], Adjuntos) -->
+    { predicativo_do_objeto_na_base(Lema, Tipo) },
+    sn(SN, c(Genero, Numero, _), objeto),
+    { \+ nome_mal_lido(Lema, SN) },
+    predicativo_do_objeto_na_base(Tipo, SN, Genero, Numero, Predicativo),
+    adjuntos(sn, Adjuntos).
+depois_do_verbo_pleno(Lema, _, _, [sadj(adj(Forma)), conj(que), Oracao], []) -->
+    { memberchk(Lema, [deixar, tornar]) },
+    [Forma],
+    { memberchk(Forma, [claro, evidente, explícito, público]) },
+    [que],
+    oracao(Oracao, _).
+
+predicativo_do_objeto_na_base(Lema, Tipo) :-
+    member(Lema-Tipo, [tornar-sadj, deixar-sadj, manter-sadj,
+                          considerar-sadj, julgar-sadj, achar-sadj,
+                          encontrar-sadj, declarar-sadj,
+                          considerar-sn, julgar-sn, achar-sn, chamar-sn,
+                          eleger-sn, nomear-sn, tornar-sn]).
+
+predicativo_do_objeto_na_base(sadj, SN, Genero, Numero, SADJ) -->
+    { SN =.. [sn|Filhas],
+      last(Filhas, Ultima),
+      functor(Ultima, Rotulo, _),
+      memberchk(Rotulo, [sp, orel]) },
+    sadj(SADJ, Genero, Numero).
+predicativo_do_objeto_na_base(sn, _, _, _, Predicativo) -->
+    sn(Predicativo, _, predicativo),
+    { Predicativo =.. [sn, Primeira|_],
+      functor(Primeira, det, _) }.
+
 % O predicativo do verbo de ligação é filho do SV, como está.
 predicativo_na_estrutura(_, Predicativo, _, Predicativo).

@@ -53,6 +53,15 @@ auxiliar(Lema, inf) :-
                      preferir, adorar, odiar, esperar, parecer, voltar,
                      resolver, decidir, prometer, aceitar, evitar, planejar,
                      procurar, merecer, ousar]).
+% Verbos que regem um infinitivo sem preposição, frequentes no texto de
+% jornal, também lado a lado com ele: "a lei permite reduzir os
+% impostos", "disse ter visto o acidente", "mandou prender os suspeitos".
+auxiliar(Lema, inf) :-
+    memberchk(Lema, [permitir, visar, buscar, dizer, afirmar, garantir,
+                     negar, admitir, alegar, declarar, reconhecer,
+                     confessar, jurar, julgar, imaginar, acreditar,
+                     necessitar, ameaçar, temer, mandar, lamentar,
+                     almejar, objetivar, sonhar]).
 auxiliar(Lema, ger) :-
     memberchk(Lema, [estar, andar, continuar, ficar, ir, vir, seguir, viver]).
 auxiliar(Lema, pp) :-
@@ -183,6 +192,31 @@ oracao_completiva(Lema, Oracao) -->
     { verbo_de_completiva(Lema, Modo) },
     [que],
     oracao_no_modo(Modo, Oracao).
+% "que sim", "que não" em lugar da oração: "ele disse que não", "acho
+% que sim" -> sv,[v,[acho] conj,[que] sadv,[adv,[sim]]]. Um verbo logo
+% depois é o da oração ("disse que não vai").
+oracao_completiva(Lema, sadv(adv(Forma))) -->
+    { verbo_de_completiva(Lema, Modo),
+      Modo \== subjuntivo },
+    [que, Forma],
+    { memberchk(Forma, [sim, não]) },
+    sem_verbo_depois.
+
+sem_verbo_depois(S, S) :-
+    (   S = [Forma|_]
+    ->  \+ palavra(Forma, _, v, _),
+        \+ pronome_atono(Forma, _, _),
+        \+ enclise(Forma, _, _)
+    ;   true
+    ).
+
+% Os verbos que têm por complemento uma pergunta com "se".
+verbo_de_pergunta_com_se(Lema) :-
+    memberchk(Lema, [saber, perguntar, verificar, decidir, avaliar, discutir,
+                     indagar, questionar, investigar, ver, descobrir, definir,
+                     analisar, estudar, dizer, informar, confirmar, explicar,
+                     esclarecer, revelar, entender, ignorar, averiguar,
+                     conferir, examinar, prever, adiantar, responder]).
 
 oracao_no_modo(indicativo, Oracao) -->
     oracao(Oracao, _).
@@ -207,17 +241,23 @@ verbo_de_completiva(Lema, indicativo) :-
                      observar, assegurar, demonstrar, provar, indicar,
                      verificar, confirmar, denunciar, prever, repetir,
                      insistir, escrever,
-                     ler, aprender, decidir, defender]).
+                     ler, aprender, decidir, avaliar, frisar,
+                     salientar, enfatizar, sublinhar, sustentar, reiterar,
+                     advertir, alertar, apontar, divulgar, noticiar,
+                     relatar, registrar, esclarecer, adiantar, ponderar,
+                     julgar, sinalizar, deduzir, concordar, projetar,
+                     reclamar, contestar, rebater, desmentir]).
 verbo_de_completiva(Lema, subjuntivo) :-
     memberchk(Lema, [querer, pedir, exigir, desejar, preferir, mandar,
                      permitir, proibir, sugerir, recomendar, aconselhar,
                      ordenar, impedir, evitar, duvidar, lamentar, temer,
                      precisar, negar, pretender, implorar, solicitar,
-                     determinar, aceitar]).
+                     determinar, aceitar, propor, cobrar, reivindicar,
+                     autorizar, aguardar]).
 verbo_de_completiva(Lema, os_dois) :-
     memberchk(Lema, [acreditar, esperar, imaginar, suspeitar, supor,
                      admitir, crer, desconfiar, considerar, calcular,
-                     estimar]).
+                     estimar, defender]).
 
 % ---------------------------------------------------------------------
 % Depois do verbo: depois_do_verbo(Papel, Genero, Numero, Complementos,
@@ -250,7 +290,40 @@ complementos_do_verbo(pleno(Lema), _, _, [conj(que), Oracao], Adjuntos) -->
     adjuntos(sp, Adjuntos).
 complementos_do_verbo(pleno(Lema), _, _, [Pergunta], []) -->
     pergunta_indireta(Lema, Pergunta).
+% A pergunta indireta com "se": "ele não sabe se vai ficar" ->
+% sv,[adv,[não] v,[sabe] conj,[se] s,[sv,[v,[vai] v,[ficar]]]].
+complementos_do_verbo(pleno(Lema), _, _, [conj(se), Oracao], []) -->
+    { verbo_de_pergunta_com_se(Lema) },
+    [se],
+    oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni, inf])).
+% "fazer com que" e o subjuntivo: "isso faz com que os preços subam" ->
+% sv,[v,[faz] sp,[p,[com] conj,[que] s,[...]]].
+complementos_do_verbo(pleno(fazer), _, _, [sp(p(com), conj(que), Oracao)], Adjuntos) -->
+    [com, que],
+    oracao(Oracao, tempos(_, [prs, pis])),
+    adjuntos(sp, Adjuntos).
+% "ser de que": "a expectativa é de que a inflação caia" ->
+% sv,[vl,[é] sp,[p,[de] conj,[que] s,[...]]].
+complementos_do_verbo(copula(ser, _), _, _, [Complemento], []) -->
+    [de, que],
+    oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni, prs, pis])),
+    { predicativo_na_estrutura(ser, sp(p(de), conj(que), Oracao), [],
+                               Complemento) }.
 complementos_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao], []) -->
+    [que],
+    oracao(Oracao, _).
+% "ser" com um infinitivo ou uma oração com "que" por predicativo: "o
+% objetivo é reduzir os custos", "o problema é que ninguém sabe". As
+% formas de ser que também são de ir ("foi", "fosse") não levam o
+% infinitivo ("foi comprar pão" é o verbo ir); um infinitivo sozinho que
+% também é nome ("é jantar") é o SN. Os adjuntos do fim ficam com o
+% infinitivo ou com a oração.
+complementos_do_verbo(copula(ser, Tempo), _, _, [Complemento], []) -->
+    { predicativo_preposicional(ser, Tempo) },
+    sv_infinitivo(SV),
+    { \+ ( SV = sv(v(Forma)), palavra(Forma, _, n, _) ),
+      predicativo_na_estrutura(ser, SV, [], Complemento) }.
+complementos_do_verbo(copula(ser, _), _, _, [conj(que), Oracao], []) -->
     [que],
     oracao(Oracao, _).
 complementos_do_verbo(pleno(Lema), Genero, Numero, Complementos, Adjuntos) -->
@@ -271,7 +344,8 @@ complementos_do_verbo(copula(Lema, Tempo), Genero, Numero, [Complemento], Adjunt
 % continuaram": "eles" é o sujeito da outra oração); depois de um SN de
 % tempo, não um adjetivo ("tocou a noite toda"). Os advérbios de grau
 % ("tem muito dinheiro") e os de foco ("viu só o fim") ficam com o SN
-% que vem depois; a lacuna de uma pergunta ("onde fica a farmácia") é o
+% que vem depois; depois de "ser", um adjunto antes de "que" é o realce
+% da clivagem ("foi ontem que ela chegou", s.pl); a lacuna de uma pergunta ("onde fica a farmácia") é o
 % adjunto do fim, não vem aqui.
 % ---------------------------------------------------------------------
 
@@ -289,6 +363,7 @@ adverbio_intercalado(SN) -->
     sn(SN, _, adjunto).
 
 complemento_depois_do_intercalado(Papel, Intercalado, [Complemento|_]) :-
+    \+ ( Papel = copula(ser, _), Complemento == conj(que) ),
     sintagma_do_complemento(Complemento, Primeiro),
     \+ ( Papel = pleno(_), functor(Primeiro, sp, _) ),
     \+ Primeiro = sn(pro(_)),
@@ -301,17 +376,40 @@ sintagma_do_complemento(Sintagma, Sintagma).
 
 % Um nome sozinho como objeto não é:
 %   - uma forma que também é infinitivo, depois de um verbo que rege
-%     infinitivo ("quero jantar");
+%     infinitivo ("quero jantar"), nem quando abre o SN sem determinante
+%     ("teme ser condenado" não tem o nome "ser");
 %   - uma forma que também é adjetivo, depois de um verbo que pode ser de
 %     ligação ("ficou doente": o predicativo).
 nome_mal_lido(Lema, SN) :-
-    nome_sozinho(SN, Forma),
+    SN =.. [sn, Primeira|_],
+    (   Primeira = n(Forma)
+    ->  true
+    ;   nome_sozinho(SN, Forma)
+    ),
     auxiliar(Lema, inf),
     palavra(Forma, _, v, t(_, _, _, inf)).
 nome_mal_lido(Lema, SN) :-
     nome_sozinho(SN, Forma),
     copula(Lema),
     palavra(Forma, _, adj, _).
+
+% "ser" e "estar" seguidos de um particípio são o verbo, não o nome: "ao
+% ser vaiado", "por ser eleito" (mas "o ser humano" é o nome).
+ser_lido_como_nome(SN) :-
+    SN =.. [sn|Filhas],
+    (   Filhas = [det(_), n(Forma), SADJ|_]
+    ;   Filhas = [n(Forma), SADJ|_]
+    ),
+    memberchk(Forma, [ser, estar]),
+    nucleo_do_sintagma(SADJ, adj(Adjetivo)),
+    palavra(Adjetivo, _, v, t(_, _, _, pp)), !.
+
+% Um termo de preposição sem determinante que abre com uma forma que
+% também é infinitivo é o infinitivo: "antes de jantar", "além de ser
+% caro".
+infinitivo_lido_como_nome(SN) :-
+    SN =.. [sn, n(Forma)|_],
+    palavra(Forma, _, v, t(_, _, _, inf)), !.
 
 % Um SN que é só um nome: sn(n(água)), ou sn(n_bar(n(água))) numa
 % variante com níveis intermediários.
@@ -412,11 +510,13 @@ predicativo_preposicional(ser, Tempo) :-
 adjuntos(_, []) -->
     [].
 adjuntos(Anterior, [SP|Adjuntos]) -->
+    \+ locucao_conjuntiva,
     sp(SP, Preposicao),
     { (   Preposicao == de
       ->  \+ memberchk(Anterior, [sn, sp])
       ;   true
-      ) },
+      ),
+      \+ ( SP = sp(_, SN), ser_lido_como_nome(SN) ) },
     adjuntos(sp, Adjuntos).
 adjuntos(Anterior, [SADV|Adjuntos]) -->
     sadv(SADV),
@@ -430,6 +530,9 @@ adjuntos(Anterior, [SADV|Adjuntos]) -->
 adjuntos(_, [SN|Adjuntos]) -->
     sn(SN, _, adjunto),
     adjuntos(sn, Adjuntos).
+adjuntos(_, [SP|Adjuntos]) -->
+    ao_infinitivo(SP),
+    adjuntos(sp, Adjuntos).
 adjuntos(_, [sv(v(Forma), SN)|Adjuntos]) -->
     [Forma],
     { once(( palavra(Forma, haver, v, t(_, sg, 3, Tempo)),

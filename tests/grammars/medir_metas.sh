@@ -24,7 +24,11 @@ medir() {  # grammar set-file
 }
 for set in cotidiano cliticos relativas adverbiais interrogativas elipse_comparacao \
     sn_antepostos_determinantes sn_complementos sn_concordancia_tempo \
-    desconhecidas foco leituras_lexico inversao justapostas completivas infinitivas; do
+    desconhecidas foco leituras_lexico inversao justapostas completivas infinitivas \
+    oracoes_jornal_verbos oracoes_jornal_adjuntos oracoes_jornal_relativas \
+    oracoes_jornal_coordenacao sintagmas_jornal_adjetivos sintagmas_jornal_locucoes \
+    sintagmas_jornal_numerais sintagmas_jornal_adverbios sintagmas_jornal_apostos \
+    oracoes_jornal_conjuncoes; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
