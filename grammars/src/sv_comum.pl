@@ -454,6 +454,11 @@ sintagma_preposicional(sp(_, _)).
 %
 %   "eles estavam cansados" -> sv,[vl,[estavam] sadj,[adj,[cansados]]]
 %   "o gato está na cozinha" -> sv,[vl,[está] sp,[p,[em] sn,[det,[a] n,[cozinha]]]]
+%   "a reunião será na sala" -> sv,[vl,[será] sp,[p,[em] sn,[det,[a] n,[sala]]]]
+%
+% Depois de ser, o SP predicativo abre com de, para, com, sem, contra ou
+% em (o lugar ou o tempo de um evento: "o jogo é no sábado"); "a" seria
+% também o artigo ("é a casa").
 %
 % Depois de ser, o possessivo sozinho é pronome e concorda com o sujeito:
 % "o livro é meu" -> sv,[vl,[é] sn,[pro,[meu]]].
@@ -476,7 +481,7 @@ predicativo(Lema, Tempo, _, _, SP, sp) -->
     sp(SP, Preposicao),
     { (   Lema == estar
       ->  true
-      ;   memberchk(Preposicao, [de, para, com, sem, contra])
+      ;   memberchk(Preposicao, [de, para, com, sem, contra, em])
       ) }.
 predicativo(Lema, Tempo, _, _, SADV, Tipo) -->
     { predicativo_preposicional(Lema, Tempo) },
