@@ -28,14 +28,26 @@
 
 s(S, Palavras0, Palavras) :-
     nb_setval(leituras_da_frase, []),      % ver palavra/4 (lexico.pl)
+    nb_setval(frase_lida, nao),
     (   Palavras == [],
         abre_so_pergunta(Palavras0),
         once(pergunta(_, Palavras0, []))
     ->  pergunta(S, Palavras0, Palavras)
-    ;   s_declarativa(S, Palavras0, Palavras)
-    ;   pergunta(S, Palavras0, Palavras)
+    ;   s_declarativa(S, Palavras0, Palavras),
+        lida(Palavras)
+    ;   pergunta(S, Palavras0, Palavras),
+        lida(Palavras)
     ;   Palavras == [],
+        nb_getval(frase_lida, nao),
         fala_com_rotulo(S, Palavras0)
+    ).
+
+% Uma leitura da frase inteira foi achada (frase_lida): a fala com o nome
+% de quem fala, que só vale quando não há outra, nem precisa ser tentada.
+lida(Palavras) :-
+    (   Palavras == []
+    ->  nb_setval(frase_lida, sim)
+    ;   true
     ).
 
 % Nas entrevistas, o nome de quem fala vem antes da sua fala, que tem o
@@ -49,18 +61,12 @@ s(S, Palavras0, Palavras) :-
 fala_com_rotulo(S, [Nome|Fala]) :-
     Fala = [_, _|_],
     vocativo(Vocativo, [Nome], []),
-    \+ frase_sem_rotulo([Nome|Fala]),
     (   s_declarativa(S0, Fala, [])
     ;   pergunta(S0, Fala, [])
     ),
     S0 =.. [s, Primeira|Filhas],
     \+ functor(Primeira, vocativo, _),
     S =.. [s, Vocativo, Primeira|Filhas].
-
-frase_sem_rotulo(Palavras) :-
-    once(( s_declarativa(_, Palavras, [])
-         ; pergunta(_, Palavras, [])
-         )).
 
 % Uma frase inteira que começa por um advérbio interrogativo, ou por uma
 % preposição e uma palavra interrogativa, e é uma pergunta só é lida como
