@@ -288,6 +288,14 @@ depois_do_verbo(Papel, Genero, Numero, [Intercalado|Complementos], Adjuntos) -->
 complementos_do_verbo(pleno(Lema), _, _, [conj(que), Oracao], Adjuntos) -->
     oracao_completiva(Lema, Oracao),
     adjuntos(sp, Adjuntos).
+% O verbo de dizer com a pessoa a quem se diz antes da oração: "o
+% ministro disse à folha que vai sair" -> sv,[v,[disse] sp,[p,[a]
+% sn,[...]] conj,[que] s,[...]] (o SP também pode ter a relativa).
+complementos_do_verbo(pleno(Lema), _, _, [SP, conj(que), Oracao], Adjuntos) -->
+    { verbo_de_dizer(Lema) },
+    sp(SP, a),
+    oracao_completiva(Lema, Oracao),
+    adjuntos(sp, Adjuntos).
 complementos_do_verbo(pleno(Lema), _, _, [Pergunta], []) -->
     pergunta_indireta(Lema, Pergunta).
 % A pergunta indireta com "se": "ele não sabe se vai ficar" ->
