@@ -42,6 +42,8 @@ locucao_adverbial(em, [breve]).
 locucao_adverbial(em, [seguida]).
 locucao_adverbial(em, [especial]).
 locucao_adverbial(em, [particular]).
+locucao_adverbial(em, [flagrante]).
+locucao_adverbial(ao, [certo]).
 locucao_adverbial(desde, [então]).
 locucao_adverbial(mesmo, [assim]).
 locucao_adverbial(ainda, [assim]).
