@@ -43,6 +43,8 @@ locucao_adverbial(em, [seguida]).
 locucao_adverbial(em, [especial]).
 locucao_adverbial(em, [particular]).
 locucao_adverbial(em, [flagrante]).
+locucao_adverbial(em, [alta]).
+locucao_adverbial(em, [baixa]).
 locucao_adverbial(ao, [certo]).
 locucao_adverbial(desde, [então]).
 locucao_adverbial(mesmo, [assim]).
