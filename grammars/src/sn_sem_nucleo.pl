@@ -54,6 +54,12 @@ sn_sem_nome(sn(det(Todos), pro(Forma)), c(Genero, pl, Pessoa), Funcao) -->
     [Forma],
     { memberchk(Forma, [eles, elas, nós, vocês]),
       pronome(Forma, _, Genero, pl, Pessoa, _) }.
+% "tudo isso", "tudo aquilo": os dois pronomes lado a lado, como em "tudo
+% o que" -> sn,[pro,[tudo] pro,[isso]].
+sn_sem_nome(sn(pro(tudo), pro(Forma)), c(m, sg, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [tudo, Forma],
+    { memberchk(Forma, [isso, isto, aquilo]) }.
 sn_sem_nome(sn(pro(Forma)), c(Genero, pl, 3), Funcao) -->
     { Funcao \== adjunto },
     [Forma],
