@@ -74,6 +74,15 @@ modificador_de_grau([Vezes, adv(Grau)]) -->
 modificador_de_grau([Vezes]) -->
     multiplicador(Vezes),
     \+ \+ comparativo_seguinte.
+% "cada vez mais difícil", "cada vez pior": a locução é o advérbio de
+% grau -> sadj,[adv,[cada vez mais] adj,[difícil]].
+modificador_de_grau([adv(Locucao)]) -->
+    [cada, vez, Grau],
+    { memberchk(Grau, [mais, menos]),
+      atomic_list_concat([cada, vez, Grau], ' ', Locucao) }.
+modificador_de_grau([adv('cada vez')]) -->
+    [cada, vez],
+    \+ \+ comparativo_seguinte.
 modificador_de_grau([adv(Forma)]) -->
     [Forma],
     { (   palavra(Forma, _, preadv, _)

@@ -352,13 +352,33 @@ determinante_central([det(mais), det(Um)], qtf, Genero, sg) -->
 determinante_central([det(cada)], cada, _, pl) -->
     [cada],
     numeral_seguinte.
+% "cada vez mais pessoas": a locução é um quantificador, antes de um
+% nome que não é também adjetivo ou advérbio (esse tem o grau: "cada vez
+% mais rápido").
+determinante_central([det(Locucao)], qtf, _, _) -->
+    [cada, vez, Grau],
+    { memberchk(Grau, [mais, menos]),
+      atomic_list_concat([cada, vez, Grau], ' ', Locucao) },
+    \+ \+ ( [Seguinte],
+            { \+ palavra(Seguinte, _, adj, _),
+              \+ palavra(Seguinte, _, adv, _) } ).
 determinante_central([det(Forma)], Tipo, Genero, Numero) -->
     [Forma],
     { palavra(Forma, _, det, t(Genero, Numero, _, Tipo0)),
       (   var(Tipo0)
       ->  Tipo = qtf
       ;   Tipo0 \== pos, Tipo0 \== num, Tipo = Tipo0
-      ) }.
+      ) },
+    \+ ( { Forma == cada }, vez_de_grau ).
+
+% "cada vez" antes de "mais", "menos" ou de um comparativo é o grau
+% ("cada vez mais difícil", "cada vez pior", em sadv_comum.pl) ou o
+% quantificador acima, não um SN de tempo.
+vez_de_grau -->
+    [vez],
+    (   [Grau], { memberchk(Grau, [mais, menos]) }
+    ;   comparativo_seguinte
+    ).
 
 determinante_possessivo([], _, _, _) -->
     [].

@@ -257,7 +257,7 @@ verbo_de_completiva(Lema, subjuntivo) :-
 verbo_de_completiva(Lema, os_dois) :-
     memberchk(Lema, [acreditar, esperar, imaginar, suspeitar, supor,
                      admitir, crer, desconfiar, considerar, calcular,
-                     estimar, defender]).
+                     estimar, defender, significar, implicar]).
 
 % ---------------------------------------------------------------------
 % Depois do verbo: depois_do_verbo(Papel, Genero, Numero, Complementos,
