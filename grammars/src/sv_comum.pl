@@ -321,7 +321,8 @@ complementos_do_verbo(copula(parecer, _), _, _, [conj(que), Oracao], []) -->
     [que],
     oracao(Oracao, _).
 % "ser" com um infinitivo ou uma oração com "que" por predicativo: "o
-% objetivo é reduzir os custos", "o problema é que ninguém sabe". As
+% objetivo é reduzir os custos", "o problema é que ninguém sabe", "o
+% importante é que todos participem" (no indicativo ou no subjuntivo). As
 % formas de ser que também são de ir ("foi", "fosse") não levam o
 % infinitivo ("foi comprar pão" é o verbo ir); um infinitivo sozinho que
 % também é nome ("é jantar") é o SN. Os adjuntos do fim ficam com o
@@ -333,7 +334,7 @@ complementos_do_verbo(copula(ser, Tempo), _, _, [Complemento], []) -->
       predicativo_na_estrutura(ser, SV, [], Complemento) }.
 complementos_do_verbo(copula(ser, _), _, _, [conj(que), Oracao], []) -->
     [que],
-    oracao(Oracao, _).
+    oracao_no_modo(os_dois, Oracao).
 complementos_do_verbo(pleno(Lema), Genero, Numero, Complementos, Adjuntos) -->
     depois_do_verbo_pleno(Lema, Genero, Numero, Complementos, Adjuntos).
 complementos_do_verbo(copula(Lema, Tempo), Genero, Numero, [Complemento], Adjuntos) -->
