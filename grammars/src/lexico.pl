@@ -374,7 +374,20 @@ leitura(Forma, Lema, Categoria, Tracos) :-
     ->  palpite(Forma, Lema, Categoria, Tracos)
     ;   morfo(Forma, Lema, Categoria, Tracos)
     ;   futuro_do_subjuntivo_em_falta(Forma, Lema, Categoria, Tracos)
+    ;   participio_curto(Forma, Lema, Genero, Numero),
+        Categoria = adj,
+        Tracos = t(Genero, Numero, _, _)
     ).
+
+% Particípios curtos que o analisador só conhece como formas de outros
+% tempos ("expulso", presente de expulsar): são também o adjetivo, como
+% "preso" ("ele foi expulso", "a proposta foi aceita", "a obra foi
+% entregue").
+participio_curto(expulso, expulso, m, sg).   participio_curto(expulsa, expulso, f, sg).
+participio_curto(expulsos, expulso, m, pl).  participio_curto(expulsas, expulso, f, pl).
+participio_curto(aceito, aceito, m, sg).     participio_curto(aceita, aceito, f, sg).
+participio_curto(aceitos, aceito, m, pl).    participio_curto(aceitas, aceito, f, pl).
+participio_curto(entregue, entregue, _, sg). participio_curto(entregues, entregue, _, pl).
 
 % leituras_da_frase(Forma, Leituras): as leituras da forma, na ordem de
 % leitura/4. Uma análise procura as mesmas palavras centenas de vezes, a
