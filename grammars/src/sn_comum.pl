@@ -180,6 +180,9 @@ nome_proprio(n(Santo, Forma), Genero, Numero) -->
     [Santo],
     { memberchk(Santo, [são, santo, santa]) },
     nome_proprio(n(Forma), Genero, Numero).
+nome_proprio(n(Primeiro, Segundo), Genero, sg) -->
+    [Primeiro, Segundo],
+    { nome_de_duas_palavras(Primeiro, Segundo, Genero) }.
 nome_proprio(n(Forma), Genero, Numero) -->
     [Forma],
     { once(( palavra(Forma, _, np, t(Genero0, Numero0, _, _)),
@@ -187,6 +190,23 @@ nome_proprio(n(Forma), Genero, Numero) -->
              \+ ( palavra(Forma, _, Categoria, t(_, Numero1, _, _)),
                   memberchk(Categoria, [n, adj]),
                   Numero1 = Numero ) )) }.
+
+% O prenome e o sobrenome formam um nome só: "paula toller", "pedro
+% malan". O prenome é um nome próprio que o dicionário conhece, no
+% singular e não também nome comum ou adjetivo; o sobrenome, uma palavra
+% que o dicionário não conhece e que pode ser nome próprio, ou um nome
+% próprio que ele conhece e que não é também outra coisa.
+%
+%   "ontem pedro malan viajou" -> ... sn,[n,[pedro malan]] ...
+nome_de_duas_palavras(Primeiro, Segundo, Genero) :-
+    \+ desconhecida(Primeiro),
+    once(palavra(Primeiro, _, np, t(Genero, sg, _, _))),
+    \+ ( palavra(Primeiro, _, Categoria, _), Categoria \== np ),
+    (   desconhecida(Segundo)
+    ->  once(palavra(Segundo, _, np, _))
+    ;   once(palavra(Segundo, _, np, t(_, sg, _, _))),
+        \+ ( palavra(Segundo, _, Categoria2, _), Categoria2 \== np )
+    ).
 
 % Um nome próprio em aposto, logo depois do nome comum de um SN com
 % determinante e dos seus adjetivos: "o técnico zanetti", "o bom volante
@@ -196,6 +216,10 @@ nome_proprio(n(Forma), Genero, Numero) -->
 %   "o técnico zanetti" -> sn,[det,[o] n,[técnico] sn,[n,[zanetti]]]
 nome_aposto(_, _, []) -->
     [].
+nome_aposto([_|_], n(Comum), [n(Primeiro, Segundo)]) -->
+    [Primeiro, Segundo],
+    { atom(Comum),
+      nome_de_duas_palavras(Primeiro, Segundo, _) }.
 nome_aposto([_|_], n(Comum), [n(Forma)]) -->
     [Forma],
     { atom(Comum),
