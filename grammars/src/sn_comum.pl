@@ -372,6 +372,10 @@ determinante_central([det(Quanto, de)], aproximado, _, pl) -->
 determinante_central([det(mais), det(Um)], qtf, Genero, sg) -->
     [mais, Um],
     { artigo(Um, um, Genero, sg) }.
+% "mais e mais pessoas": "mais" ou "menos" repetido, um determinante só.
+determinante_central([det(Quantidade, e, Quantidade)], qtf, _, _) -->
+    [Quantidade, e, Quantidade],
+    { memberchk(Quantidade, [mais, menos]) }.
 % "a cada dois dias": "cada" com um numeral, no plural.
 determinante_central([det(cada)], cada, _, pl) -->
     [cada],
