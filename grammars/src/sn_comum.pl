@@ -592,12 +592,21 @@ aposto_do_nome_sozinho(Funcao, Partes, Nome, Numero, Explicativo) -->
 aposto_superlativo(Aposto, Nucleo) -->
     \+ \+ artigo_e_superlativo,
     sn_simples(Aposto, c(_, sg, _), termo(aposto)),
-    { Aposto =.. [sn, det(_), Segunda|_],
+    { Aposto =.. [sn, det(_), Segunda0|_],
+      primeira_da_barra(Segunda0, Segunda),
       superlativo(Segunda),
       (   Nucleo == sem_nome
       ->  functor(Segunda, n, 1)
       ;   true
       ) }.
+
+% Nas estruturas com barra, o que vem depois do determinante é a barra
+% nominal: conta a sua primeira filha.
+primeira_da_barra(Filha, Primeira) :-
+    (   Filha =.. [n_bar, Filha1|_]
+    ->  primeira_da_barra(Filha1, Primeira)
+    ;   Primeira = Filha
+    ).
 
 artigo_e_superlativo -->
     [Artigo],
