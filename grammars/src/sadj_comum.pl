@@ -163,6 +163,20 @@ antepostos_coordenados(sadj(sadj(Primeiro), conj(Conjuncao), sadj(Segundo)), Gen
     { once(( adjetivo_anteposto(Lema1) ; adjetivo_anteposto(Lema2) )) },
     \+ \+ nome_seguinte_que_concorda(Genero, Numero).
 
+% "mais e melhores escolas": "mais" ou "menos", que diz a quantidade, e
+% um adjetivo anteposto coordenados antes do nome.
+%
+%   "mais e melhores escolas"
+%       -> sn,[sadj,[det,[mais] conj,[e] sadj,[adj,[melhores]]] n,[escolas]]
+antepostos_coordenados(sadj(det(Quantidade), conj(e), sadj(Adjetivo)), Genero, Numero) -->
+    [Quantidade],
+    { memberchk(Quantidade, [mais, menos]) },
+    conjuncao(e, [e]),
+    adjetivo(Adjetivo, Lema, Genero, Numero),
+    { Adjetivo = adj(Forma),
+      once(( adjetivo_anteposto(Lema) ; anteposto_ocasional(Forma) )) },
+    \+ \+ nome_seguinte_que_concorda(Genero, Numero).
+
 nome_seguinte_que_concorda(Genero, Numero) -->
     [Nome],
     { once(( palavra(Nome, _, n, t(Genero0, Numero0, _, _)),

@@ -68,6 +68,11 @@ sadj_anteposto(SADJ, Genero, Numero) -->
       \+ ( palavra(A, L1, adj, _), adjetivo_anteposto(L1),
            palavra(B, L2, adj, _), adjetivo_anteposto(L2) ) }.
 
+% "mais e melhores escolas": a quantidade e o adjetivo coordenados.
+sadj_anteposto(SADJ, Genero, Numero) -->
+    antepostos_coordenados(SADJ, Genero, Numero),
+    { SADJ = sadj(det(_), _, _) }.
+
 adjetivo_que_se_antepoe(Adjetivo, Genero, Numero) -->
     adjetivo(Adjetivo, Lema, Genero, Numero),
     { adjetivo_anteposto(Lema) }.

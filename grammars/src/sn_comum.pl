@@ -180,6 +180,10 @@ nome_proprio(n(Santo, Forma), Genero, Numero) -->
     [Santo],
     { memberchk(Santo, [são, santo, santa]) },
     nome_proprio(n(Forma), Genero, Numero).
+nome_proprio(n(Primeiro, Segundo), Genero, sg) -->
+    [Primeiro, Segundo],
+    { nome_de_duas_palavras(Primeiro, Segundo, Genero) },
+    \+ lista_de_nomes(Segundo).
 nome_proprio(n(Forma), Genero, Numero) -->
     [Forma],
     { once(( palavra(Forma, _, np, t(Genero0, Numero0, _, _)),
@@ -187,6 +191,34 @@ nome_proprio(n(Forma), Genero, Numero) -->
              \+ ( palavra(Forma, _, Categoria, t(_, Numero1, _, _)),
                   memberchk(Categoria, [n, adj]),
                   Numero1 = Numero ) )) }.
+
+% O prenome e o sobrenome formam um nome só: "paula toller", "pedro
+% malan". O prenome é um nome próprio que o dicionário conhece, no
+% singular e não também outra coisa; o sobrenome, uma palavra que o
+% dicionário não conhece e que pode ser nome próprio, ou um nome próprio
+% que ele conhece e que não é também outra coisa, salvo verbo ("joão
+% silva").
+%
+%   "ontem pedro malan viajou" -> ... sn,[n,[pedro malan]] ...
+nome_de_duas_palavras(Primeiro, Segundo, Genero) :-
+    Primeiro \== Segundo,
+    \+ desconhecida(Primeiro),
+    once(palavra(Primeiro, _, np, t(Genero, sg, _, _))),
+    \+ ( palavra(Primeiro, _, Categoria, _), Categoria \== np ),
+    (   desconhecida(Segundo)
+    ->  once(palavra(Segundo, _, np, _))
+    ;   once(palavra(Segundo, _, np, t(_, sg, _, _))),
+        \+ ( palavra(Segundo, _, Categoria2, _),
+             \+ memberchk(Categoria2, [np, v]) )
+    ).
+
+% Sem as vírgulas, dois nomes que o dicionário conhece seguidos de "e"
+% ou "ou" são o começo de uma lista: "joão pedro e maria saíram" são três
+% pessoas.
+lista_de_nomes(Segundo) -->
+    [Conjuncao],
+    { memberchk(Conjuncao, [e, ou]),
+      \+ desconhecida(Segundo) }.
 
 % Um nome próprio em aposto, logo depois do nome comum de um SN com
 % determinante e dos seus adjetivos: "o técnico zanetti", "o bom volante
@@ -196,6 +228,11 @@ nome_proprio(n(Forma), Genero, Numero) -->
 %   "o técnico zanetti" -> sn,[det,[o] n,[técnico] sn,[n,[zanetti]]]
 nome_aposto(_, _, []) -->
     [].
+nome_aposto([_|_], n(Comum), [n(Primeiro, Segundo)]) -->
+    [Primeiro, Segundo],
+    { atom(Comum),
+      nome_de_duas_palavras(Primeiro, Segundo, _) },
+    \+ lista_de_nomes(Segundo).
 nome_aposto([_|_], n(Comum), [n(Forma)]) -->
     [Forma],
     { atom(Comum),
@@ -348,6 +385,10 @@ determinante_central([det(Quanto, de)], aproximado, _, pl) -->
 determinante_central([det(mais), det(Um)], qtf, Genero, sg) -->
     [mais, Um],
     { artigo(Um, um, Genero, sg) }.
+% "mais e mais pessoas": "mais" ou "menos" repetido, um determinante só.
+determinante_central([det(Quantidade, e, Quantidade)], qtf, _, _) -->
+    [Quantidade, e, Quantidade],
+    { memberchk(Quantidade, [mais, menos]) }.
 % "a cada dois dias": "cada" com um numeral, no plural.
 determinante_central([det(cada)], cada, _, pl) -->
     [cada],
@@ -541,9 +582,64 @@ aposto_do_nome_proprio(adjunto, _, _, []) --> !,
     [].
 aposto_do_nome_proprio(_, Nome, Numero, Explicativo) -->
     aposto_explicativo(Nome, Numero, Explicativo).
+aposto_do_nome_proprio(sujeito, n(Forma), sg, [Aposto]) -->
+    { atom(Forma),
+      once(palavra(Forma, _, np, t(_, Numero, _, _))),
+      Numero \== pl },
+    aposto_superlativo(Aposto, _).
 
 aposto_do_nome_sozinho(Funcao, Partes, Nome, Numero, Explicativo) -->
     (   { maplist(==([]), Partes) }
     ->  aposto_do_nome_proprio(Funcao, Nome, Numero, Explicativo)
     ;   { Explicativo = [] }
+    ;   { Funcao == sujeito, Numero == sg,
+          Partes = [[_|_], [], [], [], [], []] },
+        aposto_superlativo(Aposto, sem_nome),
+        { Explicativo = [Aposto] }
     ).
+
+% O aposto com artigo de um sujeito no singular, no jornal: um SN com o
+% artigo definido e um superlativo ("o maior", "o melhor", "o principal",
+% "o mais" com um adjetivo) que diz o que o nome é entre os outros.
+% Depois de um nome comum com determinante, o superlativo é o núcleo do
+% aposto ("a maior do país"); depois de um nome próprio, ele também pode
+% vir antes do nome.
+%
+%   "pelé o maior jogador do mundo chegou"
+%       -> s,[sn,[n,[pelé] sn,[det,[o] adj,[maior] n,[jogador] sp,[...]]] sv,[v,[chegou]]]
+%   "a empresa a maior do país demitiu"
+%       -> s,[sn,[det,[a] n,[empresa] sn,[det,[a] n,[maior] sp,[...]]] sv,[v,[demitiu]]]
+aposto_superlativo(Aposto, Nucleo) -->
+    \+ \+ artigo_e_superlativo,
+    sn_simples(Aposto, c(_, sg, _), termo(aposto)),
+    { Aposto =.. [sn, det(_), Segunda0|_],
+      primeira_da_barra(Segunda0, Segunda),
+      superlativo(Segunda),
+      (   Nucleo == sem_nome
+      ->  functor(Segunda, n, 1)
+      ;   true
+      ) }.
+
+% Nas estruturas com barra, o que vem depois do determinante é a barra
+% nominal: conta a sua primeira filha.
+primeira_da_barra(Filha, Primeira) :-
+    (   Filha =.. [n_bar, Filha1|_]
+    ->  primeira_da_barra(Filha1, Primeira)
+    ;   Primeira = Filha
+    ).
+
+artigo_e_superlativo -->
+    [Artigo],
+    { artigo(Artigo, o, _, sg) },
+    superlativo_seguinte.
+
+superlativo_seguinte -->
+    [Forma],
+    { memberchk(Forma, [maior, melhor, pior, menor, principal, mais, menos]) }.
+
+superlativo(adj(Forma)) :-
+    memberchk(Forma, [maior, melhor, pior, menor, principal]).
+superlativo(n(Forma)) :-
+    memberchk(Forma, [maior, melhor, pior, menor, principal]).
+superlativo(sadj(adv(Grau), adj(_))) :-
+    memberchk(Grau, [mais, menos]).
