@@ -849,7 +849,7 @@ adjunto_inicial([]) -->
 adjunto_inicial([SADV]) -->
     \+ determinante_seguinte,
     sadv(SADV),
-    { \+ ( SADV = sadv(adv(Forma)), interrogativa(Forma) ),
+    { \+ ( adverbio_sozinho(SADV, Forma), interrogativa(Forma) ),
       \+ ( adverbio_sozinho(SADV, Foco), foco(Foco) ) }.
 adjunto_inicial([SP]) -->
     \+ preposicao_a_sozinha,
