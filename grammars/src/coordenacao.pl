@@ -22,7 +22,7 @@
 %       -> sp,[p,[de] sn,[sn,[n,[arroz]] conj,[e] sn,[n,[feijão]]]]
 % ---------------------------------------------------------------------
 
-sn(SN, Concordancia, Funcao) -->
+sn_lido(SN, Concordancia, Funcao) -->
     sn_um(Primeiro, Concordancia1, Funcao),
     sn_coordenado(Primeiro, Concordancia1, Funcao, SN, Concordancia).
 % A coordenação correlativa ("não só ... mas também", "nem ... nem", "ou
@@ -32,7 +32,7 @@ sn(SN, Concordancia, Funcao) -->
 %
 %   "nem ele nem ela saíram"
 %       -> sn,[conj,[nem] sn,[pro,[ele]] conj,[nem] sn,[pro,[ela]]]
-sn(sn(conj(Primeira), SN1, conj(Segunda), SN2), c(Genero, Numero, Pessoa), Funcao) -->
+sn_lido(sn(conj(Primeira), SN1, conj(Segunda), SN2), c(Genero, Numero, Pessoa), Funcao) -->
     { Funcao \== adjunto },
     correlativa(Primeira, Segunda, Numero),
     sn_um(SN1, c(Genero1, _, Pessoa1), Funcao),

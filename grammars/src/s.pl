@@ -29,6 +29,7 @@
 s(S, Palavras0, Palavras) :-
     nb_setval(leituras_da_frase, []),      % ver palavra/4 (lexico.pl)
     nb_setval(frase_lida, nao),
+    memoria_nova,                          % ver memoria.pl
     (   Palavras == [],
         abre_so_pergunta(Palavras0),
         once(pergunta(_, Palavras0, []))

@@ -44,7 +44,7 @@ termo_de_apesar(SV) -->
 %
 %   "falou com o pai e com a mãe"
 %       -> sp,[sp,[p,[com] sn,[det,[o] n,[pai]]] conj,[e] sp,[p,[com] sn,[det,[a] n,[mãe]]]]
-sp(SP, Lema) -->
+sp_lido(SP, Lema) -->
     sp_um(Primeiro, Lema),
     sp_coordenado(Primeiro, Lema, SP).
 
