@@ -12,17 +12,19 @@
 %
 % A memória vale para uma frase: s/3 a esvazia no começo de cada uma
 % (memoria_nova/0). Ela não é usada:
-%   - numa lista de palavras que ainda não terminou (o diagnóstico da
-%     palavra em que tudo falha);
-%   - com a lacuna de uma oração relativa ainda por preencher: um SN ou
-%     SP pode preenchê-la ("o livro que eu tenho vontade de ler"), e isso
-%     não é uma resposta que a memória guarde.
-% Um não-terminal lembrado deve depender só dos seus argumentos e das
-% palavras: nenhuma outra variável global lida dentro dele.
+% numa lista de palavras que ainda não terminou (o diagnóstico da palavra
+% em que tudo falha).
+%
+% A lacuna de uma oração relativa (relativas.pl) é a única variável
+% global que um SN ou um SP lê: ainda por preencher, um deles pode
+% preenchê-la ("o livro que eu tenho vontade de ler"). Ela entra na
+% chave (aberta ou não), e cada resposta diz se a preencheu, para fazer
+% o mesmo quando é repetida. Um não-terminal lembrado deve depender só
+% dos seus argumentos, das palavras e da lacuna.
 % =====================================================================
 
-% Os lugares da frase que a memória guarda (contados do fim); uma frase
-% mais longa lê o começo sem ela.
+% Os lugares da frase que a memória guarda (contados do fim, o fim é o
+% primeiro); uma frase mais longa lê o começo sem ela.
 lugares_da_memoria(64).
 
 memoria_nova :-
@@ -34,15 +36,15 @@ memoria_nova :-
 % quando a chamada já foi feita nesse lugar, ou nova(Lugar, Chave) para
 % guardá-la com memoriza/3. Falha quando a memória não vale ali.
 lembranca(Chamada, Palavras, Lembranca) :-
-    '$skip_list'(Lugar, Palavras, Fim),
+    '$skip_list'(Restantes, Palavras, Fim),
     Fim == [],
-    Lugar > 0,
     lugares_da_memoria(Lugares),
-    Lugar =< Lugares,
-    \+ lacuna_por_preencher,
+    Restantes < Lugares,
+    Lugar is Restantes + 1,
     nb_current(memoria_da_frase, Memoria),
     compound(Memoria),
-    copy_term(Chamada, Chave),
+    estado_da_lacuna(Lacuna),
+    copy_term(Lacuna-Chamada, Chave),
     numbervars(Chave, 0, _),
     arg(Lugar, Memoria, Guardadas),
     (   nonvar(Guardadas),
@@ -51,9 +53,25 @@ lembranca(Chamada, Palavras, Lembranca) :-
     ;   Lembranca = nova(Lugar, Chave)
     ).
 
-lacuna_por_preencher :-
-    lacuna_atual(lacuna(_, Preenchida)),
-    var(Preenchida).
+% estado_da_lacuna(Estado): aberta(Funcao) quando há uma lacuna por
+% preencher; livre quando não há nenhuma ou ela já foi preenchida (para
+% o que vem depois, é o mesmo).
+estado_da_lacuna(Estado) :-
+    (   lacuna_atual(lacuna(Funcao, Preenchida)),
+        var(Preenchida)
+    ->  Estado = aberta(Funcao)
+    ;   Estado = livre
+    ).
+
+% lacuna_depois(Estado, Efeito): o que a chamada fez da lacuna aberta.
+lacuna_depois(livre, nada).
+lacuna_depois(aberta(_), Efeito) :-
+    estado_da_lacuna(Estado),
+    (   Estado = aberta(_) -> Efeito = nada ; Efeito = preencheu ).
+
+refaz(nada).
+refaz(preencheu) :-
+    lacuna_atual(lacuna(_, sim)).
 
 % memoriza(Lembranca, Palavras, Respostas): guarda as respostas de uma
 % chamada nova (nb_setarg/3 as copia para a memória).
@@ -67,48 +85,60 @@ memoriza(nova(Lugar, Chave), Palavras, Respostas) :-
 % vez, copiada, com as palavras que restam na lista de quem chama.
 resposta(Respostas, Chamada, Palavras0, Palavras) :-
     member(Resposta, Respostas),
-    copy_term(Resposta, Chamada-Restantes),
-    '$skip_list'(Lugar, Palavras0, _),
-    Lidas is Lugar - Restantes,
+    copy_term(Resposta, Chamada-Restantes-Efeito),
+    refaz(Efeito),
+    '$skip_list'(Tamanho, Palavras0, _),
+    Lidas is Tamanho - Restantes,
     pula(Lidas, Palavras0, Palavras).
 
-restantes(Palavras, Restantes) :-
-    '$skip_list'(Restantes, Palavras, _).
+% depois_da_chamada(Lembranca, Palavras, Restantes, Efeito): quantas
+% palavras a chamada deixou e o que fez da lacuna.
+depois_da_chamada(nova(_, Estado-_), Palavras, Restantes, Efeito) :-
+    '$skip_list'(Restantes, Palavras, _),
+    lacuna_depois(Estado, Efeito).
 
 pula(0, Palavras, Palavras) :- !.
 pula(N, [_|Palavras0], Palavras) :-
     N1 is N - 1,
     pula(N1, Palavras0, Palavras).
 
-% Os não-terminais lembrados. Cada um chama a sua regra (sn_lido//3,
-% sp_lido//2) pelo nome: uma chamada cujo objetivo só se conhece durante
-% a análise não passaria pela verificação do go.exe.
-sn(SN, Concordancia, Funcao, Palavras0, Palavras) :-
-    Chamada = sn(SN, Concordancia, Funcao),
+% lembrado(Chamada, Palavras0, Palavras): a chamada de um não-terminal
+% lembrado, pela memória quando ela vale ali.
+lembrado(Chamada, Palavras0, Palavras) :-
     (   lembranca(Chamada, Palavras0, Lembranca)
     ->  (   Lembranca = guardadas(Respostas)
         ->  true
-        ;   findall(Chamada-Restantes,
-                    ( sn_lido(SN, Concordancia, Funcao, Palavras0, Palavras1),
-                      restantes(Palavras1, Restantes) ),
+        ;   findall(Chamada-Restantes-Efeito,
+                    ( lido(Chamada, Palavras0, Palavras1),
+                      depois_da_chamada(Lembranca, Palavras1, Restantes, Efeito) ),
                     Respostas),
             memoriza(Lembranca, Palavras0, Respostas)
         ),
         resposta(Respostas, Chamada, Palavras0, Palavras)
-    ;   sn_lido(SN, Concordancia, Funcao, Palavras0, Palavras)
+    ;   lido(Chamada, Palavras0, Palavras)
     ).
 
+% Os não-terminais lembrados e a regra de cada um, chamada pelo nome: um
+% objetivo que só se conhece durante a análise não passaria pela
+% verificação do go.exe.
+sn(SN, Concordancia, Funcao, Palavras0, Palavras) :-
+    lembrado(sn(SN, Concordancia, Funcao), Palavras0, Palavras).
 sp(SP, Lema, Palavras0, Palavras) :-
-    Chamada = sp(SP, Lema),
-    (   lembranca(Chamada, Palavras0, Lembranca)
-    ->  (   Lembranca = guardadas(Respostas)
-        ->  true
-        ;   findall(Chamada-Restantes,
-                    ( sp_lido(SP, Lema, Palavras0, Palavras1),
-                      restantes(Palavras1, Restantes) ),
-                    Respostas),
-            memoriza(Lembranca, Palavras0, Respostas)
-        ),
-        resposta(Respostas, Chamada, Palavras0, Palavras)
-    ;   sp_lido(SP, Lema, Palavras0, Palavras)
-    ).
+    lembrado(sp(SP, Lema), Palavras0, Palavras).
+sv(SV, Concordancia, Presenca, Palavras0, Palavras) :-
+    lembrado(sv(SV, Concordancia, Presenca), Palavras0, Palavras).
+adjuntos(Anterior, Adjuntos, Palavras0, Palavras) :-
+    lembrado(adjuntos(Anterior, Adjuntos), Palavras0, Palavras).
+adjunto_inicial(Adjuntos, Palavras0, Palavras) :-
+    lembrado(adjunto_inicial(Adjuntos), Palavras0, Palavras).
+
+lido(sn(SN, Concordancia, Funcao), Palavras0, Palavras) :-
+    sn_lido(SN, Concordancia, Funcao, Palavras0, Palavras).
+lido(sp(SP, Lema), Palavras0, Palavras) :-
+    sp_lido(SP, Lema, Palavras0, Palavras).
+lido(sv(SV, Concordancia, Presenca), Palavras0, Palavras) :-
+    sv_lido(SV, Concordancia, Presenca, Palavras0, Palavras).
+lido(adjuntos(Anterior, Adjuntos), Palavras0, Palavras) :-
+    adjuntos_lidos(Anterior, Adjuntos, Palavras0, Palavras).
+lido(adjunto_inicial(Adjuntos), Palavras0, Palavras) :-
+    adjunto_inicial_lido(Adjuntos, Palavras0, Palavras).

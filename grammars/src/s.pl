@@ -845,34 +845,34 @@ participio(Forma, Lema, Genero, Numero) -->
     verbo(Forma, Lema, t(Genero, Numero, _, pp)),
     { \+ copula(Lema) }.
 
-adjunto_inicial([]) -->
+adjunto_inicial_lido([]) -->
     [].
-adjunto_inicial([SADV]) -->
+adjunto_inicial_lido([SADV]) -->
     \+ determinante_seguinte,
     sadv(SADV),
     { \+ ( adverbio_sozinho(SADV, Forma), interrogativa(Forma) ),
       \+ ( adverbio_sozinho(SADV, Foco), foco(Foco) ) }.
-adjunto_inicial([SP]) -->
+adjunto_inicial_lido([SP]) -->
     \+ preposicao_a_sozinha,
     \+ [no, entanto],
     \+ locucao_conjuntiva,
     sp(SP, _),
     { \+ ( SP = sp(_, SN), ser_lido_como_nome(SN) ) }.
-adjunto_inicial([Oracao]) -->
+adjunto_inicial_lido([Oracao]) -->
     oracao_adverbial(Oracao, inicio).
-adjunto_inicial([SN]) -->
+adjunto_inicial_lido([SN]) -->
     \+ uma_vez_com_participio,
     sn_de_tempo_inicial(SN).
-adjunto_inicial([SADV]) -->
+adjunto_inicial_lido([SADV]) -->
     sadv_de_distancia(SADV).
 % "ao" com um infinitivo (oracoes_adverbiais.pl): "ao chegar em casa ela
 % dormiu".
-adjunto_inicial([SP]) -->
+adjunto_inicial_lido([SP]) -->
     ao_infinitivo(SP).
 % Uma conjunção que liga a oração à anterior sem a coordenar ("porém",
 % "contudo", "no entanto"): "porém o governo vai cortar gastos" ->
 % s,[conj,[porém] sn,[...] sv,[...]].
-adjunto_inicial([Conectivo]) -->
+adjunto_inicial_lido([Conectivo]) -->
     conectivo(Conectivo).
 
 % Os conectivos: "porém", "contudo", "todavia", "portanto", "entretanto"

@@ -521,9 +521,9 @@ predicativo_preposicional(ser, Tempo) :-
 %       -> sv,[v,[moro] sadv,[adv,[aqui]] sv,[v,[há] sn,[det,[dez] n,[anos]]]]
 % ---------------------------------------------------------------------
 
-adjuntos(_, []) -->
+adjuntos_lidos(_, []) -->
     [].
-adjuntos(Anterior, [SP|Adjuntos]) -->
+adjuntos_lidos(Anterior, [SP|Adjuntos]) -->
     \+ locucao_conjuntiva,
     sp(SP, Preposicao),
     { (   Preposicao == de
@@ -532,7 +532,7 @@ adjuntos(Anterior, [SP|Adjuntos]) -->
       ),
       \+ ( SP = sp(_, SN), ser_lido_como_nome(SN) ) },
     adjuntos(sp, Adjuntos).
-adjuntos(Anterior, [SADV|Adjuntos]) -->
+adjuntos_lidos(Anterior, [SADV|Adjuntos]) -->
     sadv(SADV),
     { (   Anterior \== sadv_de_grau
       ->  true
@@ -541,13 +541,13 @@ adjuntos(Anterior, [SADV|Adjuntos]) -->
       ),
       tipo_do_sadv(SADV, Tipo) },
     adjuntos(Tipo, Adjuntos).
-adjuntos(_, [SN|Adjuntos]) -->
+adjuntos_lidos(_, [SN|Adjuntos]) -->
     sn(SN, _, adjunto),
     adjuntos(sn, Adjuntos).
-adjuntos(_, [SP|Adjuntos]) -->
+adjuntos_lidos(_, [SP|Adjuntos]) -->
     ao_infinitivo(SP),
     adjuntos(sp, Adjuntos).
-adjuntos(_, [sv(v(Forma), SN)|Adjuntos]) -->
+adjuntos_lidos(_, [sv(v(Forma), SN)|Adjuntos]) -->
     [Forma],
     { once(( palavra(Forma, haver, v, t(_, sg, 3, Tempo)),
              memberchk(Tempo, [pri, pii]) )) },
