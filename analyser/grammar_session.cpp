@@ -219,6 +219,51 @@ GrammarSession::GrammarSession(const RunSettings& settings, PrologEngine& engine
 
 GrammarSession::~GrammarSession() = default;
 
+namespace {
+
+// The engine with go.exe's own Prolog, once per process: a process forked
+// from one where it was ready (the workbench's analysis processes) starts
+// from there.
+struct Support {
+  bool ready = false;
+  bool compiled_prolog = false;  // from the form built into the program
+  std::string cache;             // the user's cache of compiled forms, or empty
+};
+Support g_support;
+
+bool StartEngine(const RunSettings& settings, PrologEngine& engine, std::string* problem,
+                 PhaseTimes* times) {
+  auto started = Clock::now();
+  if (!engine.Start(settings.limits, settings.on_halt, problem)) return false;
+  times->engine = Clock::now() - started;
+  if (g_support.ready) return true;
+
+  Support support;
+  if (settings.library_cache) {
+    started = Clock::now();
+    support.cache = GrammarCacheDirectory();
+    support.compiled_prolog = engine.LoadCompiledProlog(support.cache);
+    if (!support.compiled_prolog && !support.cache.empty()) engine.PreloadLibraries(support.cache);
+    times->libraries = Clock::now() - started;
+  }
+  if (!support.compiled_prolog) {
+    started = Clock::now();
+    if (!engine.LoadSupport(support.cache, problem)) return false;
+    times->engine += Clock::now() - started;
+  }
+  support.ready = true;
+  g_support = support;
+  return true;
+}
+
+}  // namespace
+
+bool StartEngineAhead(const RunSettings& settings, std::string* problem) {
+  PrologEngine engine;
+  PhaseTimes times;
+  return StartEngine(settings, engine, problem, &times);
+}
+
 bool GrammarSession::Load(const std::string& path, Answer* failure, PhaseTimes* times) {
   std::string bytes;
   if (int error = ReadWholeFile(path, kLargestGrammar, &bytes)) {
@@ -233,33 +278,15 @@ bool GrammarSession::LoadBytes(std::string bytes, const std::string& name, Answe
                                PhaseTimes* times) {
   grammar_bytes_ = std::move(bytes);
   g_grammar_bytes = grammar_bytes_.size();
-  auto started = Clock::now();
   std::string problem;
-  if (!engine_.Start(settings_.limits, settings_.on_halt, &problem)) {
+  if (!StartEngine(settings_, engine_, &problem, times)) {
     *failure = WithMessage(EngineMessage(problem), kExitBadInput);
     return false;
   }
-  times->engine = Clock::now() - started;
+  const std::string& cache = g_support.cache;
+  const bool compiled_prolog = g_support.compiled_prolog;
 
-  std::string cache;
-  bool compiled_prolog = false;
-  if (settings_.library_cache) {
-    started = Clock::now();
-    cache = GrammarCacheDirectory();
-    compiled_prolog = engine_.LoadCompiledProlog(cache);
-    if (!compiled_prolog && !cache.empty()) engine_.PreloadLibraries(cache);
-    times->libraries = Clock::now() - started;
-  }
-  if (!compiled_prolog) {
-    started = Clock::now();
-    if (!engine_.LoadSupport(cache, &problem)) {
-      *failure = WithMessage(EngineMessage(problem), kExitBadInput);
-      return false;
-    }
-    times->engine += Clock::now() - started;
-  }
-
-  started = Clock::now();
+  auto started = Clock::now();
   Enter(settings_, RunPhase::kLoading, LoadSeconds(settings_.limits, grammar_bytes_.size()));
   const std::int64_t inferences = LoadInferences(settings_.limits, grammar_bytes_.size());
   GrammarLoad load;

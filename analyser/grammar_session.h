@@ -76,6 +76,12 @@ class GrammarSession {
   bool analysed_before_ = false;
 };
 
+// Starts the engine and go.exe's own Prolog in this process ahead of any
+// grammar, so that processes forked from it later find them ready and only
+// consult their grammar. False, with the reason, when that failed; a
+// session then starts them itself, and fails the same way.
+bool StartEngineAhead(const RunSettings& settings, std::string* problem);
+
 // What the process is doing, and the size of its grammar (0 before it is
 // read): the answer written when a run is given up says so. Safe from any
 // thread.

@@ -72,6 +72,10 @@ bool GrammarLoad::has_errors() const {
 
 bool PrologEngine::Start(const Limits& limits, void (*on_halt)(), std::string* problem) {
   limits_ = limits;
+  if (g_signal.load() > 0) {
+    g_on_halt = on_halt;
+    return true;
+  }
   // The engine starts from its installed home and boot file only: nothing
   // beside this program or in the working directory (a saved state, an
   // init file, a home pointer) is looked at, and no environment variable.

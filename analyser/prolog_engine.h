@@ -40,6 +40,8 @@ class PrologEngine {
  public:
   // Starts the engine: no init file, no packs, the stack limit of `limits`.
   // `on_halt` runs if the grammar ends the process (halt/0 in a directive).
+  // In a process forked from one whose engine had started, the engine is
+  // the one inherited: only `limits` and `on_halt` are taken.
   bool Start(const Limits& limits, void (*on_halt)(), std::string* problem);
   // go.exe's own Prolog and the libraries that it and the grammars use
   // most, from the one compiled form built into the program; later, the

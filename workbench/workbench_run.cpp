@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -14,6 +15,7 @@
 #include "comparison.h"
 #include "cp1252.h"
 #include "fst_analyser.h"
+#include "grammar_session.h"
 #include "messages.h"
 #include "program_directory.h"
 #include "progress_bar.h"
@@ -157,6 +159,20 @@ std::string LoadFailureText(const std::string& grammar, const Answer& failure) {
   return out;
 }
 
+// The analysis processes are forked from this one: with the engine and
+// go.exe's own Prolog started here first, each of them only consults its
+// grammar. The engine takes over some signals as it starts; this process
+// keeps its own (Ctrl+C stops the run cleanly). A failure here is left for
+// each process to meet and report as it starts the engine itself.
+void StartEngineBeforeForking(const RunSettings& run) {
+  constexpr int kKept[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGCHLD};
+  struct sigaction before[std::size(kKept)];
+  for (std::size_t i = 0; i < std::size(kKept); ++i) ::sigaction(kKept[i], nullptr, &before[i]);
+  std::string problem;
+  (void)StartEngineAhead(run, &problem);
+  for (std::size_t i = 0; i < std::size(kKept); ++i) ::sigaction(kKept[i], &before[i], nullptr);
+}
+
 }  // namespace
 
 int RunWorkbench(const Options& options, int wake_fd, const std::atomic<bool>& stop) {
@@ -220,6 +236,7 @@ int RunWorkbench(const Options& options, int wake_fd, const std::atomic<bool>& s
   events.tick = [&] { progress.Update(done); };
 
   auto started = std::chrono::steady_clock::now();
+  StartEngineBeforeForking(job.run);
   PoolOutcome outcome = RunPool(job, events, wake_fd, stop);
   double wall_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   progress.Finish();
