@@ -196,14 +196,14 @@ sadj_coordenado(Primeiro, Genero, Numero, sadj(Primeiro, conj(Conjuncao), Segund
 %       -> sv,[sv,[v,[comprou] sn,[n,[pão]]] conj,[mas] sv,[adv,[não] v,[comeu]]]
 % ---------------------------------------------------------------------
 
-sv_lido(SV, Concordancia, Presenca) -->
+sv(SV, Concordancia, Presenca) -->
     sv_simples(Primeiro, Concordancia, Presenca),
     sv_coordenado(Primeiro, Concordancia, Presenca, SV).
 % "não só ... mas também", "nem ... nem", "ou ... ou" com dois SVs: "o
 % time não só venceu mas também convenceu"
 %   -> sv,[conj,[não só] sv,[v,[venceu]] conj,[mas também] sv,[v,[convenceu]]]
 % ("nem fuma nem bebe" já são dois SVs com o advérbio "nem".)
-sv_lido(SV, Concordancia, Presenca) -->
+sv(SV, Concordancia, Presenca) -->
     sv_correlativo(SV, Concordancia, Presenca).
 
 sv_correlativo(sv(conj(Primeira), SV1, conj(Segunda), SV2), Concordancia, Presenca) -->

@@ -3,17 +3,18 @@
 %
 % Uma análise pede o mesmo SN ou o mesmo SP, no mesmo lugar da frase,
 % dezenas de vezes: uma a cada alternativa do verbo ou da oração que o
-% contém. sn//3 e sp//2 guardam, na primeira vez, todas as respostas de
-% uma chamada (na ordem em que vêm) e as repetem nas seguintes. A chave
+% contém. sn//3, sp//2, adjuntos//2 e adjunto_inicial//1 guardam, na
+% primeira vez, todas as respostas de uma chamada (na ordem em que vêm)
+% e as repetem nas seguintes. O SV não é lembrado: as suas respostas vão
+% até o fim da frase, muitas e grandes, e pouco se repetem. A chave
 % é a chamada como foi feita (os argumentos, com as variáveis no lugar
 % em que estão) e as palavras que faltam ler; a resposta guarda quantas
 % palavras ficaram, para que o resto seja o da lista de quem chama. As
 % árvores, as análises e a sua ordem são as mesmas de sem a memória.
 %
 % A memória vale para uma frase: s/3 a esvazia no começo de cada uma
-% (memoria_nova/0). Ela não é usada:
-% numa lista de palavras que ainda não terminou (o diagnóstico da palavra
-% em que tudo falha).
+% (memoria_nova/0). Ela não é usada numa lista de palavras que ainda não
+% terminou (o diagnóstico da palavra em que tudo falha).
 %
 % A lacuna de uma oração relativa (relativas.pl) é a única variável
 % global que um SN ou um SP lê: ainda por preencher, um deles pode
@@ -85,16 +86,31 @@ memoriza(nova(Lugar, Chave), Palavras, Respostas) :-
 % vez, copiada, com as palavras que restam na lista de quem chama.
 resposta(Respostas, Chamada, Palavras0, Palavras) :-
     member(Resposta, Respostas),
-    copy_term(Resposta, Chamada-Restantes-Efeito),
+    copy_term(Resposta, Chamada-Resto-Efeito),
     refaz(Efeito),
-    '$skip_list'(Tamanho, Palavras0, _),
-    Lidas is Tamanho - Restantes,
-    pula(Lidas, Palavras0, Palavras).
+    (   Resto = lista(Palavras)
+    ->  true
+    ;   '$skip_list'(Tamanho, Palavras0, _),
+        Lidas is Tamanho - Resto,
+        pula(Lidas, Palavras0, Palavras)
+    ).
 
-% depois_da_chamada(Lembranca, Palavras, Restantes, Efeito): quantas
-% palavras a chamada deixou e o que fez da lacuna.
-depois_da_chamada(nova(_, Estado-_), Palavras, Restantes, Efeito) :-
+% depois_da_chamada(Lembranca, Palavras0, Palavras, Resto, Efeito): o
+% que a chamada deixou por ler e o que fez da lacuna. O resto é quantas
+% palavras ficaram, quando são o fim da lista de quem chama; uma regra
+% que devolve palavras à lista ("conhecia" lido como "conheci" e o
+% pronome "a", que fica para depois) deixa outra lista, guardada como
+% é (lista/1).
+depois_da_chamada(nova(_, Estado-_), Palavras0, Palavras, Resto, Efeito) :-
+    '$skip_list'(Tamanho, Palavras0, _),
     '$skip_list'(Restantes, Palavras, _),
+    Lidas is Tamanho - Restantes,
+    (   Lidas >= 0,
+        pula(Lidas, Palavras0, Fim),
+        Fim == Palavras
+    ->  Resto = Restantes
+    ;   Resto = lista(Palavras)
+    ),
     lacuna_depois(Estado, Efeito).
 
 pula(0, Palavras, Palavras) :- !.
@@ -108,9 +124,9 @@ lembrado(Chamada, Palavras0, Palavras) :-
     (   lembranca(Chamada, Palavras0, Lembranca)
     ->  (   Lembranca = guardadas(Respostas)
         ->  true
-        ;   findall(Chamada-Restantes-Efeito,
+        ;   findall(Chamada-Resto-Efeito,
                     ( lido(Chamada, Palavras0, Palavras1),
-                      depois_da_chamada(Lembranca, Palavras1, Restantes, Efeito) ),
+                      depois_da_chamada(Lembranca, Palavras0, Palavras1, Resto, Efeito) ),
                     Respostas),
             memoriza(Lembranca, Palavras0, Respostas)
         ),
@@ -125,8 +141,6 @@ sn(SN, Concordancia, Funcao, Palavras0, Palavras) :-
     lembrado(sn(SN, Concordancia, Funcao), Palavras0, Palavras).
 sp(SP, Lema, Palavras0, Palavras) :-
     lembrado(sp(SP, Lema), Palavras0, Palavras).
-sv(SV, Concordancia, Presenca, Palavras0, Palavras) :-
-    lembrado(sv(SV, Concordancia, Presenca), Palavras0, Palavras).
 adjuntos(Anterior, Adjuntos, Palavras0, Palavras) :-
     lembrado(adjuntos(Anterior, Adjuntos), Palavras0, Palavras).
 adjunto_inicial(Adjuntos, Palavras0, Palavras) :-
@@ -136,8 +150,6 @@ lido(sn(SN, Concordancia, Funcao), Palavras0, Palavras) :-
     sn_lido(SN, Concordancia, Funcao, Palavras0, Palavras).
 lido(sp(SP, Lema), Palavras0, Palavras) :-
     sp_lido(SP, Lema, Palavras0, Palavras).
-lido(sv(SV, Concordancia, Presenca), Palavras0, Palavras) :-
-    sv_lido(SV, Concordancia, Presenca, Palavras0, Palavras).
 lido(adjuntos(Anterior, Adjuntos), Palavras0, Palavras) :-
     adjuntos_lidos(Anterior, Adjuntos, Palavras0, Palavras).
 lido(adjunto_inicial(Adjuntos), Palavras0, Palavras) :-
