@@ -505,9 +505,19 @@ modo_da_oracao(Presenca, _, Presenca, Presenca).
 % ---------------------------------------------------------------------
 
 vocativo(vocativo(SN)) -->
+    nome_proprio_adiante,
     sn_simples(SN, _, sujeito),
     { nome_sozinho(SN, Forma),
       palavra(Forma, _, np, _) }.
+
+% O vocativo é um nome só: sem um nome próprio na palavra seguinte, não
+% vale ler o SN (numa frase ainda incompleta, o fim pode trazê-lo).
+nome_proprio_adiante(Palavras, Palavras) :-
+    (   var(Palavras)
+    ->  true
+    ;   Palavras = [Forma|_],
+        once(palavra(Forma, _, np, _))
+    ).
 
 % Sem sujeito, um advérbio que pode vir antes do verbo ("já", "só",
 % "nunca"...) é do SV ("já comeu" -> s,[sv,[sadv,[adv,[já]] v,[comeu]]]),
@@ -670,8 +680,8 @@ pronome_seguinte -->
 citacao(S, S) -->
     [].
 citacao(Fala, S) -->
-    { fala_com_mais_de_uma_palavra(Fala) },
     verbo_de_dizer_adiante,
+    { fala_com_mais_de_uma_palavra(Fala) },
     comeco_de_sv,
     sv(SV, Concordancia, com_sujeito),
     { verbo_de_citacao(SV) },
@@ -680,8 +690,8 @@ citacao(Fala, S) -->
     { append([[Fala, SV], Sujeito, Adjuntos], Filhas),
       S =.. [s|Filhas] }.
 citacao(Fala, s(Fala, SN, SV)) -->
-    { fala_com_mais_de_uma_palavra(Fala) },
     verbo_de_dizer_adiante,
+    { fala_com_mais_de_uma_palavra(Fala) },
     sn(SN, Concordancia, sujeito),
     sv(SV, Concordancia, com_sujeito),
     { verbo_de_citacao(SV) }.
