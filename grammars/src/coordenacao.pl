@@ -284,7 +284,7 @@ serie_continua(Anterior) :-
     \+ ( sub_termo(conj(Conjuncao), Anterior), memberchk(Conjuncao, [e, ou]) ),
     ultima_palavra(Anterior, Ultima),
     \+ memberchk(Ultima, [que, quem, onde, qual, quais, cujo, cuja, cujos,
-                          cujas]).
+                          cujas, quanto, quanta, quantos, quantas]).
 
 comeco_de_sv, [Forma] -->
     [Forma],

@@ -185,6 +185,15 @@ depois_do_gerundio(Lema, Filhas) -->
     { auxiliar(Lema, inf) },
     sv_infinitivo(Infinitivo),
     { Infinitivo =.. [sv|Filhas] }.
+% A oração com "que" ou a pergunta com "se" que o verbo rege: "saiu
+% pedindo que ninguém o seguisse" -> sv,[v,[pedindo] conj,[que] s,[...]],
+% "evitando que os preços subam", "perguntando se havia feridos".
+depois_do_gerundio(Lema, [conj(que), Oracao]) -->
+    oracao_completiva(Lema, Oracao).
+depois_do_gerundio(Lema, [conj(se), Oracao]) -->
+    { verbo_de_pergunta_com_se(Lema) },
+    [se],
+    oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni, inf])).
 
 % A última palavra de uma árvore.
 ultima_palavra(Palavra, Palavra) :-

@@ -552,7 +552,7 @@ distancia_depois_do_sujeito([SN]) -->
 % talvez nenhum. Ultima é a última palavra do SV.
 adjuntos_finais(Ultima, Filhas) -->
     gerundio_final(Ultima, Gerundio),
-    { Gerundio == [] -> Anterior = Ultima ; true },
+    { Gerundio = [SV] -> ultima_palavra(SV, Anterior) ; Anterior = Ultima },
     oracao_adverbial_final(Anterior, Adverbial),
     { append(Gerundio, Adverbial, Filhas) }.
 
