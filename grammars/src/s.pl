@@ -272,6 +272,47 @@ conectivo_depois_do_sujeito([_], []) -->
     [].
 conectivo_depois_do_sujeito([_], [Conectivo]) -->
     conectivo(Conectivo).
+conectivo_depois_do_sujeito([_], [Fala]) -->
+    fala_intercalada(Fala).
+
+% Entre o sujeito e o verbo, o verbo de dizer com o seu sujeito, que diz
+% de quem é a fala (as vírgulas não chegam): "o governo disse o ministro
+% vai cortar gastos" -> s,[sn,[...] s,[sv,[v,[disse]] sn,[det,[o]
+% n,[ministro]]] sv,[...]]. O SN concorda com o verbo de dizer e tem
+% por núcleo um nome, um nome próprio ou um pronome ("ele criticou a nova
+% reforma" não tem "a nova" por sujeito de uma fala).
+fala_intercalada(s(SV, SN)) -->
+    [Forma],
+    { once(( palavra(Forma, Lema, v, t(_, Numero, 3, Tempo)),
+             memberchk(Tempo, [pri, ifi, pii]),
+             verbo_que_introduz_fala(Lema) )),
+      once(phrase(sv(SV, c(_, Numero, 3), com_sujeito), [Forma])) },
+    sn(SN, c(_, Numero, 3), sujeito),
+    { \+ sp_de_outra_preposicao_no_nome(SN),
+      nucleo_de_quem_fala(SN) }.
+
+verbo_que_introduz_fala(Lema) :-
+    memberchk(Lema, [dizer, afirmar, garantir, explicar, declarar, informar,
+                     acrescentar, completar, comentar, observar, ressaltar,
+                     destacar, admitir, avaliar, lembrar, anunciar, contar,
+                     confirmar, assegurar, reconhecer, revelar, alegar,
+                     argumentar]).
+
+nucleo_de_quem_fala(SN) :-
+    SN =.. [sn|Filhas],
+    member(Filha, Filhas),
+    (   functor(Filha, n_bar, _)
+    ->  sub_termo(Nucleo, Filha)
+    ;   Nucleo = Filha
+    ),
+    compound(Nucleo),
+    Nucleo =.. [Rotulo, Forma],
+    memberchk(Rotulo, [n, pro]),
+    atom(Forma),
+    (   palavra(Forma, _, Categoria, _),
+        memberchk(Categoria, [n, np, pro])
+    ;   desconhecida(Forma)
+    ), !.
 
 verbo_de_sujeito_infinitivo(Lema) :-
     memberchk(Lema, [caber, bastar, restar, valer, convir, importar,
