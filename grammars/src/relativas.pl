@@ -29,6 +29,51 @@ relativa([], _) -->
 relativa([orel(Relativo, Oracao)], Antecedente) -->
     oracao_relativa(Relativo, Oracao, Antecedente).
 
+% relativa(Filhas, Antecedente, nome(Determinantes, Nome))//: a relativa
+% de um nome, que o SN lhe passa com os seus determinantes. Depois de um
+% nome de tempo, "que" também é o quando da oração, que então tem tudo
+% ("a primeira vez que isso acontece", "no dia que ele chegou" ->
+% orel,[sn,[pro,[que]] s,[sn,[pro,[ele]] sv,[v,[chegou]]]]), só quando
+% as mesmas palavras não formam a relativa de sujeito ou de objeto ("o
+% ano que vem" tem o sujeito "que"). Um numeral ou "um" dizem quanto
+% tempo, e o "que" depois deles é outro ("faz dois anos que ele saiu",
+% "uma vez que").
+relativa(Filhas, Antecedente, _) -->
+    relativa(Filhas, Antecedente).
+relativa([orel(sn(pro(que)), Oracao)], Antecedente, nome(Determinantes, n(Forma)),
+         S0, S) :-
+    S0 = [que|S1],
+    atom(Forma),
+    \+ ( member(det(Determinante), Determinantes),
+          quantidade_de_tempo(Determinante) ),
+    once(( palavra(Forma, Lema, n, _), nome_do_quando(Lema) )),
+    lendo_sem_lacuna(oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni,
+                                               prs, pis, fts])), S1, S),
+    \+ sujeito_no_fim(Oracao),
+    \+ oracao_relativa(sn(pro(que)), _, Antecedente, S0, S).
+
+% Uma oração que acaba no sujeito depois do verbo: depois de um nome de
+% tempo, o SN que vem depois do verbo é o da oração de fora ("toda vez
+% que chove a cidade para").
+sujeito_no_fim(Oracao) :-
+    Oracao =.. [s|Filhas],
+    append(_, [SV, SN], Filhas),
+    functor(SV, sv, _),
+    functor(SN, sn, _), !.
+
+quantidade_de_tempo(Determinante) :-
+    memberchk(Determinante, [um, uma]), !.
+quantidade_de_tempo(Determinante) :-
+    palavra(Determinante, _, det, t(_, _, _, num)), !.
+quantidade_de_tempo(Determinante) :-
+    palavra(Determinante, _, num, _), !.
+
+% Os nomes de tempo que levam a relativa com "que" por quando.
+nome_do_quando(Lema) :-
+    memberchk(Lema, [vez, dia, semana, mês, ano, noite, manhã, tarde, hora,
+                     momento, época, tempo, instante, período, ocasião,
+                     data, década, século, minuto, madrugada]).
+
 % "que" sujeito: o verbo concorda com o nome.
 oracao_relativa(sn(pro(que)), s(SV), Antecedente) -->
     [que],

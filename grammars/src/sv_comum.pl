@@ -401,7 +401,6 @@ nome_mal_lido(Lema, SN) :-
     nome_sozinho(SN, Forma),
     copula(Lema),
     palavra(Forma, _, adj, _).
-
 % "ser" e "estar" seguidos de um particípio são o verbo, não o nome: "ao
 % ser vaiado", "por ser eleito" (mas "o ser humano" é o nome).
 ser_lido_como_nome(SN) :-
