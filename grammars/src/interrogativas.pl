@@ -47,17 +47,19 @@ pergunta_analisada(Arvore, Palavras0, Palavras) :-
     oracao_interrogada(Filhas0, _, Palavras2, Palavras),
     \+ ( Filhas0 = [Sujeito, _], nome_comum_sozinho(Sujeito) ),
     \+ sujeito_possivel(Termo, Filhas0, Palavras1, Palavras),
+    lacuna_inteira(Lacuna, Filhas0),
     maplist(sem_lacuna(Lacuna), Filhas0, Filhas),
-    palavras_no_lugar(Filhas, Palavras1),
     Arvore =.. [s, Termo|Filhas].
 
-% Sem a lacuna, a árvore tem as palavras da frase, cada uma no seu lugar:
-% a preposição que entrou com a lacuna não é lida como outra palavra
-% ("para onde ir" não tem o verbo parar).
-palavras_no_lugar(Filhas, Palavras) :-
-    maplist(folhas, Filhas, Listas),
-    append(Listas, Folhas),
-    append(Folhas, _, Palavras).
+% A lacuna e a preposição que entrou com ela formam um SP: a preposição
+% não é lida como outra palavra ("para onde ir" não tem o verbo parar).
+lacuna_inteira([_], _) :- !.
+lacuna_inteira(Lacuna, Arvores) :-
+    member(Arvore, Arvores),
+    sub_termo(SP, Arvore),
+    compound(SP),
+    functor(SP, sp, _),
+    folhas(SP, Lacuna), !.
 
 % Um SN interrogativo à frente de uma oração sem sujeito, quando pode ser
 % o sujeito dela, é o sujeito (a primeira regra): "quem chegou" tem uma
@@ -195,8 +197,8 @@ pergunta_no_infinitivo(s(Termo, SV), Palavras0) :-
     termo_interrogativo(Termo, Lacuna, Palavras0, Palavras1),
     com_lacuna(Lacuna, Palavras1, Palavras2),
     phrase(sv_infinitivo(SV0), Palavras2),
-    sem_lacuna(Lacuna, SV0, SV),
-    palavras_no_lugar([SV], Palavras1).
+    lacuna_inteira(Lacuna, [SV0]),
+    sem_lacuna(Lacuna, SV0, SV).
 
 abre_pergunta_ou_relativa([quem|_]) :- !.
 abre_pergunta_ou_relativa([o, que|_]).
