@@ -132,7 +132,9 @@ conjuncao_subordinativa([de, maneira, que], consecutivo, [fim]).
 
 % Indicativo: pri, pii, ifi, pmp, fti, cni; subjuntivo: prs, pis, fts.
 tempos_do_modo(indicativo, [pri, pii, ifi, pmp, fti, cni]).
-tempos_do_modo(temporal, [pri, pii, ifi, pmp, fti, fts]).
+% O tempo também no imperfeito do subjuntivo, o futuro visto do passado:
+% "seriam presos tão logo chegassem", "quando fosse possível".
+tempos_do_modo(temporal, [pri, pii, ifi, pmp, fti, fts, pis]).
 tempos_do_modo(condicional, [pri, pii, ifi, pmp, fti, pis, fts]).
 tempos_do_modo(subjuntivo, [prs, pis]).
 tempos_do_modo(ate_que, [prs, pis, ifi]).

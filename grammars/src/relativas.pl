@@ -137,13 +137,28 @@ oracao_com_objeto(s(SV), c(_, Numero, Pessoa)) -->
 % O sujeito depois do verbo, que não concorda com o nome (senão o nome
 % seria o sujeito e o SN o objeto): "é o que confirmam as estatísticas",
 % "as medidas que anunciou o governo" -> orel,[sn,[pro,[que]] s,[sv,[v,[anunciou]] sn,[...]]].
-oracao_com_objeto(s(SV, SN), c(_, Numero, Pessoa)) -->
+% Depois do sujeito, os adjuntos da relativa, quando o verbo da oração
+% de fora vem logo depois deles (no fim da frase, são da oração de fora):
+% "as sinalizações que tem dado o presidente sobre a reforma são
+% auspiciosas" -> orel,[sn,[pro,[que]] s,[sv,[...] sn,[...] sp,[...]]].
+oracao_com_objeto(Oracao, c(_, Numero, Pessoa)) -->
     { tempos_da_relativa(Tempos) },
     sv(SV, Concordancia, Tempos),
     { Concordancia = c(_, Numero2, Pessoa2),
       \+ ( Numero2 = Numero, Pessoa2 = Pessoa ) },
     sn(SN, Concordancia, sujeito),
-    { \+ sp_de_outra_preposicao_no_nome(SN) }.
+    { \+ sp_de_outra_preposicao_no_nome(SN) },
+    adjuntos(sn, Adjuntos),
+    verbo_depois_dos_adjuntos(Adjuntos),
+    { Oracao =.. [s, SV, SN|Adjuntos] }.
+
+verbo_depois_dos_adjuntos([], S, S) :- !.
+verbo_depois_dos_adjuntos(_, S, S) :-
+    (   var(S)
+    ->  true
+    ;   S = [Palavra|_],
+        once(palavra(Palavra, _, v, _))
+    ).
 
 % O adjunto entre "que" e o verbo: um SP ou um SN de tempo.
 adjunto_da_relativa(SP) -->

@@ -192,13 +192,14 @@ oracao_de(_, S, Presenca) -->
     adjunto_inicial(Inicio),
     { modo_da_oracao(Presenca, Inicio, com_sujeito, PresencaDoSV) },
     sv(SV, c(_, sg, 3), PresencaDoSV),
-    { verbo_principal(SV, v(Forma)),
+    { \+ adverbio_do_sv([], Inicio),
+      verbo_principal(SV, v(Forma)),
       palavra(Forma, Lema, v, _),
       verbo_de_sujeito_infinitivo(Lema),
       SV =.. [sv|FilhasDoSV],
       forall(member(Filha, FilhasDoSV), antes_do_infinitivo_sujeito(Filha)) },
-    sv_infinitivo(Sujeito),
-    { append([Inicio, [SV, Sujeito]], Filhas),
+    sujeito_do_verbo(Lema, Sujeito),
+    { append([Inicio, [SV|Sujeito]], Filhas),
       S =.. [s|Filhas] }.
 
 % A clivagem de um adjunto: "é", "foi" e um SP ou um advérbio, realçado,
@@ -313,6 +314,17 @@ nucleo_de_quem_fala(SN) :-
         memberchk(Categoria, [n, np, pro])
     ;   desconhecida(Forma)
     ), !.
+
+% O sujeito desses verbos: o infinitivo ou, depois de alguns deles, uma
+% oração com "que" no subjuntivo ("basta que ele assine" ->
+% s,[sv,[v,[basta]] conj,[que] s,[sn,[pro,[ele]] sv,[v,[assine]]]]).
+sujeito_do_verbo(_, [Sujeito]) -->
+    sv_infinitivo(Sujeito).
+sujeito_do_verbo(Lema, [conj(que), Oracao]) -->
+    { memberchk(Lema, [bastar, importar, convir, interessar, adiantar,
+                       urgir]) },
+    [que],
+    oracao(Oracao, tempos(_, [prs, pis])).
 
 verbo_de_sujeito_infinitivo(Lema) :-
     memberchk(Lema, [caber, bastar, restar, valer, convir, importar,

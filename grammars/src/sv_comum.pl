@@ -210,6 +210,9 @@ sem_verbo_depois(S, S) :-
     ;   true
     ).
 
+verbo_de_objeto_e_infinitivo(Lema) :-
+    memberchk(Lema, [ver, ouvir, sentir, deixar, mandar, fazer, observar]).
+
 % Os verbos que têm por complemento uma pergunta com "se".
 verbo_de_pergunta_com_se(Lema) :-
     memberchk(Lema, [saber, perguntar, verificar, decidir, avaliar, discutir,
@@ -298,6 +301,18 @@ complementos_do_verbo(pleno(Lema), _, _, [SP, conj(que), Oracao], Adjuntos) -->
     adjuntos(sp, Adjuntos).
 complementos_do_verbo(pleno(Lema), _, _, [Pergunta], []) -->
     pergunta_indireta(Lema, Pergunta).
+% Os verbos de percepção e os causativos com o objeto e o infinitivo de
+% que ele é o sujeito: "vi o menino jogar bola" -> sv,[v,[vi]
+% sn,[det,[o] n,[menino]] sv,[v,[jogar] sn,[n,[bola]]]], "deixou os
+% filhos saírem". O objeto tem determinante ou é um pronome.
+complementos_do_verbo(pleno(Lema), _, _, [SN, SV], []) -->
+    { verbo_de_objeto_e_infinitivo(Lema) },
+    sn(SN, _, objeto),
+    { SN =.. [sn, Primeira|_],
+      functor(Primeira, Rotulo, _),
+      memberchk(Rotulo, [det, pro]) },
+    sv_infinitivo(SV),
+    { \+ ( SV = sv(v(Forma)), palavra(Forma, _, n, _) ) }.
 % A pergunta indireta com "se": "ele não sabe se vai ficar" ->
 % sv,[adv,[não] v,[sabe] conj,[se] s,[sv,[v,[vai] v,[ficar]]]].
 complementos_do_verbo(pleno(Lema), _, _, [conj(se), Oracao], []) -->
