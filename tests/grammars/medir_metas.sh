@@ -30,7 +30,8 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     sintagmas_jornal_numerais sintagmas_jornal_adverbios sintagmas_jornal_apostos \
     oracoes_jornal_conjuncoes sintagmas_jornal2_nomes sintagmas_jornal2_coordenados \
     oracoes_jornal3_relativas_tempo oracoes_jornal3_interrogativas \
-    oracoes_jornal3_fala_intercalada oracoes_jornal3_gerundio; do
+    oracoes_jornal3_fala_intercalada oracoes_jornal3_gerundio oracoes_jornal3_verbos \
+    oracoes_jornal3_adjuntos; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
