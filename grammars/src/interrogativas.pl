@@ -295,7 +295,7 @@ com_lacuna(Lacuna, Palavras0, Palavras) :-
 lugar_da_lacuna(['<sn>'], Antes) :- !,
     last(Antes, Verbo),
     once(( palavra(Verbo, Lema, v, _),
-           ( transitivo(Lema) ; copula(Lema) ) )).
+           ( transitivo(Lema) ; copula(Lema) ; objeto_sem_preposicao(Lema) ) )).
 lugar_da_lacuna(_, _).
 
 % A árvore sem a lacuna: sai cada constituinte cujas palavras são só a

@@ -177,6 +177,18 @@ objeto_direto(Lema, [SN], sn) -->
       transitivo(Lema) },
     sn(SN, _, objeto),
     { \+ nome_mal_lido(Lema, SN) }.
+% Na relativa e na pergunta, o termo de "de" de precisar, gostar... vem
+% à frente sem a preposição: "o que você precisa", "a roupa que ela
+% gosta". A lacuna da relativa ou a da pergunta fica no lugar dele.
+objeto_direto(Lema, [], verbo) -->
+    { objeto_sem_preposicao(Lema),
+      lacuna_preenchida(objeto) }.
+objeto_direto(Lema, [sn(pro('<sn>'))], sn) -->
+    { objeto_sem_preposicao(Lema) },
+    ['<sn>'].
+
+objeto_sem_preposicao(Lema) :-
+    memberchk(Lema, [precisar, gostar, necessitar]).
 
 % ---------------------------------------------------------------------
 % Oração completiva com "que", depois de um verbo de dizer, pensar ou
