@@ -40,6 +40,9 @@ s(S, Palavras0, Palavras) :-
     ;   Palavras == [],
         nb_getval(frase_lida, nao),
         fala_com_rotulo(S, Palavras0)
+    ;   Palavras == [],
+        nb_getval(frase_lida, nao),
+        sp_com_relativa(S, Palavras0)
     ).
 
 % Uma leitura da frase inteira foi achada (frase_lida): a fala com o nome
@@ -67,6 +70,18 @@ fala_com_rotulo(S, [Nome|Fala]) :-
     S0 =.. [s, Primeira|Filhas],
     \+ functor(Primeira, vocativo, _),
     S =.. [s, Vocativo, Primeira|Filhas].
+
+% Sem outra leitura, um SP cujo termo tem uma relativa, como uma legenda
+% ou o resto da frase anterior: "com pregações que duram até dois
+% minutos" -> a árvore é o próprio SP, como a do SN com relativa.
+sp_com_relativa(SP, [Primeira|Palavras]) :-
+    once(( palavra(Primeira, _, Categoria, _), memberchk(Categoria, [p, contr]) )),
+    sp(SP, _, [Primeira|Palavras], []),
+    SP = sp(_, SN),
+    functor(SN, sn, _),
+    once(( sub_termo(Relativa, SN),
+           compound(Relativa),
+           functor(Relativa, orel, _) )).
 
 % Uma frase inteira que começa por um advérbio interrogativo, ou por uma
 % preposição e uma palavra interrogativa, e é uma pergunta só é lida como
@@ -117,7 +132,6 @@ s_declarativa(SN) -->
       once(( sub_termo(Relativa, SN),
              compound(Relativa),
              functor(Relativa, orel, _) )) }.
-
 oracao(S, Presenca) -->
     oracao_de(um_sv, S, Presenca).
 
