@@ -302,8 +302,8 @@ comeco_de_sv, [Forma] -->
                 \+ memberchk(Categoria, [v, np, adj]) )
       ), ! }.
 
-% Depois do sujeito, o verbo de dizer e um SN, seguidos de outro SV sem
-% conjunção, são a fala intercalada (fala_intercalada//1, s.pl), não dois
+% Depois do sujeito, o verbo de dizer e um SN (talvez com advérbios do SV
+% seguinte), seguidos de outro SV sem conjunção, são a fala intercalada (fala_intercalada//1, s.pl), não dois
 % SVs do sujeito.
 fala_intercalada_em_serie(Presenca, Primeiro, [Seguinte|_]) :-
     (   Presenca == com_sujeito
@@ -316,7 +316,9 @@ fala_intercalada_em_serie(Presenca, Primeiro, [Seguinte|_]) :-
     sub_termo(SN, Primeiro),
     compound(SN),
     functor(SN, sn, _),
-    folhas(SN, Resto),
+    folhas(SN, DoSujeito),
+    append(DoSujeito, Adverbios, Resto),
+    forall(member(Adverbio, Adverbios), palavra(Adverbio, _, adv, _)),
     nucleo_de_quem_fala(SN), !.
 
 fala_sem_completiva(SV) :-

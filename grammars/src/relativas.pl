@@ -50,6 +50,7 @@ relativa([orel(sn(pro(que)), Oracao)], Antecedente, nome(Determinantes, n(Forma)
     lendo_sem_lacuna(oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni,
                                                prs, pis, fts])), S1, S),
     \+ sujeito_no_fim(Oracao),
+    \+ sujeito_de_fora_no_fim(Oracao, S),
     \+ oracao_relativa(sn(pro(que)), _, Antecedente, S0, S).
 
 % Uma oração que acaba no sujeito depois do verbo: depois de um nome de
@@ -67,6 +68,22 @@ quantidade_de_tempo(Determinante) :-
     palavra(Determinante, _, det, t(_, _, _, num)), !.
 quantidade_de_tempo(Determinante) :-
     palavra(Determinante, _, num, _), !.
+
+% Um SN no fim da oração, logo antes de um verbo, é o sujeito desse verbo,
+% da oração de fora: "no mês que o plano começou a inflação caiu" não tem
+% o objeto "a inflação".
+sujeito_de_fora_no_fim(Oracao, [Palavra|_]) :-
+    Oracao =.. [s|Filhas],
+    last(Filhas, SV),
+    functor(SV, sv, _),
+    SV =.. [_|DoSV],
+    last(DoSV, SN),
+    functor(SN, sn, _),
+    nucleo_do_sintagma(SN, Nucleo),
+    Nucleo =.. [_, Forma],
+    palavra(Forma, _, _, t(_, Numero, _, _)),
+    palavra(Palavra, Lema, v, t(_, Numero, 3, _)),
+    \+ verbo_sem_sujeito(Lema), !.
 
 % Os nomes de tempo que levam a relativa com "que" por quando.
 nome_do_quando(Lema) :-
