@@ -298,7 +298,17 @@ depois_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos) -->
 depois_do_verbo(Papel, Genero, Numero, [Intercalado|Complementos], Adjuntos) -->
     adverbio_intercalado(Intercalado),
     complementos_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos),
-    { complemento_depois_do_intercalado(Papel, Intercalado, Complementos) }.
+    { complemento_depois_do_intercalado(Papel, Intercalado, Complementos) },
+    sem_verbo_depois_do_objeto(Intercalado, Complementos, Adjuntos).
+
+% O SN depois de um SP, logo antes de um verbo, é o sujeito dele, da
+% oração seguinte ("se você bate nele o revide vem forte"), não o objeto.
+sem_verbo_depois_do_objeto(sp(_, Termo), [_], [], S, S) :-
+    \+ functor(Termo, sadv, _),
+    S = [Palavra|_],
+    palavra(Palavra, _, v, _), !,
+    fail.
+sem_verbo_depois_do_objeto(_, _, _, S, S).
 
 complementos_do_verbo(pleno(Lema), _, _, [conj(que), Oracao], Adjuntos) -->
     oracao_completiva(Lema, Oracao),
@@ -394,7 +404,17 @@ adverbio_intercalado(SADV) -->
       \+ lacuna(Forma, _, _, _) }.
 adverbio_intercalado(SP) -->
     sp(SP, _),
-    { SP = sp(_, Termo), functor(Termo, sadv, _) }.
+    (   { SP = sp(_, Termo), functor(Termo, sadv, _) }
+    ;   { \+ ( SP = sp(_, Termo), functor(Termo, sadv, _) ) },
+        \+ \+ determinante_seguinte
+    ).
+
+% Um SP qualquer entre o verbo e o objeto, quando o objeto tem
+% determinante ("colocou na mesa o livro", "anunciou em brasília um
+% pacote de medidas"): o SN pesado vem depois do SP.
+determinante_seguinte -->
+    [Forma],
+    { once(palavra(Forma, _, det, _)) }.
 adverbio_intercalado(SN) -->
     sn(SN, _, adjunto).
 
@@ -403,7 +423,17 @@ complemento_depois_do_intercalado(Papel, Intercalado, [Complemento|_]) :-
     sintagma_do_complemento(Complemento, Primeiro),
     \+ ( Papel = pleno(_), functor(Primeiro, sp, _) ),
     \+ Primeiro = sn(pro(_)),
-    \+ ( functor(Intercalado, sn, _), functor(Primeiro, sadj, _) ).
+    \+ ( functor(Intercalado, sn, _), functor(Primeiro, sadj, _) ),
+    objeto_depois_do_sp(Papel, Intercalado, Primeiro).
+
+% Depois de um SP que não é uma locução com advérbio, só o objeto com
+% determinante de um verbo pleno.
+objeto_depois_do_sp(Papel, sp(_, Termo), Complemento) :-
+    \+ functor(Termo, sadv, _), !,
+    Papel = pleno(_),
+    Complemento =.. [sn, Primeira|_],
+    functor(Primeira, det, _).
+objeto_depois_do_sp(_, _, _).
 
 % O sintagma de um complemento, também dentro do nó do predicativo
 % (pred, em gram_sv03).
