@@ -405,11 +405,11 @@ adverbio_intercalado(SADV) -->
 adverbio_intercalado(SP) -->
     sp(SP, _),
     (   { SP = sp(_, Termo), functor(Termo, sadv, _) }
-    ;   { \+ ( SP = sp(_, Termo), functor(Termo, sadv, _) ) },
+    ;   { SP = sp(_, Termo), functor(Termo, sn, _) },
         \+ \+ determinante_seguinte
     ).
 
-% Um SP qualquer entre o verbo e o objeto, quando o objeto tem
+% Um SP com um SN entre o verbo e o objeto, quando o objeto tem
 % determinante ("colocou na mesa o livro", "anunciou em brasília um
 % pacote de medidas"): o SN pesado vem depois do SP.
 determinante_seguinte -->
