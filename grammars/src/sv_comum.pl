@@ -402,19 +402,15 @@ adverbio_intercalado(SADV) -->
       \+ foco(Forma),
       \+ interrogativa(Forma),
       \+ lacuna(Forma, _, _, _) }.
+% Também um SP com um SN, quando o objeto tem determinante ("colocou na
+% mesa o livro", "anunciou em brasília um pacote de medidas"): o SN
+% pesado vem depois do SP.
 adverbio_intercalado(SP) -->
     sp(SP, _),
     (   { SP = sp(_, Termo), functor(Termo, sadv, _) }
     ;   { SP = sp(_, Termo), functor(Termo, sn, _) },
         \+ \+ determinante_seguinte
     ).
-
-% Um SP com um SN entre o verbo e o objeto, quando o objeto tem
-% determinante ("colocou na mesa o livro", "anunciou em brasília um
-% pacote de medidas"): o SN pesado vem depois do SP.
-determinante_seguinte -->
-    [Forma],
-    { once(palavra(Forma, _, det, _)) }.
 adverbio_intercalado(SN) -->
     sn(SN, _, adjunto).
 
