@@ -245,7 +245,8 @@ sv_em_serie(SV, Concordancia, Presenca) -->
     comeco_da_serie(Comeco),
     sv_simples(Primeiro, Concordancia, Presenca),
     svs_seguintes(Primeiro, Concordancia, Presenca, Seguintes),
-    { (   Seguintes == []
+    { \+ fala_intercalada_em_serie(Presenca, Primeiro, Seguintes),
+      (   Seguintes == []
       ->  SV = Primeiro
       ;   Seguintes = [conj(_)|_]
       ->  SV =.. [sv, Primeiro|Seguintes]
@@ -284,7 +285,7 @@ serie_continua(Anterior) :-
     \+ ( sub_termo(conj(Conjuncao), Anterior), memberchk(Conjuncao, [e, ou]) ),
     ultima_palavra(Anterior, Ultima),
     \+ memberchk(Ultima, [que, quem, onde, qual, quais, cujo, cuja, cujos,
-                          cujas]).
+                          cujas, quanto, quanta, quantos, quantas]).
 
 comeco_de_sv, [Forma] -->
     [Forma],
@@ -300,6 +301,25 @@ comeco_de_sv, [Forma] -->
           \+ ( palavra(Forma, _, Categoria, _),
                 \+ memberchk(Categoria, [v, np, adj]) )
       ), ! }.
+
+% Depois do sujeito, o verbo de dizer e um SN (talvez com advérbios do SV
+% seguinte), seguidos de outro SV sem conjunção, são a fala intercalada (fala_intercalada//1, s.pl), não dois
+% SVs do sujeito.
+fala_intercalada_em_serie(Presenca, Primeiro, [Seguinte|_]) :-
+    (   Presenca == com_sujeito
+    ;   nonvar(Presenca), Presenca = tempos(com_sujeito, _)
+    ),
+    functor(Seguinte, sv, _),
+    folhas(Primeiro, [Forma|Resto]),
+    palavra(Forma, Lema, v, _),
+    verbo_que_introduz_fala(Lema),
+    sub_termo(SN, Primeiro),
+    compound(SN),
+    functor(SN, sn, _),
+    folhas(SN, DoSujeito),
+    append(DoSujeito, Adverbios, Resto),
+    forall(member(Adverbio, Adverbios), palavra(Adverbio, _, adv, _)),
+    nucleo_de_quem_fala(SN), !.
 
 fala_sem_completiva(SV) :-
     SV =.. [_|Filhas],

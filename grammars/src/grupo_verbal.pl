@@ -59,6 +59,20 @@ resto_do_grupo(Forma, Lema, Tempo, Clitico0, Clitico, Pessoa, [v(Forma)|Verbos],
       \+ ( Lema == haver, Tempo == ifi ) },
     resto_do_grupo(Forma2, Lema2, Tempo2, Clitico1, Clitico, Pessoa, Verbos0, Papel),
     { append(Antes, Verbos0, Verbos) }.
+% Um advérbio entre o auxiliar e o verbo que ele rege: "o governo vai
+% também cortar gastos" -> sv,[v,[vai] sadv,[adv,[também]] v,[cortar]
+% sn,[...]], "deve ainda votar", "pode agora passar".
+resto_do_grupo(Forma, Lema, Tempo, Clitico0, Clitico, Pessoa, [v(Forma), SADV|Verbos], Papel) -->
+    { auxiliar(Lema, _),
+      \+ ( Lema == haver, Tempo == ifi ) },
+    sadv(SADV),
+    { adverbio_sozinho(SADV, Adverbio),
+      adverbio_entre_verbos(Adverbio) },
+    proclitico_depois_do_auxiliar(Antes, Clitico0, Clitico1, Pessoa),
+    verbo(Forma2, Lema2, t(_, _, _, Tempo2)),
+    { auxiliar(Lema, Tempo2) },
+    resto_do_grupo(Forma2, Lema2, Tempo2, Clitico1, Clitico, Pessoa, Verbos0, Papel),
+    { append(Antes, Verbos0, Verbos) }.
 resto_do_grupo(Forma, ter, _, Clitico0, Clitico, Pessoa, [v(Forma), p(que)|Verbos], Papel) -->
     [que],
     proclitico_depois_do_auxiliar(Antes, Clitico0, Clitico1, Pessoa),
@@ -78,3 +92,11 @@ resto_do_grupo(Forma, Lema, Tempo, Clitico0, Clitico, Pessoa, [v(Forma)|Depois],
 % o pegado ao último verbo (encliticos//5) estão em sv_comum.pl, com o
 % que vem antes do verbo finito: as variantes de auxiliares também os
 % usam.
+
+% Os advérbios que cabem entre o auxiliar e o verbo: os de antes do verbo
+% ("já", "também", "ainda", os em -mente) e alguns de tempo.
+adverbio_entre_verbos(Adverbio) :-
+    \+ memberchk(Adverbio, [mais, até, nem, logo, quase]),
+    adverbio_antes_do_verbo(Adverbio), !.
+adverbio_entre_verbos(Adverbio) :-
+    memberchk(Adverbio, [agora, hoje, amanhã, ontem, novamente]).

@@ -47,8 +47,19 @@ pergunta_analisada(Arvore, Palavras0, Palavras) :-
     oracao_interrogada(Filhas0, _, Palavras2, Palavras),
     \+ ( Filhas0 = [Sujeito, _], nome_comum_sozinho(Sujeito) ),
     \+ sujeito_possivel(Termo, Filhas0, Palavras1, Palavras),
+    lacuna_inteira(Lacuna, Filhas0),
     maplist(sem_lacuna(Lacuna), Filhas0, Filhas),
     Arvore =.. [s, Termo|Filhas].
+
+% A lacuna e a preposição que entrou com ela formam um SP: a preposição
+% não é lida como outra palavra ("para onde ir" não tem o verbo parar).
+lacuna_inteira([_], _) :- !.
+lacuna_inteira(Lacuna, Arvores) :-
+    member(Arvore, Arvores),
+    sub_termo(SP, Arvore),
+    compound(SP),
+    functor(SP, sp, _),
+    folhas(SP, Lacuna), !.
 
 % Um SN interrogativo à frente de uma oração sem sujeito, quando pode ser
 % o sujeito dela, é o sujeito (a primeira regra): "quem chegou" tem uma
@@ -163,6 +174,45 @@ pergunta_indireta(Lema, Arvore, Palavras0, []) :-
     verbo_de_pergunta_indireta(Lema),
     abre_pergunta_indireta(Palavras0),
     pergunta(Arvore, Palavras0, []).
+% Com "quem" e "o que", a pergunta só quando as palavras não formam a
+% relativa sem nome, que já é o objeto ("não sei o que ele disse" tem
+% uma análise): "não sei quem é" -> sv,[adv,[não] v,[sei]
+% s,[sn,[pro,[quem]] sv,[vl,[é]]]].
+pergunta_indireta(Lema, Arvore, Palavras0, []) :-
+    verbo_de_pergunta_indireta(Lema),
+    abre_pergunta_ou_relativa(Palavras0),
+    \+ phrase(sn(_, _, objeto), Palavras0),
+    pergunta(Arvore, Palavras0, []).
+% A pergunta no infinitivo, sem sujeito: "ninguém sabe onde ficar" ->
+% sv,[v,[sabe] s,[sadv,[adv,[onde]] sv,[v,[ficar]]]], "não sabe qual
+% escolher", "decidiu para onde ir".
+pergunta_indireta(Lema, Arvore, Palavras0, []) :-
+    verbo_de_pergunta_indireta(Lema),
+    abre_pergunta_no_infinitivo(Palavras0),
+    \+ phrase(sn(_, _, objeto), Palavras0),
+    \+ phrase(sp(_, _), Palavras0),
+    distinct(Arvore, pergunta_no_infinitivo(Arvore, Palavras0)).
+
+pergunta_no_infinitivo(s(Termo, SV), Palavras0) :-
+    termo_interrogativo(Termo, Lacuna, Palavras0, Palavras1),
+    com_lacuna(Lacuna, Palavras1, Palavras2),
+    phrase(sv_infinitivo(SV0), Palavras2),
+    lacuna_inteira(Lacuna, [SV0]),
+    sem_lacuna(Lacuna, SV0, SV).
+
+abre_pergunta_ou_relativa([quem|_]) :- !.
+abre_pergunta_ou_relativa([o, que|_]).
+
+% "como" com um infinitivo já é um SP ("sabia como agir"), e "quando" a
+% oração adverbial ("não sabe quando voltar").
+abre_pergunta_no_infinitivo([Forma|_]) :-
+    memberchk(Forma, [onde, aonde, quem, qual, quais, quanto,
+                      quanta, quantos, quantas]), !.
+abre_pergunta_no_infinitivo([o, que|_]) :- !.
+abre_pergunta_no_infinitivo(Palavras) :-
+    abre_pergunta_indireta(Palavras),
+    Palavras = [Preposicao|_],
+    preposicao(Preposicao).
 
 abre_pergunta_indireta([Forma|_]) :-
     memberchk(Forma, [onde, aonde, como, qual, quais, quanto, quanta,
@@ -245,7 +295,7 @@ com_lacuna(Lacuna, Palavras0, Palavras) :-
 lugar_da_lacuna(['<sn>'], Antes) :- !,
     last(Antes, Verbo),
     once(( palavra(Verbo, Lema, v, _),
-           ( transitivo(Lema) ; copula(Lema) ) )).
+           ( transitivo(Lema) ; copula(Lema) ; objeto_sem_preposicao(Lema) ) )).
 lugar_da_lacuna(_, _).
 
 % A árvore sem a lacuna: sai cada constituinte cujas palavras são só a

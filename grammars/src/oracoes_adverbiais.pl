@@ -132,7 +132,9 @@ conjuncao_subordinativa([de, maneira, que], consecutivo, [fim]).
 
 % Indicativo: pri, pii, ifi, pmp, fti, cni; subjuntivo: prs, pis, fts.
 tempos_do_modo(indicativo, [pri, pii, ifi, pmp, fti, cni]).
-tempos_do_modo(temporal, [pri, pii, ifi, pmp, fti, fts]).
+% O tempo também no imperfeito do subjuntivo, o futuro visto do passado:
+% "seriam presos tão logo chegassem", "quando fosse possível".
+tempos_do_modo(temporal, [pri, pii, ifi, pmp, fti, fts, pis]).
 tempos_do_modo(condicional, [pri, pii, ifi, pmp, fti, pis, fts]).
 tempos_do_modo(subjuntivo, [prs, pis]).
 tempos_do_modo(ate_que, [prs, pis, ifi]).
@@ -185,6 +187,15 @@ depois_do_gerundio(Lema, Filhas) -->
     { auxiliar(Lema, inf) },
     sv_infinitivo(Infinitivo),
     { Infinitivo =.. [sv|Filhas] }.
+% A oração com "que" ou a pergunta com "se" que o verbo rege: "saiu
+% pedindo que ninguém o seguisse" -> sv,[v,[pedindo] conj,[que] s,[...]],
+% "evitando que os preços subam", "perguntando se havia feridos".
+depois_do_gerundio(Lema, [conj(que), Oracao]) -->
+    oracao_completiva(Lema, Oracao).
+depois_do_gerundio(Lema, [conj(se), Oracao]) -->
+    { verbo_de_pergunta_com_se(Lema) },
+    [se],
+    oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni, inf])).
 
 % A última palavra de uma árvore.
 ultima_palavra(Palavra, Palavra) :-

@@ -29,6 +29,68 @@ relativa([], _) -->
 relativa([orel(Relativo, Oracao)], Antecedente) -->
     oracao_relativa(Relativo, Oracao, Antecedente).
 
+% relativa(Filhas, Antecedente, nome(Determinantes, Nome))//: a relativa
+% de um nome, que o SN lhe passa com os seus determinantes. Depois de um
+% nome de tempo, "que" também é o quando da oração, que então tem tudo
+% ("a primeira vez que isso acontece", "no dia que ele chegou" ->
+% orel,[sn,[pro,[que]] s,[sn,[pro,[ele]] sv,[v,[chegou]]]]), só quando
+% as mesmas palavras não formam a relativa de sujeito ou de objeto ("o
+% ano que vem" tem o sujeito "que"). Um numeral ou "um" dizem quanto
+% tempo, e o "que" depois deles é outro ("faz dois anos que ele saiu",
+% "uma vez que").
+relativa(Filhas, Antecedente, _) -->
+    relativa(Filhas, Antecedente).
+relativa([orel(sn(pro(que)), Oracao)], Antecedente, nome(Determinantes, n(Forma)),
+         S0, S) :-
+    S0 = [que|S1],
+    atom(Forma),
+    \+ ( member(det(Determinante), Determinantes),
+          quantidade_de_tempo(Determinante) ),
+    once(( palavra(Forma, Lema, n, _), nome_do_quando(Lema) )),
+    lendo_sem_lacuna(oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni,
+                                               prs, pis, fts])), S1, S),
+    \+ sujeito_no_fim(Oracao),
+    \+ sujeito_de_fora_no_fim(Oracao, S),
+    \+ oracao_relativa(sn(pro(que)), _, Antecedente, S0, S).
+
+% Uma oração que acaba no sujeito depois do verbo: depois de um nome de
+% tempo, o SN que vem depois do verbo é o da oração de fora ("toda vez
+% que chove a cidade para").
+sujeito_no_fim(Oracao) :-
+    Oracao =.. [s|Filhas],
+    append(_, [SV, SN], Filhas),
+    functor(SV, sv, _),
+    functor(SN, sn, _), !.
+
+quantidade_de_tempo(Determinante) :-
+    memberchk(Determinante, [um, uma]), !.
+quantidade_de_tempo(Determinante) :-
+    palavra(Determinante, _, det, t(_, _, _, num)), !.
+quantidade_de_tempo(Determinante) :-
+    palavra(Determinante, _, num, _), !.
+
+% Um SN no fim da oração, logo antes de um verbo, é o sujeito desse verbo,
+% da oração de fora: "no mês que o plano começou a inflação caiu" não tem
+% o objeto "a inflação".
+sujeito_de_fora_no_fim(Oracao, [Palavra|_]) :-
+    Oracao =.. [s|Filhas],
+    last(Filhas, SV),
+    functor(SV, sv, _),
+    SV =.. [_|DoSV],
+    last(DoSV, SN),
+    functor(SN, sn, _),
+    nucleo_do_sintagma(SN, Nucleo),
+    Nucleo =.. [_, Forma],
+    palavra(Forma, _, _, t(_, Numero, _, _)),
+    palavra(Palavra, Lema, v, t(_, Numero, 3, _)),
+    \+ verbo_sem_sujeito(Lema), !.
+
+% Os nomes de tempo que levam a relativa com "que" por quando.
+nome_do_quando(Lema) :-
+    memberchk(Lema, [vez, dia, semana, mês, ano, noite, manhã, tarde, hora,
+                     momento, época, tempo, instante, período, ocasião,
+                     data, década, século, minuto, madrugada]).
+
 % "que" sujeito: o verbo concorda com o nome.
 oracao_relativa(sn(pro(que)), s(SV), Antecedente) -->
     [que],
@@ -92,13 +154,28 @@ oracao_com_objeto(s(SV), c(_, Numero, Pessoa)) -->
 % O sujeito depois do verbo, que não concorda com o nome (senão o nome
 % seria o sujeito e o SN o objeto): "é o que confirmam as estatísticas",
 % "as medidas que anunciou o governo" -> orel,[sn,[pro,[que]] s,[sv,[v,[anunciou]] sn,[...]]].
-oracao_com_objeto(s(SV, SN), c(_, Numero, Pessoa)) -->
+% Depois do sujeito, os adjuntos da relativa, quando o verbo da oração
+% de fora vem logo depois deles (no fim da frase, são da oração de fora):
+% "as sinalizações que tem dado o presidente sobre a reforma são
+% auspiciosas" -> orel,[sn,[pro,[que]] s,[sv,[...] sn,[...] sp,[...]]].
+oracao_com_objeto(Oracao, c(_, Numero, Pessoa)) -->
     { tempos_da_relativa(Tempos) },
     sv(SV, Concordancia, Tempos),
     { Concordancia = c(_, Numero2, Pessoa2),
       \+ ( Numero2 = Numero, Pessoa2 = Pessoa ) },
     sn(SN, Concordancia, sujeito),
-    { \+ sp_de_outra_preposicao_no_nome(SN) }.
+    { \+ sp_de_outra_preposicao_no_nome(SN) },
+    adjuntos(sn, Adjuntos),
+    verbo_depois_dos_adjuntos(Adjuntos),
+    { Oracao =.. [s, SV, SN|Adjuntos] }.
+
+verbo_depois_dos_adjuntos([], S, S) :- !.
+verbo_depois_dos_adjuntos(_, S, S) :-
+    (   var(S)
+    ->  true
+    ;   S = [Palavra|_],
+        once(palavra(Palavra, _, v, _))
+    ).
 
 % O adjunto entre "que" e o verbo: um SP ou um SN de tempo.
 adjunto_da_relativa(SP) -->

@@ -41,6 +41,9 @@ s(S, Palavras0, Palavras) :-
     ;   Palavras == [],
         nb_getval(frase_lida, nao),
         fala_com_rotulo(S, Palavras0)
+    ;   Palavras == [],
+        nb_getval(frase_lida, nao),
+        sp_com_relativa(S, Palavras0)
     ).
 
 % Uma leitura da frase inteira foi achada (frase_lida): a fala com o nome
@@ -68,6 +71,18 @@ fala_com_rotulo(S, [Nome|Fala]) :-
     S0 =.. [s, Primeira|Filhas],
     \+ functor(Primeira, vocativo, _),
     S =.. [s, Vocativo, Primeira|Filhas].
+
+% Sem outra leitura, um SP cujo termo tem uma relativa, como uma legenda
+% ou o resto da frase anterior: "com pregações que duram até dois
+% minutos" -> a árvore é o próprio SP, como a do SN com relativa.
+sp_com_relativa(SP, [Primeira|Palavras]) :-
+    once(( palavra(Primeira, _, Categoria, _), memberchk(Categoria, [p, contr]) )),
+    sp(SP, _, [Primeira|Palavras], []),
+    SP = sp(_, SN),
+    functor(SN, sn, _),
+    once(( sub_termo(Relativa, SN),
+           compound(Relativa),
+           functor(Relativa, orel, _) )).
 
 % Uma frase inteira que começa por um advérbio interrogativo, ou por uma
 % preposição e uma palavra interrogativa, e é uma pergunta só é lida como
@@ -118,7 +133,6 @@ s_declarativa(SN) -->
       once(( sub_termo(Relativa, SN),
              compound(Relativa),
              functor(Relativa, orel, _) )) }.
-
 oracao(S, Presenca) -->
     oracao_de(um_sv, S, Presenca).
 
@@ -193,13 +207,14 @@ oracao_de(_, S, Presenca) -->
     adjunto_inicial(Inicio),
     { modo_da_oracao(Presenca, Inicio, com_sujeito, PresencaDoSV) },
     sv(SV, c(_, sg, 3), PresencaDoSV),
-    { verbo_principal(SV, v(Forma)),
+    { \+ adverbio_do_sv([], Inicio),
+      verbo_principal(SV, v(Forma)),
       palavra(Forma, Lema, v, _),
       verbo_de_sujeito_infinitivo(Lema),
       SV =.. [sv|FilhasDoSV],
       forall(member(Filha, FilhasDoSV), antes_do_infinitivo_sujeito(Filha)) },
-    sv_infinitivo(Sujeito),
-    { append([Inicio, [SV, Sujeito]], Filhas),
+    sujeito_do_verbo(Lema, Sujeito),
+    { append([Inicio, [SV|Sujeito]], Filhas),
       S =.. [s|Filhas] }.
 
 % A clivagem de um adjunto: "é", "foi" e um SP ou um advérbio, realçado,
@@ -273,6 +288,58 @@ conectivo_depois_do_sujeito([_], []) -->
     [].
 conectivo_depois_do_sujeito([_], [Conectivo]) -->
     conectivo(Conectivo).
+conectivo_depois_do_sujeito([_], [Fala]) -->
+    fala_intercalada(Fala).
+
+% Entre o sujeito e o verbo, o verbo de dizer com o seu sujeito, que diz
+% de quem é a fala (as vírgulas não chegam): "o governo disse o ministro
+% vai cortar gastos" -> s,[sn,[...] s,[sv,[v,[disse]] sn,[det,[o]
+% n,[ministro]]] sv,[...]]. O SN concorda com o verbo de dizer e tem
+% por núcleo um nome, um nome próprio ou um pronome ("ele criticou a nova
+% reforma" não tem "a nova" por sujeito de uma fala).
+fala_intercalada(s(SV, SN)) -->
+    [Forma],
+    { once(( palavra(Forma, Lema, v, t(_, Numero, 3, Tempo)),
+             memberchk(Tempo, [pri, ifi, pii]),
+             verbo_que_introduz_fala(Lema) )),
+      once(phrase(sv(SV, c(_, Numero, 3), com_sujeito), [Forma])) },
+    sn(SN, c(_, Numero, 3), sujeito),
+    { \+ sp_de_outra_preposicao_no_nome(SN),
+      nucleo_de_quem_fala(SN) }.
+
+verbo_que_introduz_fala(Lema) :-
+    memberchk(Lema, [dizer, afirmar, garantir, explicar, declarar, informar,
+                     acrescentar, completar, comentar, observar, ressaltar,
+                     destacar, admitir, avaliar, lembrar, anunciar, contar,
+                     confirmar, assegurar, reconhecer, revelar, alegar,
+                     argumentar]).
+
+nucleo_de_quem_fala(SN) :-
+    SN =.. [sn|Filhas],
+    member(Filha, Filhas),
+    (   functor(Filha, n_bar, _)
+    ->  sub_termo(Nucleo, Filha)
+    ;   Nucleo = Filha
+    ),
+    compound(Nucleo),
+    Nucleo =.. [Rotulo, Forma],
+    memberchk(Rotulo, [n, pro]),
+    atom(Forma),
+    (   palavra(Forma, _, Categoria, _),
+        memberchk(Categoria, [n, np, pro])
+    ;   desconhecida(Forma)
+    ), !.
+
+% O sujeito desses verbos: o infinitivo ou, depois de alguns deles, uma
+% oração com "que" no subjuntivo ("basta que ele assine" ->
+% s,[sv,[v,[basta]] conj,[que] s,[sn,[pro,[ele]] sv,[v,[assine]]]]).
+sujeito_do_verbo(_, [Sujeito]) -->
+    sv_infinitivo(Sujeito).
+sujeito_do_verbo(Lema, [conj(que), Oracao]) -->
+    { memberchk(Lema, [bastar, importar, convir, interessar, adiantar,
+                       urgir]) },
+    [que],
+    oracao(Oracao, tempos(_, [prs, pis])).
 
 verbo_de_sujeito_infinitivo(Lema) :-
     memberchk(Lema, [caber, bastar, restar, valer, convir, importar,
@@ -563,7 +630,7 @@ distancia_depois_do_sujeito([SN]) -->
 % talvez nenhum. Ultima é a última palavra do SV.
 adjuntos_finais(Ultima, Filhas) -->
     gerundio_final(Ultima, Gerundio),
-    { Gerundio == [] -> Anterior = Ultima ; true },
+    { Gerundio = [SV] -> ultima_palavra(SV, Anterior) ; Anterior = Ultima },
     oracao_adverbial_final(Anterior, Adverbial),
     { append(Gerundio, Adverbial, Filhas) }.
 

@@ -37,7 +37,7 @@ sn_simples(SN, Concordancia, Funcao) -->
     nome_aposto(Determinantes, Nome, Aposto0),
     { maplist(sn_do_aposto, Aposto0, Aposto) },
     complementos_do_nome(Funcao, Depois, Complemento),
-    relativa(Relativa, c(Genero, Numero, 3)),
+    relativa(Relativa, c(Genero, Numero, 3), nome(Determinantes, Nome)),
     aposto_do_nome_sozinho(Funcao, [Determinantes, Antes, Depois, Aposto,
                                     Complemento, Relativa], Nome, Numero, Explicativo),
     { concordancia_do_sn(Funcao, Antes, Nome, Complemento,

@@ -38,7 +38,7 @@ sn_simples(SN, Concordancia, Funcao) -->
       append(Depois, Aposto, Modificadores) },
     adverbio_do_participio(Funcao, [], Depois, Adverbio),
     complementos_nominais(Funcao, Complementos0),
-    relativa(Relativa, c(Genero, Numero, 3)),
+    relativa(Relativa, c(Genero, Numero, 3), nome(Determinantes, Nome)),
     aposto_do_nome_sozinho(Funcao, [Determinantes, Antes, Modificadores,
                                     Adverbio, Complementos0, Relativa],
                            Nome, Numero, Explicativo),

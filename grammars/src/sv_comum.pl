@@ -177,6 +177,18 @@ objeto_direto(Lema, [SN], sn) -->
       transitivo(Lema) },
     sn(SN, _, objeto),
     { \+ nome_mal_lido(Lema, SN) }.
+% Na relativa e na pergunta, o termo de "de" de precisar, gostar... vem
+% à frente sem a preposição: "o que você precisa", "a roupa que ela
+% gosta". A lacuna da relativa ou a da pergunta fica no lugar dele.
+objeto_direto(Lema, [], verbo) -->
+    { objeto_sem_preposicao(Lema),
+      lacuna_preenchida(objeto) }.
+objeto_direto(Lema, [sn(pro('<sn>'))], sn) -->
+    { objeto_sem_preposicao(Lema) },
+    ['<sn>'].
+
+objeto_sem_preposicao(Lema) :-
+    memberchk(Lema, [precisar, gostar, necessitar]).
 
 % ---------------------------------------------------------------------
 % Oração completiva com "que", depois de um verbo de dizer, pensar ou
@@ -209,6 +221,9 @@ sem_verbo_depois(S, S) :-
         \+ enclise(Forma, _, _)
     ;   true
     ).
+
+verbo_de_objeto_e_infinitivo(Lema) :-
+    memberchk(Lema, [ver, ouvir, sentir, deixar, mandar, fazer, observar]).
 
 % Os verbos que têm por complemento uma pergunta com "se".
 verbo_de_pergunta_com_se(Lema) :-
@@ -283,7 +298,17 @@ depois_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos) -->
 depois_do_verbo(Papel, Genero, Numero, [Intercalado|Complementos], Adjuntos) -->
     adverbio_intercalado(Intercalado),
     complementos_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos),
-    { complemento_depois_do_intercalado(Papel, Intercalado, Complementos) }.
+    { complemento_depois_do_intercalado(Papel, Intercalado, Complementos) },
+    sem_verbo_depois_do_objeto(Intercalado, Complementos, Adjuntos).
+
+% O SN depois de um SP, logo antes de um verbo, é o sujeito dele, da
+% oração seguinte ("se você bate nele o revide vem forte"), não o objeto.
+sem_verbo_depois_do_objeto(sp(_, Termo), [_], [], S, S) :-
+    \+ functor(Termo, sadv, _),
+    S = [Palavra|_],
+    palavra(Palavra, _, v, _), !,
+    fail.
+sem_verbo_depois_do_objeto(_, _, _, S, S).
 
 complementos_do_verbo(pleno(Lema), _, _, [conj(que), Oracao], Adjuntos) -->
     oracao_completiva(Lema, Oracao),
@@ -298,6 +323,18 @@ complementos_do_verbo(pleno(Lema), _, _, [SP, conj(que), Oracao], Adjuntos) -->
     adjuntos(sp, Adjuntos).
 complementos_do_verbo(pleno(Lema), _, _, [Pergunta], []) -->
     pergunta_indireta(Lema, Pergunta).
+% Os verbos de percepção e os causativos com o objeto e o infinitivo de
+% que ele é o sujeito: "vi o menino jogar bola" -> sv,[v,[vi]
+% sn,[det,[o] n,[menino]] sv,[v,[jogar] sn,[n,[bola]]]], "deixou os
+% filhos saírem". O objeto tem determinante ou é um pronome.
+complementos_do_verbo(pleno(Lema), _, _, [SN, SV], []) -->
+    { verbo_de_objeto_e_infinitivo(Lema) },
+    sn(SN, _, objeto),
+    { SN =.. [sn, Primeira|_],
+      functor(Primeira, Rotulo, _),
+      memberchk(Rotulo, [det, pro]) },
+    sv_infinitivo(SV),
+    { \+ ( SV = sv(v(Forma)), palavra(Forma, _, n, _) ) }.
 % A pergunta indireta com "se": "ele não sabe se vai ficar" ->
 % sv,[adv,[não] v,[sabe] conj,[se] s,[sv,[v,[vai] v,[ficar]]]].
 complementos_do_verbo(pleno(Lema), _, _, [conj(se), Oracao], []) -->
@@ -365,9 +402,15 @@ adverbio_intercalado(SADV) -->
       \+ foco(Forma),
       \+ interrogativa(Forma),
       \+ lacuna(Forma, _, _, _) }.
+% Também um SP com um SN, quando o objeto tem determinante ("colocou na
+% mesa o livro", "anunciou em brasília um pacote de medidas"): o SN
+% pesado vem depois do SP.
 adverbio_intercalado(SP) -->
     sp(SP, _),
-    { SP = sp(_, Termo), functor(Termo, sadv, _) }.
+    (   { SP = sp(_, Termo), functor(Termo, sadv, _) }
+    ;   { SP = sp(_, Termo), functor(Termo, sn, _) },
+        \+ \+ determinante_seguinte
+    ).
 adverbio_intercalado(SN) -->
     sn(SN, _, adjunto).
 
@@ -376,7 +419,17 @@ complemento_depois_do_intercalado(Papel, Intercalado, [Complemento|_]) :-
     sintagma_do_complemento(Complemento, Primeiro),
     \+ ( Papel = pleno(_), functor(Primeiro, sp, _) ),
     \+ Primeiro = sn(pro(_)),
-    \+ ( functor(Intercalado, sn, _), functor(Primeiro, sadj, _) ).
+    \+ ( functor(Intercalado, sn, _), functor(Primeiro, sadj, _) ),
+    objeto_depois_do_sp(Papel, Intercalado, Primeiro).
+
+% Depois de um SP que não é uma locução com advérbio, só o objeto com
+% determinante de um verbo pleno.
+objeto_depois_do_sp(Papel, sp(_, Termo), Complemento) :-
+    \+ functor(Termo, sadv, _), !,
+    Papel = pleno(_),
+    Complemento =.. [sn, Primeira|_],
+    functor(Primeira, det, _).
+objeto_depois_do_sp(_, _, _).
 
 % O sintagma de um complemento, também dentro do nó do predicativo
 % (pred, em gram_sv03).
@@ -401,7 +454,6 @@ nome_mal_lido(Lema, SN) :-
     nome_sozinho(SN, Forma),
     copula(Lema),
     palavra(Forma, _, adj, _).
-
 % "ser" e "estar" seguidos de um particípio são o verbo, não o nome: "ao
 % ser vaiado", "por ser eleito" (mas "o ser humano" é o nome).
 ser_lido_como_nome(SN) :-

@@ -28,7 +28,11 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     oracoes_jornal_verbos oracoes_jornal_adjuntos oracoes_jornal_relativas \
     oracoes_jornal_coordenacao sintagmas_jornal_adjetivos sintagmas_jornal_locucoes \
     sintagmas_jornal_numerais sintagmas_jornal_adverbios sintagmas_jornal_apostos \
-    oracoes_jornal_conjuncoes sintagmas_jornal2_nomes sintagmas_jornal2_coordenados; do
+    oracoes_jornal_conjuncoes sintagmas_jornal2_nomes sintagmas_jornal2_coordenados \
+    oracoes_jornal3_relativas_tempo oracoes_jornal3_interrogativas \
+    oracoes_jornal3_fala_intercalada oracoes_jornal3_gerundio oracoes_jornal3_verbos \
+    oracoes_jornal3_adjuntos oracoes_jornal3_grupo_verbal oracoes_jornal3_sem_preposicao \
+    oracoes_jornal3_sp_antes_do_objeto; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
