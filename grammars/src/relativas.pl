@@ -35,9 +35,9 @@ relativa([orel(Relativo, Oracao)], Antecedente) -->
 % ("a primeira vez que isso acontece", "no dia que ele chegou" ->
 % orel,[sn,[pro,[que]] s,[sn,[pro,[ele]] sv,[v,[chegou]]]]), só quando
 % as mesmas palavras não formam a relativa de sujeito ou de objeto ("o
-% ano que vem" tem o sujeito "que"). Um numeral ou "um" dizem quanto
-% tempo, e o "que" depois deles é outro ("faz dois anos que ele saiu",
-% "uma vez que").
+% ano que vem" tem o sujeito "que"). Um numeral, "um" ou um quantificador
+% dizem quanto tempo, e o "que" depois deles é outro ("faz dois anos que
+% ele saiu", "há muito tempo que ninguém vence", "uma vez que").
 relativa(Filhas, Antecedente, _) -->
     relativa(Filhas, Antecedente).
 relativa([orel(sn(pro(que)), Oracao)], Antecedente, nome(Determinantes, n(Forma)),
@@ -63,7 +63,11 @@ sujeito_no_fim(Oracao) :-
     functor(SN, sn, _), !.
 
 quantidade_de_tempo(Determinante) :-
-    memberchk(Determinante, [um, uma]), !.
+    memberchk(Determinante, [um, uma, muito, muita, muitos, muitas, pouco, pouca,
+                             poucos, poucas, bastante, bastantes, algum, alguma,
+                             alguns, algumas, tanto, tanta, tantos, tantas,
+                             quanto, quanta, quantos, quantas, vários, várias,
+                             mais, menos]), !.
 quantidade_de_tempo(Determinante) :-
     palavra(Determinante, _, det, t(_, _, _, num)), !.
 quantidade_de_tempo(Determinante) :-
