@@ -76,17 +76,23 @@ verbo_sem_sujeito(Lema) :-
 % conjuncao_adverbial(Palavras, Tempos, Lugares): as palavras da
 % conjunção, os tempos que o verbo da oração pode ter, e onde ela cabe
 % (inicio: antes da principal; fim: depois dela).
+% Só as conjunções que começam pela palavra seguinte são tentadas.
 conjuncao_adverbial(Palavras, Tempos, Lugares) -->
-    { conjuncao_subordinativa(Palavras, Modo, Lugares),
-      tempos_do_modo(Modo, Tempos) },
-    palavras_da_conjuncao(Palavras).
+    primeira_da_conjuncao(Palavras),
+    { conjuncao_subordinativa(Palavras, Modo, Lugares) },
+    palavras_da_conjuncao(Palavras),
+    { tempos_do_modo(Modo, Tempos) }.
 
 % Uma conjunção de várias palavras que começa como um SP ("à medida
 % que", "de modo que", "desde que", "ao passo que") não é lida como SP.
 locucao_conjuntiva -->
-    { conjuncao_subordinativa(Palavras, _, _),
-      Palavras = [_, _|_] },
+    primeira_da_conjuncao(Palavras),
+    { Palavras = [_, _|_],
+      conjuncao_subordinativa(Palavras, _, _) },
     palavras_da_conjuncao(Palavras), !.
+
+primeira_da_conjuncao([Primeira|_], Palavras, Palavras) :-
+    Palavras = [Primeira|_].
 
 % As palavras uma a uma (uma lista como corpo seria uma chamada que só se
 % conhece durante a análise, que o go.exe não deixa a gramática fazer).
