@@ -37,14 +37,16 @@ sn_simples(SN, Concordancia, Funcao) -->
     nome_aposto(Determinantes, Nome, Aposto0),
     { maplist(sn_do_aposto, Aposto0, Aposto) },
     complementos_do_nome(Funcao, Depois, Complemento),
+    nome_aposto_depois_do_sp(Determinantes, Nome, Complemento, Aposto1),
+    { maplist(sn_do_aposto, Aposto1, ApostoDoSp) },
     relativa(Relativa, c(Genero, Numero, 3)),
     aposto_do_nome_sozinho(Funcao, [Determinantes, Antes, Depois, Aposto,
                                     Complemento, Relativa], Nome, Numero, Explicativo),
     { concordancia_do_sn(Funcao, Antes, Nome, Complemento,
                          c(Genero, Numero, 3), Concordancia),
       grupo_de_determinantes(Determinantes, Grupo),
-      append([Grupo, Antes, [Nome|Depois], Aposto, Complemento, Relativa,
-              Explicativo], Filhas),
+      append([Grupo, Antes, [Nome|Depois], Aposto, Complemento, ApostoDoSp,
+              Relativa, Explicativo], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },

@@ -245,6 +245,32 @@ nome_aposto([_|_], n(Comum), [n(Forma)]) -->
       once(( palavra(Forma, Lema, n, t(_, sg, _, _)),
              nome_que_qualifica(Lema) )) }.
 
+% O nome próprio em aposto também vem depois do SP do nome, quando o
+% termo do SP é outro nome próprio, que não o pode levar: "o técnico da
+% holanda dick advocaat". O aposto é então um nome de duas palavras
+% (um nome só seria também o sobrenome do termo, "holanda advocaat"); o
+% termo, um nome próprio de uma palavra, não também nome comum (senão o
+% aposto é dele, "o governador do estado mário covas").
+%
+%   "o técnico da holanda dick advocaat"
+%       -> sn,[det,[o] n,[técnico] sp,[p,[de] sn,[det,[a] n,[holanda]]] sn,[n,[dick advocaat]]]
+nome_aposto_depois_do_sp([_|_], n(Comum), Complementos, [n(Primeiro, Segundo)]) -->
+    { atom(Comum),
+      last(Complementos, sp(p(de), Termo)),
+      Termo =.. [sn|Filhas],
+      append(Determinantes, [Nucleo], Filhas),
+      maplist(determinante_do_termo, Determinantes),
+      nucleo_nominal(Nucleo, n, Forma),
+      palavra(Forma, _, np, _),
+      \+ palavra(Forma, _, n, _) },
+    [Primeiro, Segundo],
+    { nome_de_duas_palavras(Primeiro, Segundo, _) },
+    \+ lista_de_nomes(Segundo).
+nome_aposto_depois_do_sp(_, _, _, []) -->
+    [].
+
+determinante_do_termo(det(_)).
+
 % Os nomes que qualificam outro nome, sem preposição, como um adjetivo:
 % "a palavra chave", "um índice recorde", "o preço base", "uma
 % reunião relâmpago". Ficam no SN como o nome próprio em aposto.
@@ -262,6 +288,19 @@ nome_proprio_depois_do_artigo([det(Artigo)], Nome, m, Numero) -->
     { Genero == f }.
 nome_proprio_depois_do_artigo(_, Nome, Genero, Numero) -->
     nome_proprio(Nome, Genero, Numero).
+% Um clube ou um lugar de nome terminado em -s, que o dicionário não
+% conhece ("o palmeiras", "contra o ituanos"): os palpites só lhe dão
+% as leituras do plural (sem a de nome próprio, que tomaria o lugar do
+% adjetivo depois de um nome, "casas novas"), e o artigo masculino no
+% singular não pode ser o do nome comum. É o nome próprio do clube.
+nome_proprio_depois_do_artigo([det(Artigo)], n(Forma), m, sg) -->
+    { artigo(Artigo, o, m, sg) },
+    [Forma],
+    { desconhecida(Forma),
+      \+ palavra(Forma, _, np, _),
+      \+ ( palavra(Forma, _, Categoria, t(_, sg, _, _)),
+           memberchk(Categoria, [n, adj]) ),
+      once(palavra(Forma, _, n, t(_, pl, _, _))) }.
 
 % ---------------------------------------------------------------------
 % O aposto explicativo de um nome próprio: no jornal, um nome vem seguido
@@ -278,10 +317,8 @@ nome_proprio_depois_do_artigo(_, Nome, Genero, Numero) -->
 
 aposto_explicativo(_, _, []) -->
     [].
-aposto_explicativo(n(Forma), sg, [Aposto]) -->
-    { atom(Forma),
-      once(palavra(Forma, _, np, t(_, Numero, _, _))),
-      Numero \== pl },
+aposto_explicativo(Nome, sg, [Aposto]) -->
+    { nome_proprio_no_singular(Nome) },
     sn_simples(Aposto, c(_, sg, _), termo(aposto)),
     { Aposto =.. [sn, Primeira|_],
       \+ functor(Primeira, det, _),
@@ -291,6 +328,19 @@ aposto_explicativo(n(Forma), sg, [Aposto]) -->
       \+ palavra(Palavra, _, np, _),
       \+ ( palavra(Palavra, _, v, t(_, _, _, Tempo)),
            \+ memberchk(Tempo, [inf, pp, ger]) ) }.
+
+% O nome próprio de uma palavra, ou o de duas ("pedro malan", "são
+% paulo"), cuja última palavra pode ser nome próprio no singular: "pedro
+% malan ministro da fazenda" tem o seu aposto como "malan ministro da
+% fazenda".
+nome_proprio_no_singular(n(Forma)) :-
+    atom(Forma),
+    once(palavra(Forma, _, np, t(_, Numero, _, _))),
+    Numero \== pl.
+nome_proprio_no_singular(n(_, Forma)) :-
+    atom(Forma),
+    once(palavra(Forma, _, np, t(_, Numero, _, _))),
+    Numero \== pl.
 
 artigo_do_nome_proprio([], _, _) -->
     [].
@@ -582,10 +632,8 @@ aposto_do_nome_proprio(adjunto, _, _, []) --> !,
     [].
 aposto_do_nome_proprio(_, Nome, Numero, Explicativo) -->
     aposto_explicativo(Nome, Numero, Explicativo).
-aposto_do_nome_proprio(sujeito, n(Forma), sg, [Aposto]) -->
-    { atom(Forma),
-      once(palavra(Forma, _, np, t(_, Numero, _, _))),
-      Numero \== pl },
+aposto_do_nome_proprio(sujeito, Nome, sg, [Aposto]) -->
+    { nome_proprio_no_singular(Nome) },
     aposto_superlativo(Aposto, _).
 
 aposto_do_nome_sozinho(Funcao, Partes, Nome, Numero, Explicativo) -->
