@@ -633,40 +633,97 @@ aposto_do_nome_proprio(adjunto, _, _, []) --> !,
 aposto_do_nome_proprio(_, Nome, Numero, Explicativo) -->
     aposto_explicativo(Nome, Numero, Explicativo).
 aposto_do_nome_proprio(sujeito, Nome, sg, [Aposto]) -->
-    { nome_proprio_no_singular(Nome) },
-    aposto_superlativo(Aposto, _).
+    { nome_proprio_no_singular(Nome),
+      \+ nome_de_tempo_do_sn(Nome) },
+    aposto_com_artigo(Aposto, Nome).
 
 aposto_do_nome_sozinho(Funcao, Partes, Nome, Numero, Explicativo) -->
     (   { maplist(==([]), Partes) }
     ->  aposto_do_nome_proprio(Funcao, Nome, Numero, Explicativo)
     ;   { Explicativo = [] }
     ;   { Funcao == sujeito, Numero == sg,
-          Partes = [[_|_], [], [], [], [], []] },
-        aposto_superlativo(Aposto, sem_nome),
+          Partes = [[_|_], [], [], [], [], []],
+          \+ nome_de_tempo_do_sn(Nome) },
+        aposto_com_artigo(Aposto, sem_nome),
         { Explicativo = [Aposto] }
     ).
 
+% Um SN de tempo antes do sujeito ("o ano passado o governo federal
+% cortou gastos") não é o nome de um aposto.
+nome_de_tempo_do_sn(n(Forma)) :-
+    palavra(Forma, Lema, n, _),
+    nome_de_tempo(Lema), !.
+
 % O aposto com artigo de um sujeito no singular, no jornal: um SN com o
-% artigo definido e um superlativo ("o maior", "o melhor", "o principal",
-% "o mais" com um adjetivo) que diz o que o nome é entre os outros.
-% Depois de um nome comum com determinante, o superlativo é o núcleo do
-% aposto ("a maior do país"); depois de um nome próprio, ele também pode
-% vir antes do nome.
+% artigo definido que diz quem ou o que o nome é.
+%   - Com um superlativo ("o maior", "o melhor", "o principal", "o mais"
+%     com um adjetivo), o que o nome é entre os outros. Depois de um nome
+%     comum com determinante, o superlativo é o núcleo do aposto ("a
+%     maior do país"); depois de um nome próprio, ele também pode vir
+%     antes do nome.
+%   - Sem superlativo, um nome comum com o que o define, um adjetivo, um
+%     SP ou uma relativa ("pedro o amigo de maria", "a empresa a dona da
+%     marca"): o nome sozinho ("o amigo") não basta; o nome próprio de uma
+%     palavra é só nome (so_nome/1). Seguido de "e" ou
+%     "ou", o SN é o primeiro de uma lista ("o pai o filho do vizinho e
+%     a mãe").
 %
 %   "pelé o maior jogador do mundo chegou"
 %       -> s,[sn,[n,[pelé] sn,[det,[o] adj,[maior] n,[jogador] sp,[...]]] sv,[v,[chegou]]]
 %   "a empresa a maior do país demitiu"
 %       -> s,[sn,[det,[a] n,[empresa] sn,[det,[a] n,[maior] sp,[...]]] sv,[v,[demitiu]]]
-aposto_superlativo(Aposto, Nucleo) -->
-    \+ \+ artigo_e_superlativo,
+%   "pedro o amigo de maria chegou"
+%       -> s,[sn,[n,[pedro] sn,[det,[o] n,[amigo] sp,[...]]] sv,[v,[chegou]]]
+aposto_com_artigo(Aposto, Nucleo) -->
+    \+ \+ artigo_definido_singular,
     sn_simples(Aposto, c(_, sg, _), termo(aposto)),
-    { Aposto =.. [sn, det(_), Segunda0|_],
+    { Aposto =.. [sn, det(_), Segunda0|Resto],
       primeira_da_barra(Segunda0, Segunda),
-      superlativo(Segunda),
-      (   Nucleo == sem_nome
-      ->  functor(Segunda, n, 1)
-      ;   true
-      ) }.
+      (   superlativo(Segunda),
+          (   Nucleo == sem_nome
+          ->  functor(Segunda, n, 1)
+          ;   true
+          )
+      ->  true
+      ;   aposto_descritivo(Segunda0, Segunda, Resto),
+          so_nome(Nucleo)
+      ) },
+    \+ conjuncao_seguinte.
+
+% Sem superlativo, um nome próprio de uma palavra leva o aposto quando
+% não é também outra coisa que um nome ("segundo a assessoria do
+% governador" é a preposição).
+so_nome(sem_nome) :- !.
+so_nome(n(Forma)) :-
+    atom(Forma), !,
+    (   desconhecida(Forma)
+    ->  true
+    ;   \+ ( palavra(Forma, _, Categoria, _),
+              \+ memberchk(Categoria, [n, np]) )
+    ).
+so_nome(_).
+
+artigo_definido_singular -->
+    [Artigo],
+    { artigo(Artigo, o, _, sg) }.
+
+% O aposto sem superlativo: o seu primeiro termo depois do artigo é um
+% nome comum ou um adjetivo (o anteposto), e algo o segue, no SN ou na
+% barra nominal.
+aposto_descritivo(Segunda0, Segunda, Resto) :-
+    Segunda =.. [Categoria, Forma],
+    atom(Forma),
+    memberchk(Categoria, [n, adj]),
+    palavra(Forma, _, Categoria, _),
+    (   Resto = [_|_]
+    ->  true
+    ;   Segunda0 \== Segunda,
+        \+ Segunda0 = n_bar(n(_))
+    ).
+
+conjuncao_seguinte -->
+    [Conjuncao],
+    { memberchk(Conjuncao, [e, ou]) }.
 
 % Nas estruturas com barra, o que vem depois do determinante é a barra
 % nominal: conta a sua primeira filha.
@@ -675,15 +732,6 @@ primeira_da_barra(Filha, Primeira) :-
     ->  primeira_da_barra(Filha1, Primeira)
     ;   Primeira = Filha
     ).
-
-artigo_e_superlativo -->
-    [Artigo],
-    { artigo(Artigo, o, _, sg) },
-    superlativo_seguinte.
-
-superlativo_seguinte -->
-    [Forma],
-    { memberchk(Forma, [maior, melhor, pior, menor, principal, mais, menos]) }.
 
 superlativo(adj(Forma)) :-
     memberchk(Forma, [maior, melhor, pior, menor, principal]).
