@@ -435,6 +435,11 @@ determinante_central([det(Quanto, de)], aproximado, _, pl) -->
 determinante_central([det(mais), det(Um)], qtf, Genero, sg) -->
     [mais, Um],
     { artigo(Um, um, Genero, sg) }.
+% "mais esse dado", "mais esta etapa": "mais" e um demonstrativo, que
+% soma o que ele mostra ao que já se disse.
+determinante_central([det(mais), det(Demonstrativo)], dem, Genero, Numero) -->
+    [mais, Demonstrativo],
+    { demonstrativo(Demonstrativo, _, Genero, Numero) }.
 % "mais e mais pessoas": "mais" ou "menos" repetido, um determinante só.
 determinante_central([det(Quantidade, e, Quantidade)], qtf, _, _) -->
     [Quantidade, e, Quantidade],
