@@ -36,7 +36,8 @@ sn_simples(SN, Concordancia, Funcao) -->
       \+ aposto_lido_como_adjetivo(Determinantes, Depois) },
     nome_aposto(Determinantes, Nome, Aposto0),
     { maplist(sn_do_aposto, Aposto0, Aposto) },
-    complementos_do_nome(Funcao, Depois, Complemento),
+    complementos_do_nome(Funcao, Depois, Complemento0),
+    participio_depois_do_sp(Funcao, Complemento0, Genero, Numero, Complemento),
     nome_aposto_depois_do_sp(Determinantes, Nome, Complemento, Aposto1),
     { maplist(sn_do_aposto, Aposto1, ApostoDoSp) },
     relativa(Relativa, c(Genero, Numero, 3)),
@@ -110,3 +111,49 @@ outros_sps_do_nome(_, []) -->
 outros_sps_do_nome(sujeito, [SP|Outros]) -->
     sp_de_qualquer_preposicao(SP),
     outros_sps_do_nome(sujeito, Outros).
+
+% ---------------------------------------------------------------------
+% No sujeito e no termo de uma preposição, um particípio depois do SP do
+% nome concorda com o nome, quando não pode concordar com o termo do SP
+% (então ele é deste, "o projeto do governo aprovado ontem"): "uma
+% invasão do grupo feita ontem", "a reforma do estado aprovada pelo
+% congresso". No sujeito, os SPs de qualquer preposição seguem-no.
+%
+%   "a reforma do estado aprovada ontem"
+%       -> sn,[det,[a] n,[reforma] sp,[p,[de] sn,[det,[o] n,[estado]]] sadj,[adj,[aprovada]] sadv,[adv,[ontem]]]
+% ---------------------------------------------------------------------
+
+participio_depois_do_sp(_, Complementos, _, _, Complementos) -->
+    [].
+participio_depois_do_sp(Funcao, [SP], Genero, Numero, Complementos) -->
+    { ( Funcao == sujeito ; Funcao = termo(_) ),
+      SP = sp(p(de), Termo),
+      nome_do_termo(Termo, Interno) },
+    sadj_simples(SADJ, Genero, Numero),
+    { nucleo_do_sintagma(SADJ, adj(Participio)),
+      palavra(Participio, _, v, t(_, _, _, pp)),
+      \+ ( palavra(Interno, _, n, t(Genero1, Numero1, _, _)),
+            palavra(Participio, _, adj, t(Genero1, Numero1, _, _)) ) },
+    adjuntos_do_participio(Funcao, Adjuntos),
+    { append([SP, SADJ], Adjuntos, Complementos) }.
+
+% O nome comum do termo do SP, o último filho nominal do SN.
+nome_do_termo(Termo, Forma) :-
+    Termo =.. [sn|Filhas],
+    last(Filhas, Ultima0),
+    (   Ultima0 = sadj(_)
+    ->  Filhas \= [_], append(_, [Penultima, Ultima0], Filhas),
+        Ultima = Penultima
+    ;   Ultima = Ultima0
+    ),
+    nucleo_nominal(Ultima, n, Forma),
+    palavra(Forma, _, n, _), !.
+
+% Depois do particípio, um advérbio e, no sujeito, os SPs.
+adjuntos_do_participio(Funcao, Adjuntos) -->
+    (   sadv(SADV),
+        { tipo_do_sadv(SADV, sadv) }
+    ->  { Adjuntos = [SADV|Outros] }
+    ;   { Adjuntos = Outros }
+    ),
+    outros_sps_do_nome(Funcao, Outros).

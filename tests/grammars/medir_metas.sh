@@ -29,7 +29,8 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     oracoes_jornal_coordenacao sintagmas_jornal_adjetivos sintagmas_jornal_locucoes \
     sintagmas_jornal_numerais sintagmas_jornal_adverbios sintagmas_jornal_apostos \
     oracoes_jornal_conjuncoes sintagmas_jornal2_nomes sintagmas_jornal2_coordenados \
-    sintagmas_jornal3_nomes sintagmas_jornal3_apostos sintagmas_jornal3_numerais; do
+    sintagmas_jornal3_nomes sintagmas_jornal3_apostos sintagmas_jornal3_numerais \
+    sintagmas_jornal3_participios; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
