@@ -630,6 +630,58 @@ adverbio_do_participio(sujeito, [], [SADJ], [SADV]) -->
     sadv(SADV),
     { tipo_do_sadv(SADV, sadv) }.
 
+% ---------------------------------------------------------------------
+% No sujeito e no termo de uma preposição, um particípio depois do SP do
+% nome concorda com o nome, quando não pode concordar com o termo do SP
+% (então ele é deste, "o projeto do governo aprovado ontem"): "uma
+% invasão do grupo feita ontem", "a reforma do estado aprovada pelo
+% congresso". No sujeito, os SPs de qualquer preposição seguem-no.
+%
+%   "a reforma do estado aprovada ontem"
+%       -> sn,[det,[a] n,[reforma] sp,[p,[de] sn,[det,[o] n,[estado]]] sadj,[adj,[aprovada]] sadv,[adv,[ontem]]]
+% ---------------------------------------------------------------------
+
+participio_depois_do_sp(_, Complementos, _, _, Complementos) -->
+    [].
+participio_depois_do_sp(Funcao, [SP], Genero, Numero, Complementos) -->
+    { ( Funcao == sujeito ; Funcao = termo(_) ),
+      SP = sp(p(de), Termo),
+      nome_do_termo(Termo, Interno) },
+    sadj_simples(SADJ, Genero, Numero),
+    { nucleo_do_sintagma(SADJ, adj(Participio)),
+      palavra(Participio, _, v, t(_, _, _, pp)),
+      \+ ( palavra(Interno, _, n, t(Genero1, Numero1, _, _)),
+            palavra(Participio, _, adj, t(Genero1, Numero1, _, _)) ) },
+    adjuntos_do_participio(Funcao, Adjuntos),
+    { append([SP, SADJ], Adjuntos, Complementos) }.
+
+% O nome comum do termo do SP, o último filho nominal do SN.
+nome_do_termo(Termo, Forma) :-
+    Termo =.. [sn|Filhas],
+    last(Filhas, Ultima0),
+    (   Ultima0 = sadj(_)
+    ->  Filhas \= [_], append(_, [Penultima, Ultima0], Filhas),
+        Ultima = Penultima
+    ;   Ultima = Ultima0
+    ),
+    nucleo_nominal(Ultima, n, Forma),
+    palavra(Forma, _, n, _), !.
+
+% Depois do particípio, um advérbio e, no sujeito, os SPs.
+adjuntos_do_participio(Funcao, Adjuntos) -->
+    (   sadv(SADV),
+        { tipo_do_sadv(SADV, sadv) }
+    ->  { Adjuntos = [SADV|Outros] }
+    ;   { Adjuntos = Outros }
+    ),
+    sps_do_sujeito(Funcao, Outros).
+
+sps_do_sujeito(sujeito, [SP|Outros]) -->
+    sp_de_qualquer_preposicao(SP),
+    sps_do_sujeito(sujeito, Outros).
+sps_do_sujeito(_, []) -->
+    [].
+
 % O aposto explicativo, fora do SN adjunto; num SN com nome comum, só
 % quando o nome está sozinho (um nome próprio que o SN lê como comum:
 % as palavras desconhecidas, "maria").
