@@ -288,6 +288,16 @@ nome_proprio_depois_do_artigo([det(Artigo)], Nome, m, Numero) -->
     { Genero == f }.
 nome_proprio_depois_do_artigo(_, Nome, Genero, Numero) -->
     nome_proprio(Nome, Genero, Numero).
+% Uma sigla ou um nome de lugar que o dicionário não conhece, depois do
+% artigo definido no plural, é o nome próprio de uma coisa no plural:
+% "os eua", "nos eua". A forma não tem a leitura do plural (que faria
+% dela o nome comum) e pode ser nome próprio.
+nome_proprio_depois_do_artigo([det(Artigo)], n(Forma), Genero, pl) -->
+    { artigo(Artigo, o, Genero, pl) },
+    [Forma],
+    { desconhecida(Forma),
+      once(palavra(Forma, _, np, _)),
+      \+ palavra(Forma, _, _, t(_, pl, _, _)) }.
 % Um clube ou um lugar de nome terminado em -s, que o dicionário não
 % conhece ("o palmeiras", "contra o ituanos"): os palpites só lhe dão
 % as leituras do plural (sem a de nome próprio, que tomaria o lugar do
