@@ -180,6 +180,17 @@ nome_proprio(n(Santo, Forma), Genero, Numero) -->
     [Santo],
     { memberchk(Santo, [são, santo, santa]) },
     nome_proprio(n(Forma), Genero, Numero).
+% "nova york", "o novo méxico": "novo" antes de um nome próprio que não
+% é também nome comum faz parte do nome do lugar, como "são" em "são
+% paulo".
+nome_proprio(n(Novo, Forma), Genero, sg) -->
+    [Novo],
+    { memberchk(Novo-Genero, [novo-m, nova-f]) },
+    [Forma],
+    { once(palavra(Forma, _, np, t(_, Numero, _, _))),
+      Numero \== pl,
+      \+ palavra(Forma, _, n, _),
+      \+ palavra(Forma, _, adj, _) }.
 nome_proprio(n(Primeiro, Segundo), Genero, sg) -->
     [Primeiro, Segundo],
     { nome_de_duas_palavras(Primeiro, Segundo, Genero) },
