@@ -150,7 +150,10 @@ nome_de_tempo(Lema) :-
 % ---------------------------------------------------------------------
 % Adjetivo substantivado: depois de um determinante, um adjetivo que
 % não é também substantivo faz de nome. O determinante não é uma palavra
-% de grau: "muito alto" é um SADJ.
+% de grau: "muito alto" é um SADJ. Um adjetivo que o dicionário também
+% conhece como substantivo, mas só de outro gênero ou número, faz de nome
+% onde o substantivo não concorda com o determinante: "as gigantes do
+% setor" (o substantivo "gigante" é masculino).
 %
 %   "o doce está na geladeira" -> sn,[det,[o] n,[doce]]
 %   "os pobres sofrem"         -> sn,[det,[os] n,[pobres]]
@@ -158,7 +161,8 @@ nome_de_tempo(Lema) :-
 
 adjetivo_substantivado(n(Forma), Genero, Numero) -->
     [Forma],
-    { \+ palavra(Forma, _, n, _),
+    { \+ ( palavra(Forma, _, n, t(Genero0, Numero0, _, _)),
+           Genero0-Numero0 = Genero-Numero ),
       distinct(Genero-Numero, palavra(Forma, _, adj, t(Genero, Numero, _, _))) },
     \+ adjetivo_coordenado_a_seguir(n(Forma), Genero, Numero).
 

@@ -30,7 +30,7 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     sintagmas_jornal_numerais sintagmas_jornal_adverbios sintagmas_jornal_apostos \
     oracoes_jornal_conjuncoes sintagmas_jornal2_nomes sintagmas_jornal2_coordenados \
     sintagmas_jornal3_nomes sintagmas_jornal3_apostos sintagmas_jornal3_numerais \
-    sintagmas_jornal3_participios; do
+    sintagmas_jornal3_participios sintagmas_jornal3_substantivados; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
