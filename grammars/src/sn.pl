@@ -64,8 +64,9 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     artigo_do_nome_proprio(Artigo, Genero, Numero),
     nome_proprio_depois_do_artigo(Artigo, Nome, Genero, Numero),
+    sp_do_nome_proprio(Complemento),
     aposto_do_nome_proprio(Funcao, Nome, Numero, Explicativo),
-    { append([Artigo, [Nome], Explicativo], Filhas),
+    { append([Artigo, [Nome], Complemento, Explicativo], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
     [Forma],

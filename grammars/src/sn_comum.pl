@@ -207,6 +207,38 @@ nome_proprio(n(Forma), Genero, Numero) -->
                   memberchk(Categoria, [n, adj]),
                   Numero1 = Numero ) )) }.
 
+% O nome próprio leva o SP com "de" cujo termo é outro nome próprio,
+% com ou sem artigo: "a juventus de turim", "pedro de souza", "maria das
+% dores", "paulino dos santos". O termo é só o nome (também de duas
+% palavras, "de são paulo"): lido como um SN inteiro, com relativa ou
+% outros SPs, faria de cada nome de uma lista o começo de muitas
+% leituras. O artigo do termo não precisa concordar com ele ("dos
+% santos").
+sp_do_nome_proprio([]) -->
+    [].
+sp_do_nome_proprio([sp(p(de), Termo)]) -->
+    \+ locucao_adverbial_seguinte,
+    preposicao_do_sp(_, de),
+    artigo_do_nome_proprio(Artigo, _, _),
+    sobrenome(Nome),
+    { sn_do_aposto(Nome, SN0),
+      SN0 =.. [sn|Filhas0],
+      append(Artigo, Filhas0, Filhas),
+      Termo =.. [sn|Filhas] }.
+
+% "de novo", "de vez em quando" são advérbios.
+locucao_adverbial_seguinte -->
+    [Primeira],
+    { locucao_adverbial(Primeira, Outras) },
+    palavras_da_locucao(Outras).
+
+sobrenome(Nome) -->
+    nome_proprio(Nome, _, _),
+    { functor(Nome, n, 2) }.
+sobrenome(n(Forma)) -->
+    [Forma],
+    { once(palavra(Forma, _, np, _)) }.
+
 % O prenome e o sobrenome formam um nome só: "paula toller", "pedro
 % malan". O prenome é um nome próprio que o dicionário conhece, no
 % singular e não também outra coisa; o sobrenome, uma palavra que o

@@ -66,8 +66,10 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     artigo_do_nome_proprio(Artigo, Genero, Numero),
     nome_proprio_depois_do_artigo(Artigo, Nome, Genero, Numero),
+    sp_do_nome_proprio(Complemento),
     aposto_do_nome_proprio(Funcao, Nome, Numero, Explicativo),
-    { append([Artigo, [n_bar(Nome)], Explicativo], Filhas),
+    { barra_nominal([], Nome, [], Complemento, Barra),
+      append([Artigo, [Barra], Explicativo], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
     [Forma],
