@@ -35,7 +35,7 @@ sn_simples(SN, Concordancia, Funcao) -->
     { \+ adjetivo_lido_como_nome(Antes, Nome, Depois),
       \+ aposto_lido_como_adjetivo(Determinantes, Depois) },
     nome_aposto(Determinantes, Nome, Aposto0),
-    { maplist(sn_do_aposto, Aposto0, Aposto) },
+    explicativo_do_nome_aposto(Funcao, Aposto0, Aposto),
     complementos_do_nome(Funcao, Depois, Complemento0),
     participio_depois_do_sp(Funcao, Complemento0, Genero, Numero, Complemento),
     nome_aposto_depois_do_sp(Determinantes, Nome, Complemento, Aposto1),

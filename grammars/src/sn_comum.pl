@@ -318,6 +318,22 @@ nome_aposto_depois_do_sp(_, _, _, []) -->
 
 determinante_do_termo(det(_)).
 
+% O nome próprio em aposto é um SN, que leva também o seu aposto
+% explicativo, fora do SN adjunto: "o engenheiro bruno maranhão líder do
+% movimento" -> sn,[det,[o] n,[engenheiro] sn,[n,[bruno maranhão]
+% sn,[n,[líder] sp,[...]]]].
+explicativo_do_nome_aposto(_, [], []) -->
+    [].
+explicativo_do_nome_aposto(Funcao, [Nome], [SN]) -->
+    { sn_do_aposto(Nome, SN0) },
+    (   { Funcao \== adjunto },
+        aposto_explicativo(Nome, sg, [Explicativo]),
+        { SN0 =.. Partes,
+          append(Partes, [Explicativo], Partes1),
+          SN =.. Partes1 }
+    ;   { SN = SN0 }
+    ).
+
 % Os nomes que qualificam outro nome, sem preposição, como um adjetivo:
 % "a palavra chave", "um índice recorde", "o preço base", "uma
 % reunião relâmpago". Ficam no SN como o nome próprio em aposto.
