@@ -198,7 +198,7 @@ nome_proprio(n(Novo, Forma), Genero, sg) -->
 nome_proprio(n(Primeiro, Segundo), Genero, sg) -->
     [Primeiro, Segundo],
     { nome_de_duas_palavras(Primeiro, Segundo, Genero) },
-    \+ lista_de_nomes(Segundo).
+    \+ lista_de_nomes(Primeiro, Segundo).
 nome_proprio(n(Forma), Genero, Numero) -->
     [Forma],
     { once(( palavra(Forma, _, np, t(Genero0, Numero0, _, _)),
@@ -244,14 +244,18 @@ sobrenome(n(Forma)) -->
 % singular e não também outra coisa; o sobrenome, uma palavra que o
 % dicionário não conhece e que pode ser nome próprio, ou um nome próprio
 % que ele conhece e que não é também outra coisa, salvo verbo ("joão
-% silva").
+% silva"). Duas palavras que o dicionário não conhece e que podem ser
+% nomes próprios também são um nome ("ruud gullit"), salvo antes de "e"
+% ou "ou", onde começam uma lista ("zanetti kowalski e pavlenko").
 %
 %   "ontem pedro malan viajou" -> ... sn,[n,[pedro malan]] ...
 nome_de_duas_palavras(Primeiro, Segundo, Genero) :-
     Primeiro \== Segundo,
-    \+ desconhecida(Primeiro),
     once(palavra(Primeiro, _, np, t(Genero, sg, _, _))),
-    \+ ( palavra(Primeiro, _, Categoria, _), Categoria \== np ),
+    (   desconhecida(Primeiro)
+    ->  desconhecida(Segundo)
+    ;   \+ ( palavra(Primeiro, _, Categoria, _), Categoria \== np )
+    ),
     (   desconhecida(Segundo)
     ->  once(palavra(Segundo, _, np, _))
     ;   once(palavra(Segundo, _, np, t(_, sg, _, _))),
@@ -259,13 +263,16 @@ nome_de_duas_palavras(Primeiro, Segundo, Genero) :-
              \+ memberchk(Categoria2, [np, v]) )
     ).
 
-% Sem as vírgulas, dois nomes que o dicionário conhece seguidos de "e"
-% ou "ou" são o começo de uma lista: "joão pedro e maria saíram" são três
-% pessoas.
-lista_de_nomes(Segundo) -->
+% Sem as vírgulas, dois nomes que o dicionário conhece, ou dois que ele
+% não conhece, seguidos de "e" ou "ou" são o começo de uma lista: "joão
+% pedro e maria saíram" são três pessoas.
+lista_de_nomes(Primeiro, Segundo) -->
     [Conjuncao],
     { memberchk(Conjuncao, [e, ou]),
-      \+ desconhecida(Segundo) }.
+      (   \+ desconhecida(Segundo)
+      ->  true
+      ;   desconhecida(Primeiro)
+      ) }.
 
 % Um nome próprio em aposto, logo depois do nome comum de um SN com
 % determinante e dos seus adjetivos: "o técnico zanetti", "o bom volante
@@ -279,7 +286,7 @@ nome_aposto([_|_], n(Comum), [n(Primeiro, Segundo)]) -->
     [Primeiro, Segundo],
     { atom(Comum),
       nome_de_duas_palavras(Primeiro, Segundo, _) },
-    \+ lista_de_nomes(Segundo).
+    \+ lista_de_nomes(Primeiro, Segundo).
 nome_aposto([_|_], n(Comum), [n(Forma)]) -->
     [Forma],
     { atom(Comum),
@@ -312,7 +319,7 @@ nome_aposto_depois_do_sp([_|_], n(Comum), Complementos, [n(Primeiro, Segundo)]) 
       \+ palavra(Forma, _, n, _) },
     [Primeiro, Segundo],
     { nome_de_duas_palavras(Primeiro, Segundo, _) },
-    \+ lista_de_nomes(Segundo).
+    \+ lista_de_nomes(Primeiro, Segundo).
 nome_aposto_depois_do_sp(_, _, _, []) -->
     [].
 
