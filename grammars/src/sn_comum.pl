@@ -815,7 +815,8 @@ aposto_com_artigo(Aposto, Nucleo) -->
     \+ \+ artigo_definido_singular,
     sn_simples(Aposto, c(_, sg, _), termo(aposto)),
     { Aposto =.. [sn, det(_), Segunda0|Resto],
-      primeira_da_barra(Segunda0, Segunda),
+      primeira_da_barra(Segunda0, Segunda1),
+      adjetivo_sem_sadj(Segunda1, Segunda),
       (   superlativo(Segunda),
           (   Nucleo == sem_nome
           ->  functor(Segunda, n, 1)
@@ -839,6 +840,12 @@ so_nome(n(Forma)) :-
               \+ memberchk(Categoria, [n, np]) )
     ).
 so_nome(_).
+
+% Na variante de vários adjetivos antepostos, o anteposto é um SADJ
+% ("o principal nome" -> sn,[det,[o] sadj,[adj,[principal]] n,[nome]]):
+% conta o adjetivo dele.
+adjetivo_sem_sadj(sadj(adj(Forma)), adj(Forma)) :- !.
+adjetivo_sem_sadj(Filha, Filha).
 
 artigo_definido_singular -->
     [Artigo],
