@@ -198,7 +198,8 @@ nome_proprio(n(Novo, Forma), Genero, sg) -->
 nome_proprio(n(Primeiro, Segundo), Genero, sg) -->
     [Primeiro, Segundo],
     { nome_de_duas_palavras(Primeiro, Segundo, Genero) },
-    \+ lista_de_nomes(Primeiro, Segundo).
+    \+ lista_de_nomes(Primeiro, Segundo),
+    \+ outra_desconhecida(Primeiro).
 nome_proprio(n(Forma), Genero, Numero) -->
     [Forma],
     { once(( palavra(Forma, _, np, t(Genero0, Numero0, _, _)),
@@ -266,6 +267,14 @@ nome_de_duas_palavras(Primeiro, Segundo, Genero) :-
 % Sem as vírgulas, dois nomes que o dicionário conhece, ou dois que ele
 % não conhece, seguidos de "e" ou "ou" são o começo de uma lista: "joão
 % pedro e maria saíram" são três pessoas.
+% Numa série de palavras desconhecidas, duas delas são um nome só no fim
+% da série: "a b c" lê-se "a" e "b c", não também "a b" e "c" (uma lista
+% de nomes desconhecidos teria muitas leituras).
+outra_desconhecida(Primeiro) -->
+    { desconhecida(Primeiro) },
+    [Forma],
+    { desconhecida(Forma) }.
+
 lista_de_nomes(Primeiro, Segundo) -->
     [Conjuncao],
     { memberchk(Conjuncao, [e, ou]),
@@ -286,7 +295,8 @@ nome_aposto([_|_], n(Comum), [n(Primeiro, Segundo)]) -->
     [Primeiro, Segundo],
     { atom(Comum),
       nome_de_duas_palavras(Primeiro, Segundo, _) },
-    \+ lista_de_nomes(Primeiro, Segundo).
+    \+ lista_de_nomes(Primeiro, Segundo),
+    \+ outra_desconhecida(Primeiro).
 nome_aposto([_|_], n(Comum), [n(Forma)]) -->
     [Forma],
     { atom(Comum),
@@ -319,7 +329,8 @@ nome_aposto_depois_do_sp([_|_], n(Comum), Complementos, [n(Primeiro, Segundo)]) 
       \+ palavra(Forma, _, n, _) },
     [Primeiro, Segundo],
     { nome_de_duas_palavras(Primeiro, Segundo, _) },
-    \+ lista_de_nomes(Primeiro, Segundo).
+    \+ lista_de_nomes(Primeiro, Segundo),
+    \+ outra_desconhecida(Primeiro).
 nome_aposto_depois_do_sp(_, _, _, []) -->
     [].
 
