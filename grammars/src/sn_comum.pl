@@ -150,7 +150,10 @@ nome_de_tempo(Lema) :-
 % ---------------------------------------------------------------------
 % Adjetivo substantivado: depois de um determinante, um adjetivo que
 % não é também substantivo faz de nome. O determinante não é uma palavra
-% de grau: "muito alto" é um SADJ.
+% de grau: "muito alto" é um SADJ. Um adjetivo que o dicionário também
+% conhece como substantivo, mas só de outro gênero ou número, faz de nome
+% onde o substantivo não concorda com o determinante: "as gigantes do
+% setor" (o substantivo "gigante" é masculino).
 %
 %   "o doce está na geladeira" -> sn,[det,[o] n,[doce]]
 %   "os pobres sofrem"         -> sn,[det,[os] n,[pobres]]
@@ -158,7 +161,8 @@ nome_de_tempo(Lema) :-
 
 adjetivo_substantivado(n(Forma), Genero, Numero) -->
     [Forma],
-    { \+ palavra(Forma, _, n, _),
+    { \+ ( palavra(Forma, _, n, t(Genero0, Numero0, _, _)),
+           Genero0-Numero0 = Genero-Numero ),
       distinct(Genero-Numero, palavra(Forma, _, adj, t(Genero, Numero, _, _))) },
     \+ adjetivo_coordenado_a_seguir(n(Forma), Genero, Numero).
 
@@ -180,10 +184,22 @@ nome_proprio(n(Santo, Forma), Genero, Numero) -->
     [Santo],
     { memberchk(Santo, [são, santo, santa]) },
     nome_proprio(n(Forma), Genero, Numero).
+% "nova york", "o novo méxico": "novo" antes de um nome próprio que não
+% é também nome comum faz parte do nome do lugar, como "são" em "são
+% paulo".
+nome_proprio(n(Novo, Forma), Genero, sg) -->
+    [Novo],
+    { memberchk(Novo-Genero, [novo-m, nova-f]) },
+    [Forma],
+    { once(palavra(Forma, _, np, t(_, Numero, _, _))),
+      Numero \== pl,
+      \+ palavra(Forma, _, n, _),
+      \+ palavra(Forma, _, adj, _) }.
 nome_proprio(n(Primeiro, Segundo), Genero, sg) -->
     [Primeiro, Segundo],
     { nome_de_duas_palavras(Primeiro, Segundo, Genero) },
-    \+ lista_de_nomes(Segundo).
+    \+ lista_de_nomes(Primeiro, Segundo),
+    \+ outra_desconhecida(Primeiro).
 nome_proprio(n(Forma), Genero, Numero) -->
     [Forma],
     { once(( palavra(Forma, _, np, t(Genero0, Numero0, _, _)),
@@ -192,19 +208,55 @@ nome_proprio(n(Forma), Genero, Numero) -->
                   memberchk(Categoria, [n, adj]),
                   Numero1 = Numero ) )) }.
 
+% O nome próprio leva o SP com "de" cujo termo é outro nome próprio,
+% com ou sem artigo: "a juventus de turim", "pedro de souza", "maria das
+% dores", "paulino dos santos". O termo é só o nome (também de duas
+% palavras, "de são paulo"): lido como um SN inteiro, com relativa ou
+% outros SPs, faria de cada nome de uma lista o começo de muitas
+% leituras. O artigo do termo não precisa concordar com ele ("dos
+% santos").
+sp_do_nome_proprio([]) -->
+    [].
+sp_do_nome_proprio([sp(p(de), Termo)]) -->
+    \+ locucao_adverbial_seguinte,
+    preposicao_do_sp(_, de),
+    artigo_do_nome_proprio(Artigo, _, _),
+    sobrenome(Nome),
+    { sn_do_aposto(Nome, SN0),
+      SN0 =.. [sn|Filhas0],
+      append(Artigo, Filhas0, Filhas),
+      Termo =.. [sn|Filhas] }.
+
+% "de novo", "de vez em quando" são advérbios.
+locucao_adverbial_seguinte -->
+    [Primeira],
+    { locucao_adverbial(Primeira, Outras) },
+    palavras_da_locucao(Outras).
+
+sobrenome(Nome) -->
+    nome_proprio(Nome, _, _),
+    { functor(Nome, n, 2) }.
+sobrenome(n(Forma)) -->
+    [Forma],
+    { once(palavra(Forma, _, np, _)) }.
+
 % O prenome e o sobrenome formam um nome só: "paula toller", "pedro
 % malan". O prenome é um nome próprio que o dicionário conhece, no
 % singular e não também outra coisa; o sobrenome, uma palavra que o
 % dicionário não conhece e que pode ser nome próprio, ou um nome próprio
 % que ele conhece e que não é também outra coisa, salvo verbo ("joão
-% silva").
+% silva"). Duas palavras que o dicionário não conhece e que podem ser
+% nomes próprios também são um nome ("ruud gullit"), salvo antes de "e"
+% ou "ou", onde começam uma lista ("zanetti kowalski e pavlenko").
 %
 %   "ontem pedro malan viajou" -> ... sn,[n,[pedro malan]] ...
 nome_de_duas_palavras(Primeiro, Segundo, Genero) :-
     Primeiro \== Segundo,
-    \+ desconhecida(Primeiro),
     once(palavra(Primeiro, _, np, t(Genero, sg, _, _))),
-    \+ ( palavra(Primeiro, _, Categoria, _), Categoria \== np ),
+    (   desconhecida(Primeiro)
+    ->  desconhecida(Segundo)
+    ;   \+ ( palavra(Primeiro, _, Categoria, _), Categoria \== np )
+    ),
     (   desconhecida(Segundo)
     ->  once(palavra(Segundo, _, np, _))
     ;   once(palavra(Segundo, _, np, t(_, sg, _, _))),
@@ -212,13 +264,24 @@ nome_de_duas_palavras(Primeiro, Segundo, Genero) :-
              \+ memberchk(Categoria2, [np, v]) )
     ).
 
-% Sem as vírgulas, dois nomes que o dicionário conhece seguidos de "e"
-% ou "ou" são o começo de uma lista: "joão pedro e maria saíram" são três
-% pessoas.
-lista_de_nomes(Segundo) -->
+% Sem as vírgulas, dois nomes que o dicionário conhece, ou dois que ele
+% não conhece, seguidos de "e" ou "ou" são o começo de uma lista: "joão
+% pedro e maria saíram" são três pessoas.
+% Numa série de palavras desconhecidas, duas delas são um nome só no fim
+% da série: "a b c" lê-se "a" e "b c", não também "a b" e "c" (uma lista
+% de nomes desconhecidos teria muitas leituras).
+outra_desconhecida(Primeiro) -->
+    { desconhecida(Primeiro) },
+    [Forma],
+    { desconhecida(Forma) }.
+
+lista_de_nomes(Primeiro, Segundo) -->
     [Conjuncao],
     { memberchk(Conjuncao, [e, ou]),
-      \+ desconhecida(Segundo) }.
+      (   \+ desconhecida(Segundo)
+      ->  true
+      ;   desconhecida(Primeiro)
+      ) }.
 
 % Um nome próprio em aposto, logo depois do nome comum de um SN com
 % determinante e dos seus adjetivos: "o técnico zanetti", "o bom volante
@@ -232,7 +295,8 @@ nome_aposto([_|_], n(Comum), [n(Primeiro, Segundo)]) -->
     [Primeiro, Segundo],
     { atom(Comum),
       nome_de_duas_palavras(Primeiro, Segundo, _) },
-    \+ lista_de_nomes(Segundo).
+    \+ lista_de_nomes(Primeiro, Segundo),
+    \+ outra_desconhecida(Primeiro).
 nome_aposto([_|_], n(Comum), [n(Forma)]) -->
     [Forma],
     { atom(Comum),
@@ -244,6 +308,49 @@ nome_aposto([_|_], n(Comum), [n(Forma)]) -->
       \+ palavra(Forma, _, np, _),
       once(( palavra(Forma, Lema, n, t(_, sg, _, _)),
              nome_que_qualifica(Lema) )) }.
+
+% O nome próprio em aposto também vem depois do SP do nome, quando o
+% termo do SP é outro nome próprio, que não o pode levar: "o técnico da
+% holanda dick advocaat". O aposto é então um nome de duas palavras
+% (um nome só seria também o sobrenome do termo, "holanda advocaat"); o
+% termo, um nome próprio de uma palavra, não também nome comum (senão o
+% aposto é dele, "o governador do estado mário covas").
+%
+%   "o técnico da holanda dick advocaat"
+%       -> sn,[det,[o] n,[técnico] sp,[p,[de] sn,[det,[a] n,[holanda]]] sn,[n,[dick advocaat]]]
+nome_aposto_depois_do_sp([_|_], n(Comum), Complementos, [n(Primeiro, Segundo)]) -->
+    { atom(Comum),
+      last(Complementos, sp(p(de), Termo)),
+      Termo =.. [sn|Filhas],
+      append(Determinantes, [Nucleo], Filhas),
+      maplist(determinante_do_termo, Determinantes),
+      nucleo_nominal(Nucleo, n, Forma),
+      palavra(Forma, _, np, _),
+      \+ palavra(Forma, _, n, _) },
+    [Primeiro, Segundo],
+    { nome_de_duas_palavras(Primeiro, Segundo, _) },
+    \+ lista_de_nomes(Primeiro, Segundo),
+    \+ outra_desconhecida(Primeiro).
+nome_aposto_depois_do_sp(_, _, _, []) -->
+    [].
+
+determinante_do_termo(det(_)).
+
+% O nome próprio em aposto é um SN, que leva também o seu aposto
+% explicativo, fora do SN adjunto: "o engenheiro bruno maranhão líder do
+% movimento" -> sn,[det,[o] n,[engenheiro] sn,[n,[bruno maranhão]
+% sn,[n,[líder] sp,[...]]]].
+explicativo_do_nome_aposto(_, [], []) -->
+    [].
+explicativo_do_nome_aposto(Funcao, [Nome], [SN]) -->
+    { sn_do_aposto(Nome, SN0) },
+    (   { Funcao \== adjunto },
+        aposto_explicativo(Nome, sg, [Explicativo]),
+        { SN0 =.. Partes,
+          append(Partes, [Explicativo], Partes1),
+          SN =.. Partes1 }
+    ;   { SN = SN0 }
+    ).
 
 % Os nomes que qualificam outro nome, sem preposição, como um adjetivo:
 % "a palavra chave", "um índice recorde", "o preço base", "uma
@@ -262,6 +369,29 @@ nome_proprio_depois_do_artigo([det(Artigo)], Nome, m, Numero) -->
     { Genero == f }.
 nome_proprio_depois_do_artigo(_, Nome, Genero, Numero) -->
     nome_proprio(Nome, Genero, Numero).
+% Uma sigla ou um nome de lugar que o dicionário não conhece, depois do
+% artigo definido no plural, é o nome próprio de uma coisa no plural:
+% "os eua", "nos eua". A forma não tem a leitura do plural (que faria
+% dela o nome comum) e pode ser nome próprio.
+nome_proprio_depois_do_artigo([det(Artigo)], n(Forma), Genero, pl) -->
+    { artigo(Artigo, o, Genero, pl) },
+    [Forma],
+    { desconhecida(Forma),
+      once(palavra(Forma, _, np, _)),
+      \+ palavra(Forma, _, _, t(_, pl, _, _)) }.
+% Um clube ou um lugar de nome terminado em -s, que o dicionário não
+% conhece ("o palmeiras", "contra o ituanos"): os palpites só lhe dão
+% as leituras do plural (sem a de nome próprio, que tomaria o lugar do
+% adjetivo depois de um nome, "casas novas"), e o artigo masculino no
+% singular não pode ser o do nome comum. É o nome próprio do clube.
+nome_proprio_depois_do_artigo([det(Artigo)], n(Forma), m, sg) -->
+    { artigo(Artigo, o, m, sg) },
+    [Forma],
+    { desconhecida(Forma),
+      \+ palavra(Forma, _, np, _),
+      \+ ( palavra(Forma, _, Categoria, t(_, sg, _, _)),
+           memberchk(Categoria, [n, adj]) ),
+      once(palavra(Forma, _, n, t(_, pl, _, _))) }.
 
 % ---------------------------------------------------------------------
 % O aposto explicativo de um nome próprio: no jornal, um nome vem seguido
@@ -278,10 +408,8 @@ nome_proprio_depois_do_artigo(_, Nome, Genero, Numero) -->
 
 aposto_explicativo(_, _, []) -->
     [].
-aposto_explicativo(n(Forma), sg, [Aposto]) -->
-    { atom(Forma),
-      once(palavra(Forma, _, np, t(_, Numero, _, _))),
-      Numero \== pl },
+aposto_explicativo(Nome, sg, [Aposto]) -->
+    { nome_proprio_no_singular(Nome) },
     sn_simples(Aposto, c(_, sg, _), termo(aposto)),
     { Aposto =.. [sn, Primeira|_],
       \+ functor(Primeira, det, _),
@@ -291,6 +419,19 @@ aposto_explicativo(n(Forma), sg, [Aposto]) -->
       \+ palavra(Palavra, _, np, _),
       \+ ( palavra(Palavra, _, v, t(_, _, _, Tempo)),
            \+ memberchk(Tempo, [inf, pp, ger]) ) }.
+
+% O nome próprio de uma palavra, ou o de duas ("pedro malan", "são
+% paulo"), cuja última palavra pode ser nome próprio no singular: "pedro
+% malan ministro da fazenda" tem o seu aposto como "malan ministro da
+% fazenda".
+nome_proprio_no_singular(n(Forma)) :-
+    atom(Forma),
+    once(palavra(Forma, _, np, t(_, Numero, _, _))),
+    Numero \== pl.
+nome_proprio_no_singular(n(_, Forma)) :-
+    atom(Forma),
+    once(palavra(Forma, _, np, t(_, Numero, _, _))),
+    Numero \== pl.
 
 artigo_do_nome_proprio([], _, _) -->
     [].
@@ -385,6 +526,11 @@ determinante_central([det(Quanto, de)], aproximado, _, pl) -->
 determinante_central([det(mais), det(Um)], qtf, Genero, sg) -->
     [mais, Um],
     { artigo(Um, um, Genero, sg) }.
+% "mais esse dado", "mais esta etapa": "mais" e um demonstrativo, que
+% soma o que ele mostra ao que já se disse.
+determinante_central([det(mais), det(Demonstrativo)], dem, Genero, Numero) -->
+    [mais, Demonstrativo],
+    { demonstrativo(Demonstrativo, _, Genero, Numero) }.
 % "mais e mais pessoas": "mais" ou "menos" repetido, um determinante só.
 determinante_central([det(Quantidade, e, Quantidade)], qtf, _, _) -->
     [Quantidade, e, Quantidade],
@@ -575,6 +721,58 @@ adverbio_do_participio(sujeito, [], [SADJ], [SADV]) -->
     sadv(SADV),
     { tipo_do_sadv(SADV, sadv) }.
 
+% ---------------------------------------------------------------------
+% No sujeito e no termo de uma preposição, um particípio depois do SP do
+% nome concorda com o nome, quando não pode concordar com o termo do SP
+% (então ele é deste, "o projeto do governo aprovado ontem"): "uma
+% invasão do grupo feita ontem", "a reforma do estado aprovada pelo
+% congresso". No sujeito, os SPs de qualquer preposição seguem-no.
+%
+%   "a reforma do estado aprovada ontem"
+%       -> sn,[det,[a] n,[reforma] sp,[p,[de] sn,[det,[o] n,[estado]]] sadj,[adj,[aprovada]] sadv,[adv,[ontem]]]
+% ---------------------------------------------------------------------
+
+participio_depois_do_sp(_, Complementos, _, _, Complementos) -->
+    [].
+participio_depois_do_sp(Funcao, [SP], Genero, Numero, Complementos) -->
+    { ( Funcao == sujeito ; Funcao = termo(_) ),
+      SP = sp(p(de), Termo),
+      nome_do_termo(Termo, Interno) },
+    sadj_simples(SADJ, Genero, Numero),
+    { nucleo_do_sintagma(SADJ, adj(Participio)),
+      palavra(Participio, _, v, t(_, _, _, pp)),
+      \+ ( palavra(Interno, _, n, t(Genero1, Numero1, _, _)),
+            palavra(Participio, _, adj, t(Genero1, Numero1, _, _)) ) },
+    adjuntos_do_participio(Funcao, Adjuntos),
+    { append([SP, SADJ], Adjuntos, Complementos) }.
+
+% O nome comum do termo do SP, o último filho nominal do SN.
+nome_do_termo(Termo, Forma) :-
+    Termo =.. [sn|Filhas],
+    last(Filhas, Ultima0),
+    (   Ultima0 = sadj(_)
+    ->  Filhas \= [_], append(_, [Penultima, Ultima0], Filhas),
+        Ultima = Penultima
+    ;   Ultima = Ultima0
+    ),
+    nucleo_nominal(Ultima, n, Forma),
+    palavra(Forma, _, n, _), !.
+
+% Depois do particípio, um advérbio e, no sujeito, os SPs.
+adjuntos_do_participio(Funcao, Adjuntos) -->
+    (   sadv(SADV),
+        { tipo_do_sadv(SADV, sadv) }
+    ->  { Adjuntos = [SADV|Outros] }
+    ;   { Adjuntos = Outros }
+    ),
+    sps_do_sujeito(Funcao, Outros).
+
+sps_do_sujeito(sujeito, [SP|Outros]) -->
+    sp_de_qualquer_preposicao(SP),
+    sps_do_sujeito(sujeito, Outros).
+sps_do_sujeito(_, []) -->
+    [].
+
 % O aposto explicativo, fora do SN adjunto; num SN com nome comum, só
 % quando o nome está sozinho (um nome próprio que o SN lê como comum:
 % as palavras desconhecidas, "maria").
@@ -582,43 +780,105 @@ aposto_do_nome_proprio(adjunto, _, _, []) --> !,
     [].
 aposto_do_nome_proprio(_, Nome, Numero, Explicativo) -->
     aposto_explicativo(Nome, Numero, Explicativo).
-aposto_do_nome_proprio(sujeito, n(Forma), sg, [Aposto]) -->
-    { atom(Forma),
-      once(palavra(Forma, _, np, t(_, Numero, _, _))),
-      Numero \== pl },
-    aposto_superlativo(Aposto, _).
+aposto_do_nome_proprio(sujeito, Nome, sg, [Aposto]) -->
+    { nome_proprio_no_singular(Nome),
+      \+ nome_de_tempo_do_sn(Nome) },
+    aposto_com_artigo(Aposto, Nome).
 
 aposto_do_nome_sozinho(Funcao, Partes, Nome, Numero, Explicativo) -->
     (   { maplist(==([]), Partes) }
     ->  aposto_do_nome_proprio(Funcao, Nome, Numero, Explicativo)
     ;   { Explicativo = [] }
     ;   { Funcao == sujeito, Numero == sg,
-          Partes = [[_|_], [], [], [], [], []] },
-        aposto_superlativo(Aposto, sem_nome),
+          Partes = [[_|_], [], [], [], [], []],
+          \+ nome_de_tempo_do_sn(Nome) },
+        aposto_com_artigo(Aposto, sem_nome),
         { Explicativo = [Aposto] }
     ).
 
+% Um SN de tempo antes do sujeito ("o ano passado o governo federal
+% cortou gastos") não é o nome de um aposto.
+nome_de_tempo_do_sn(n(Forma)) :-
+    palavra(Forma, Lema, n, _),
+    nome_de_tempo(Lema), !.
+
 % O aposto com artigo de um sujeito no singular, no jornal: um SN com o
-% artigo definido e um superlativo ("o maior", "o melhor", "o principal",
-% "o mais" com um adjetivo) que diz o que o nome é entre os outros.
-% Depois de um nome comum com determinante, o superlativo é o núcleo do
-% aposto ("a maior do país"); depois de um nome próprio, ele também pode
-% vir antes do nome.
+% artigo definido que diz quem ou o que o nome é.
+%   - Com um superlativo ("o maior", "o melhor", "o principal", "o mais"
+%     com um adjetivo), o que o nome é entre os outros. Depois de um nome
+%     comum com determinante, o superlativo é o núcleo do aposto ("a
+%     maior do país"); depois de um nome próprio, ele também pode vir
+%     antes do nome.
+%   - Sem superlativo, um nome comum com o que o define, um adjetivo, um
+%     SP ou uma relativa ("pedro o amigo de maria", "a empresa a dona da
+%     marca"): o nome sozinho ("o amigo") não basta; o nome próprio de uma
+%     palavra é só nome (so_nome/1). Seguido de "e" ou
+%     "ou", o SN é o primeiro de uma lista ("o pai o filho do vizinho e
+%     a mãe").
 %
 %   "pelé o maior jogador do mundo chegou"
 %       -> s,[sn,[n,[pelé] sn,[det,[o] adj,[maior] n,[jogador] sp,[...]]] sv,[v,[chegou]]]
 %   "a empresa a maior do país demitiu"
 %       -> s,[sn,[det,[a] n,[empresa] sn,[det,[a] n,[maior] sp,[...]]] sv,[v,[demitiu]]]
-aposto_superlativo(Aposto, Nucleo) -->
-    \+ \+ artigo_e_superlativo,
+%   "pedro o amigo de maria chegou"
+%       -> s,[sn,[n,[pedro] sn,[det,[o] n,[amigo] sp,[...]]] sv,[v,[chegou]]]
+aposto_com_artigo(Aposto, Nucleo) -->
+    \+ \+ artigo_definido_singular,
     sn_simples(Aposto, c(_, sg, _), termo(aposto)),
-    { Aposto =.. [sn, det(_), Segunda0|_],
-      primeira_da_barra(Segunda0, Segunda),
-      superlativo(Segunda),
-      (   Nucleo == sem_nome
-      ->  functor(Segunda, n, 1)
-      ;   true
-      ) }.
+    { Aposto =.. [sn, det(_), Segunda0|Resto],
+      primeira_da_barra(Segunda0, Segunda1),
+      adjetivo_sem_sadj(Segunda1, Segunda),
+      (   superlativo(Segunda),
+          (   Nucleo == sem_nome
+          ->  functor(Segunda, n, 1)
+          ;   true
+          )
+      ->  true
+      ;   aposto_descritivo(Segunda0, Segunda, Resto),
+          so_nome(Nucleo)
+      ) },
+    \+ conjuncao_seguinte.
+
+% Sem superlativo, um nome próprio de uma palavra leva o aposto quando
+% não é também outra coisa que um nome ("segundo a assessoria do
+% governador" é a preposição).
+so_nome(sem_nome) :- !.
+so_nome(n(Forma)) :-
+    atom(Forma), !,
+    (   desconhecida(Forma)
+    ->  true
+    ;   \+ ( palavra(Forma, _, Categoria, _),
+              \+ memberchk(Categoria, [n, np]) )
+    ).
+so_nome(_).
+
+% Na variante de vários adjetivos antepostos, o anteposto é um SADJ
+% ("o principal nome" -> sn,[det,[o] sadj,[adj,[principal]] n,[nome]]):
+% conta o adjetivo dele.
+adjetivo_sem_sadj(sadj(adj(Forma)), adj(Forma)) :- !.
+adjetivo_sem_sadj(Filha, Filha).
+
+artigo_definido_singular -->
+    [Artigo],
+    { artigo(Artigo, o, _, sg) }.
+
+% O aposto sem superlativo: o seu primeiro termo depois do artigo é um
+% nome comum ou um adjetivo (o anteposto), e algo o segue, no SN ou na
+% barra nominal.
+aposto_descritivo(Segunda0, Segunda, Resto) :-
+    Segunda =.. [Categoria, Forma],
+    atom(Forma),
+    memberchk(Categoria, [n, adj]),
+    palavra(Forma, _, Categoria, _),
+    (   Resto = [_|_]
+    ->  true
+    ;   Segunda0 \== Segunda,
+        \+ Segunda0 = n_bar(n(_))
+    ).
+
+conjuncao_seguinte -->
+    [Conjuncao],
+    { memberchk(Conjuncao, [e, ou]) }.
 
 % Nas estruturas com barra, o que vem depois do determinante é a barra
 % nominal: conta a sua primeira filha.
@@ -627,15 +887,6 @@ primeira_da_barra(Filha, Primeira) :-
     ->  primeira_da_barra(Filha1, Primeira)
     ;   Primeira = Filha
     ).
-
-artigo_e_superlativo -->
-    [Artigo],
-    { artigo(Artigo, o, _, sg) },
-    superlativo_seguinte.
-
-superlativo_seguinte -->
-    [Forma],
-    { memberchk(Forma, [maior, melhor, pior, menor, principal, mais, menos]) }.
 
 superlativo(adj(Forma)) :-
     memberchk(Forma, [maior, melhor, pior, menor, principal]).

@@ -8,7 +8,8 @@
 %     nossos";
 %   - artigo ou demonstrativo e "outro" ou "demais", talvez com um
 %     numeral: "a outra", "os outros", "os demais", "os outros dois";
-%   - artigo ou demonstrativo e um numeral: "os dois";
+%   - artigo ou demonstrativo e um numeral: "os dois", também com o SP
+%     com "de" ("os dois do time", "os outros do grupo");
 %   - artigo e um SP com "de": "o dele", "a do meu pai";
 %   - um quantificador no plural sozinho: "muitos", "alguns", "outros";
 %   - "todos" ou "todas" antes de um pronome pessoal: "todos eles";
@@ -33,6 +34,17 @@ sn_sem_nome(sn(det(Determinante), pro(Forma)), c(Genero, Numero, 3), Funcao) -->
     { determinante_sem_nome(Determinante, Genero, Numero) },
     [Forma],
     { nucleo_pronominal(Forma, Genero, Numero) }.
+% Um numeral ou "outros" no lugar do nome leva, como o nome, o SP com
+% "de": "os dois do time", "os outros do grupo".
+sn_sem_nome(sn(det(Determinante), pro(Forma), SP), c(Genero, pl, 3), Funcao) -->
+    { Funcao \== adjunto },
+    [Determinante],
+    { determinante_sem_nome(Determinante, Genero, pl) },
+    [Forma],
+    { (   numeral(Forma, _, Genero)
+      ;   quantificador_como_outro(Forma, Genero, pl)
+      ) },
+    sp_do_nome(SP).
 sn_sem_nome(sn(det(Determinante), det(Outro), pro(Numeral)), c(Genero, pl, 3), Funcao) -->
     { Funcao \== adjunto },
     [Determinante],
@@ -164,8 +176,8 @@ complemento_do_superlativo(SADJ0, SADJ) -->
     { append(Filhas0, [SP], Filhas),
       SADJ =.. [Rotulo|Filhas] }.
 
-% O termo do partitivo: um SN plural com nome ou o superlativo sem nome
-% ("uma das mais importantes do governo").
+% O termo do partitivo: um SN plural com nome, o superlativo sem nome
+% ("uma das mais importantes do governo") ou um numeral ("um dos dois").
 termo_do_partitivo(Todo, Genero) -->
     sn_simples(Todo, c(Genero, pl, _), termo(de)).
 termo_do_partitivo(Todo, Genero) -->
@@ -173,3 +185,9 @@ termo_do_partitivo(Todo, Genero) -->
     { Todo = sn(det(_), SADJ),
       SADJ =.. [sadj, adv(Grau)|_],
       memberchk(Grau, [mais, menos]) }.
+% "um dos dois", "cada um dos três do grupo": o termo é um numeral no
+% lugar do nome.
+termo_do_partitivo(Todo, Genero) -->
+    sn_sem_nome(Todo, c(Genero, pl, _), termo(de)),
+    { Todo =.. [sn, det(_), pro(Numeral)|_],
+      numeral(Numeral, _, _) }.
