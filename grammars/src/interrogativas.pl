@@ -212,6 +212,15 @@ pergunta_indireta(Lema, Arvore, Palavras0, []) :-
     \+ phrase(sp(_, _), Palavras0),
     distinct(Arvore, pergunta_no_infinitivo(Arvore, Palavras0)).
 
+% Com ter e haver, "o que" e o infinitivo são o que há para fazer: "não
+% tem o que fazer" -> sv,[adv,[não] v,[tem] s,[sn,[pro,[o que]]
+% sv,[v,[fazer]]]], "não há o que dizer".
+pergunta_indireta(Lema, Arvore, Palavras0, []) :-
+    memberchk(Lema, [ter, haver]),
+    Palavras0 = [o, que, _|_],
+    \+ phrase(sn(_, _, objeto), Palavras0),
+    distinct(Arvore, pergunta_no_infinitivo(Arvore, Palavras0)).
+
 pergunta_no_infinitivo(s(Termo, SV), Palavras0) :-
     termo_interrogativo(Termo, Lacuna, Palavras0, Palavras1),
     com_lacuna(Lacuna, Palavras1, Palavras2),
