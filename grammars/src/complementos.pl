@@ -53,10 +53,13 @@ preencher([sp(P)], _, Filhas, sp) -->
 preencher([sn, sp(P)], Lema, [SN|Filhas], sp) -->
     objeto(Lema, SN),
     sp_complemento(P, Filhas).
+% O objeto depois do SP é um SN pesado, não um pronome pessoal sozinho:
+% "deu ao menino o livro", não "deu ao menino ele".
 preencher([sn, sp(P)], Lema, [SP, SN], sn) -->
     { memberchk(P, [a, para]) },
     sp(SP, P),
-    objeto(Lema, SN).
+    objeto(Lema, SN),
+    { \+ pronome_pessoal_sozinho(SN) }.
 preencher([sp(P1), sp(P2)], _, Filhas, sp) -->
     (   sp_complemento(P1, Filhas1), sp(SP2, P2)
     ;   sp_complemento(P2, Filhas1), sp(SP2, P1)
@@ -68,6 +71,10 @@ preencher([sp(P1), sp(P2)], _, Filhas, sp) -->
 objeto(Lema, SN, S0, S) :-
     objeto_direto(Lema, [SN], sn, S0, S),
     \+ sn(_, _, adjunto, S0, S).
+
+pronome_pessoal_sozinho(sn(pro(Forma))) :-
+    palavra(Forma, Lema, pro, _),
+    memberchk(Lema, [eu, tu, ele, nós, vós, você]), !.
 
 % Um SP complemento, talvez depois de um advérbio.
 sp_complemento(P, [SP]) -->

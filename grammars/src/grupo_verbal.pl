@@ -31,6 +31,7 @@ grupo_verbal(Verbos, Papel, Clitico, Numero, Pessoa, Presenca) -->
     proclitico(Antes, Clitico0, Pessoa),
     verbo(Forma, Lema, t(_, Numero, Pessoa, Tempo)),
     { finito_permitido(Tempo, Presenca),
+      sujeito_admitido(Lema, Numero, Presenca),
       \+ ( Clitico0 = clitico(se, _), Lema == tornar ) },
     resto_do_grupo(Forma, Lema, Tempo, Clitico0, Clitico, Pessoa, Verbos0, Papel),
     { append(Antes, Verbos0, Verbos) }.

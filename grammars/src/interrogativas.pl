@@ -33,7 +33,8 @@ pergunta(Arvore, Palavras0, Palavras) :-
 pergunta_analisada(s(SN, SV), Palavras0, Palavras) :-
     phrase(( sn_interrogativo(SN, Concordancia),
              sv(SV, Concordancia, com_sujeito) ), Palavras0, Palavras),
-    \+ ser_com_sn(SV).
+    \+ ser_com_sn(SV),
+    \+ quantia_com_objeto(SN, SV).
 pergunta_analisada(s(sn(pro(Forma)), SN), Palavras0, Palavras) :-
     phrase(( [Forma],
              { memberchk(Forma-Numero, [qual-sg, quais-pl]) },
@@ -44,11 +45,12 @@ pergunta_analisada(s(sn(pro(Forma)), SN), Palavras0, Palavras) :-
 pergunta_analisada(Arvore, Palavras0, Palavras) :-
     termo_interrogativo(Termo, Lacuna, Palavras0, Palavras1),
     com_lacuna(Lacuna, Palavras1, Palavras2),
-    oracao_interrogada(Filhas0, _, Palavras2, Palavras),
+    oracao_interrogada(Filhas0, _, Lacuna, Palavras2, Palavras),
     \+ ( Filhas0 = [Sujeito, _], nome_comum_sozinho(Sujeito) ),
     \+ sujeito_possivel(Termo, Filhas0, Palavras1, Palavras),
     lacuna_inteira(Lacuna, Filhas0),
     maplist(sem_lacuna(Lacuna), Filhas0, Filhas),
+    \+ ( Lacuna = [_, '<sn>'], Filhas = [SV], ser_com_sn(SV) ),
     Arvore =.. [s, Termo|Filhas].
 
 % A lacuna e a preposição que entrou com ela formam um SP: a preposição
@@ -79,13 +81,30 @@ concordancia_do_termo(SN, c(Genero, Numero, 3)) :-
     determinante_interrogativo(Forma, Genero, Numero).
 
 % Com ser e um SN, o interrogativo é o predicativo e o SN o sujeito:
-% "qual é o seu nome", "quem é você".
+% "qual é o seu nome", "quem é você". Com um SP à frente, o SN depois de
+% ser é o sujeito, não o predicativo de um sujeito oculto: "de quem é o
+% carro", "para quem é o presente".
 ser_com_sn(SV) :-
     sub_termo(vl(Forma), SV),
     palavra(Forma, ser, v, _),
     sub_termo(SN, SV),
     compound(SN),
     functor(SN, sn, _), !.
+
+% "quanto" sozinho, a quantia, não é o sujeito de um verbo com objeto
+% direto: em "quanto custa o carro" é o complemento, e o SN o sujeito.
+quantia_com_objeto(sn(pro(quanto)), SV) :-
+    objeto_no_sv(SV).
+
+objeto_no_sv(SV) :-
+    SV =.. [_|Filhas],
+    member(Filha, Filhas),
+    compound(Filha),
+    (   functor(Filha, sn, _)
+    ->  true
+    ;   functor(Filha, v_bar, _),
+        objeto_no_sv(Filha)
+    ), !.
 
 sub_termo(Arvore, Arvore).
 sub_termo(Sub, Arvore) :-
@@ -193,6 +212,15 @@ pergunta_indireta(Lema, Arvore, Palavras0, []) :-
     \+ phrase(sp(_, _), Palavras0),
     distinct(Arvore, pergunta_no_infinitivo(Arvore, Palavras0)).
 
+% Com ter e haver, "o que" e o infinitivo são o que há para fazer: "não
+% tem o que fazer" -> sv,[adv,[não] v,[tem] s,[sn,[pro,[o que]]
+% sv,[v,[fazer]]]], "não há o que dizer".
+pergunta_indireta(Lema, Arvore, Palavras0, []) :-
+    memberchk(Lema, [ter, haver]),
+    Palavras0 = [o, que, _|_],
+    \+ phrase(sn(_, _, objeto), Palavras0),
+    distinct(Arvore, pergunta_no_infinitivo(Arvore, Palavras0)).
+
 pergunta_no_infinitivo(s(Termo, SV), Palavras0) :-
     termo_interrogativo(Termo, Lacuna, Palavras0, Palavras1),
     com_lacuna(Lacuna, Palavras1, Palavras2),
@@ -261,23 +289,25 @@ determinante_interrogativo(quantas, f, pl).
 % isso"). É uma pergunta: sem sujeito, o verbo não está no imperativo.
 % ---------------------------------------------------------------------
 
-oracao_interrogada(Filhas, Concordancia) -->
+oracao_interrogada(Filhas, Concordancia, _) -->
     sujeito(Sujeito, Concordancia, Presenca),
     sv(SV, Concordancia, tempos(Presenca, [pri, pii, ifi, pmp, fti, cni])),
     { append(Sujeito, [SV], Filhas) }.
-oracao_interrogada([SV, SN], Concordancia) -->
+oracao_interrogada([SV, SN], Concordancia, Lacuna) -->
     sv(SV, Concordancia, com_sujeito),
-    { so_verbos(SV) },
+    { so_verbos(SV, Lacuna) },
     sn(SN, Concordancia, sujeito),
     { \+ tem_lacuna(SN) }.
 
 % Com o sujeito depois do verbo, o SV tem só os verbos (a negação, um
-% pronome átono) e a lacuna: "a que horas começa o filme".
-so_verbos(SV) :-
+% pronome átono) e a lacuna: "a que horas começa o filme". A única
+% preposição é a da lacuna: em "de quem é a culpa", "a" não é o
+% predicativo de "é" com o sujeito "culpa".
+so_verbos(SV, Lacuna) :-
     folhas(SV, Folhas),
     forall(member(Palavra, Folhas),
            (   memberchk(Palavra, ['<sn>', '<adv>', não, se])
-           ;   preposicao(Palavra)
+           ;   memberchk(Palavra, Lacuna)
            ;   palavra(Palavra, _, v, _)
            )).
 

@@ -157,13 +157,45 @@ tempos_do_modo(consecutivo, [pri, pii, ifi, pmp, fti, cni, prs, pis]).
 % uma forma de infinitivo sem a leitura fts recebe-a aqui, na primeira e
 % na terceira pessoa do singular. As formas do plural ("chegarmos",
 % "chegarem") o analisador conhece; para as palavras que ele não conhece
-% há os palpites pela terminação (lexico.pl).
+% há os palpites pela terminação (lexico.pl). Os verbos de futuro do
+% subjuntivo irregular ("fizer", "disser", "for", "tiver", "puser") não o
+% têm na forma do infinitivo: "não sei o que fazer" não é "o que fizer".
 % ---------------------------------------------------------------------
 
 futuro_do_subjuntivo_em_falta(Forma, Lema, v, t(_, sg, Pessoa, fts)) :-
     morfo(Forma, Lema, v, t(_, _, _, inf)),
     \+ morfo(Forma, Lema, v, t(_, _, _, fts)),
+    \+ futuro_do_subjuntivo_irregular(Lema),
     member(Pessoa, [1, 3]).
+
+% O futuro do subjuntivo sai do tema do pretérito ("fizeram" -> "fizer"):
+% irregular onde esse tema não é o do infinitivo, no verbo simples e nos
+% seus derivados ("desfazer", "manter", "compor", "prever", "convir").
+futuro_do_subjuntivo_irregular(Lema) :-
+    atom(Lema),
+    tema_irregular(Base, Prefixos),
+    atom_concat(Prefixo, Base, Lema),
+    memberchk(Prefixo, Prefixos),
+    !.
+
+tema_irregular(fazer, ['', des, re, satis, contra, per, liques]).
+tema_irregular(dizer, ['', des, contra, pre, ben, mal, ante]).
+tema_irregular(trazer, ['']).
+tema_irregular(ter, ['', man, con, ob, de, re, entre, a, abs, sus]).
+tema_irregular('pôr', ['']).
+tema_irregular(por, [com, pro, dis, im, ex, su, re, pres, sobre, contra,
+                     de, o, trans, inter, pos, justa, entre, ante, pressu]).
+tema_irregular(ver, ['', pre, re, ante, entre]).
+tema_irregular(vir, ['', con, inter, pro, ad, sobre, re, pre, a, desa]).
+tema_irregular(ir, ['']).
+tema_irregular(ser, ['']).
+tema_irregular(estar, ['']).
+tema_irregular(haver, ['', re]).
+tema_irregular(saber, ['']).
+tema_irregular(caber, ['']).
+tema_irregular(querer, ['', bem, mal]).
+tema_irregular(poder, ['']).
+tema_irregular(dar, ['']).
 
 % ---------------------------------------------------------------------
 % Gerúndio adjunto, depois do SV: "saiu correndo", "trabalha ouvindo

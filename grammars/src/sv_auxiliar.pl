@@ -35,6 +35,7 @@ sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
     proclitico(Pronome, Clitico, Pessoa),
     verbo(Forma, Lema, t(_, Numero, Pessoa, Tempo)),
     { finito_permitido(Tempo, Presenca),
+      sujeito_admitido(Lema, Numero, Presenca),
       \+ ( Clitico = clitico(se, _), Lema == tornar ) },
     nucleo_e_complementos(Forma, Lema, Tempo, c(Genero, Numero, Pessoa), Clitico, Filhas),
     { append([Antes, Pronome, Filhas], Todas),

@@ -46,6 +46,22 @@ finito_permitido(Tempo, sem_sujeito) :-
 finito_permitido(Tempo, tempos(_, Tempos)) :-
     memberchk(Tempo, Tempos).
 
+% Um verbo de fenômeno da natureza no singular não tem sujeito: "choveu
+% muito ontem", não "o carro choveu". No plural, o sentido figurado tem
+% um ("choveram críticas").
+sujeito_admitido(Lema, Numero, Presenca) :-
+    \+ ( Numero == sg,
+         verbo_sem_sujeito(Lema),
+         sujeito_expresso(Presenca) ).
+
+sujeito_expresso(Presenca) :-
+    (   Presenca == com_sujeito
+    ->  true
+    ;   nonvar(Presenca),
+        Presenca = tempos(ComSujeito, _),
+        ComSujeito == com_sujeito
+    ).
+
 % auxiliar(Lema, Forma): o verbo Lema rege um verbo nessa forma.
 auxiliar(Lema, inf) :-
     memberchk(Lema, [ir, vir, poder, dever, querer, precisar, conseguir,

@@ -76,6 +76,7 @@ sv_infinitivo(SV) -->
 locucao_verbal(Verbo, Enclitico, Papel, c(Genero, Numero, Pessoa), Presenca, Clitico0, Clitico) -->
     verbo(Forma, Lema, t(_, Numero, Pessoa, Tempo)),
     { finito_permitido(Tempo, Presenca),
+      sujeito_admitido(Lema, Numero, Presenca),
       \+ ( Clitico0 = clitico(se, _), Lema == tornar ) },
     resto_do_grupo(Forma, Lema, Tempo, c(Genero, Numero, Pessoa), Clitico0, Clitico,
                    Verbos, Enclitico, Papel),
