@@ -198,7 +198,13 @@ int RunWorkbench(const Options& options, int wake_fd, const std::atomic<bool>& s
     }
   }
 
-  std::vector<std::string> paths = options.grammars;
+  // A grammar named without a folder is the one in the grammars' folder
+  // (-d, the current one unless given); a path is taken as it is.
+  std::vector<std::string> paths;
+  for (const std::string& grammar : options.grammars)
+    paths.push_back(fs::path(grammar).has_parent_path()
+                        ? grammar
+                        : (fs::path(options.directory) / grammar).lexically_normal().string());
   if (paths.empty())
     for (const std::string& name : AllGrammarNames()) paths.push_back((fs::path(options.directory) / name).string());
   std::vector<std::string> names = DisplayNames(paths);

@@ -183,6 +183,8 @@ TEST(Bancada, ExitStatusesAndMessages) {
   const std::string marker = bench.File("marcador");
   bench.WriteGrammar("programa.pl", {"s(s(X)) --> [X].", ":- shell('touch " + marker + "')."});
   ASSERT_EQ(::mkfifo(bench.File("fifo.pl").c_str(), 0600), 0);
+  ASSERT_EQ(::mkdir(bench.File("outra").c_str(), 0700), 0);
+  bench.WriteGrammar("outra/so_nela.pl", {"s(s(X)) --> [X]."});
   bench.Write("frases.txt", "um\num dois\n");
   bench.Write("vazio.txt", "\n# nada\n");
   bench.Write("tabela.tsv", "um\ts,[um]\num dois\t-\num dois tres\n");
@@ -199,6 +201,9 @@ TEST(Bancada, ExitStatusesAndMessages) {
       {{"-q", "nao_existe.txt", "boa.pl"}, 2, "Não foi possível ler as frases em nao_existe.txt: o arquivo não existe."},
       {{"-q", "vazio.txt", "boa.pl"}, 2, "O arquivo vazio.txt não tem nenhuma frase."},
       {{"-q", "frases.txt", "falta.pl"}, 2, "Não foi possível ler a gramática falta.pl: o arquivo não existe."},
+      {{"-q", "-d", "outra", "frases.txt", "so_nela.pl"}, 0, "Relatório: bancada-"},
+      {{"-q", "-d", "outra", "frases.txt", "boa.pl"}, 2,
+       "Não foi possível ler a gramática outra/boa.pl: o arquivo não existe."},
       {{"-q", "frases.txt", "quebrada.pl", "boa.pl"}, 2, "Erro na gramática quebrada.pl na linha 3"},
       {{"-q", "frases.txt", "programa.pl"}, 2,
        "Erro na gramática programa.pl na linha 2: a gramática chama shell/1 e isso não é permitido"},
