@@ -116,6 +116,8 @@ importa(M, N/A, De) :-
 
 carrega_de(Fluxo, Nome, Limite, Opcoes) :-
     retractall(problema(_, _, _)),
+    retractall(tabela(_, _)),
+    retractall(tabelas_feitas),
     retractall(limite(_)),
     setup_call_cleanup(
         ( set_stream(Fluxo, record_position(true)),
@@ -156,6 +158,60 @@ sandbox:safe_primitive(system:tab(S, _)) :- saida_padrao(S).
 sandbox:safe_meta(system:format(S, F, A), [format(F, A)]) :- saida_padrao(S).
 
 saida_padrao(S) :- atom(S), memberchk(S, [user_output, user_error]).
+
+% A test of membership in a fixed list of words, memberchk(Lema, [dizer,
+% afirmar, ...]), walks the list from its start at every call, and a
+% grammar makes thousands of them per sentence. In the grammar's clauses
+% such a test on four words or more becomes a call of a table made at the
+% grammar's end (so it is in the compiled form too): facts, one per word in
+% the list's order, which the engine indexes by the word, and a clause that
+% takes the first that matches, as memberchk/2 does, bound or not. A
+% grammar that defines a memberchk/2 of its own gets its own: the table's
+% clause then calls it with the list.
+:- multifile system:goal_expansion/2.
+:- dynamic system:goal_expansion/2.
+system:goal_expansion(memberchk(X, Lista), Tabela) :-
+    quorvella_go:carregando(Fluxo),
+    prolog_load_context(stream, Fluxo),
+    \+ quorvella_go:tabelas_feitas,
+    quorvella_go:tabela_da_lista(Lista, X, Tabela).
+
+system:term_expansion(end_of_file, Clausulas) :-
+    quorvella_go:carregando(Fluxo),
+    prolog_load_context(stream, Fluxo),
+    quorvella_go:clausulas_das_tabelas(Tabelas),
+    Tabelas \== [],
+    append(Tabelas, [end_of_file], Clausulas).
+
+:- dynamic tabela/2, tabelas_feitas/0.
+
+tabela_da_lista(Lista, X, Tabela) :-
+    is_list(Lista),
+    length(Lista, N), N >= 4,
+    forall(member(A, Lista), atom(A)),
+    variant_sha1(Lista, Sha),
+    sub_atom(Sha, 0, 16, _, Curto),
+    atom_concat('quorvella tabela ', Curto, Nome),
+    (   tabela(Nome, _) -> true ; assertz(tabela(Nome, Lista)) ),
+    Tabela =.. [Nome, X].
+
+clausulas_das_tabelas(Clausulas) :-
+    assertz(tabelas_feitas),
+    (   predicate_property(user:memberchk(_, _), implementation_module(user))
+    ->  findall((Cabeca :- memberchk(X, Lista)),
+                ( retract(tabela(Nome, Lista)), Cabeca =.. [Nome, X] ), Clausulas)
+    ;   findall(Clausula, ( retract(tabela(Nome, Lista)), clausula_da_tabela(Nome, Lista, Clausula) ),
+                Clausulas)
+    ).
+
+clausula_da_tabela(Nome, _, (Cabeca :- Fato, !)) :-
+    Cabeca =.. [Nome, X],
+    atom_concat(Nome, ' fatos', NomeDosFatos),
+    Fato =.. [NomeDosFatos, X].
+clausula_da_tabela(Nome, Lista, Fato) :-
+    atom_concat(Nome, ' fatos', NomeDosFatos),
+    member(A, Lista),
+    Fato =.. [NomeDosFatos, A].
 
 % A grammar may keep state of its own in global variables (the gap of a
 % relative clause, say): writing one runs nothing. Names that begin with

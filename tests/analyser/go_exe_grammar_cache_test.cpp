@@ -416,6 +416,50 @@ TEST_F(GrammarCache, GrammarWithWarningsIsAlwaysConsultedFromItsSource) {
   EXPECT_TRUE(Grammars().empty());
 }
 
+// go.exe compiles a membership test on a fixed list of words into a table
+// it looks the word up in: the answers are memberchk/2's, from the source
+// and from the kept entry alike; a grammar's own memberchk/2 is the one its
+// tests call; and the tables add no warning and move no line.
+TEST_F(GrammarCache, MembershipTestsOnFixedListsAnswerAsMemberchk) {
+  const std::vector<std::string> lists = {
+      "s(s(W)) --> [W], {memberchk(W, [a, b, c, d])}.",
+      "s(primeiro(P)) --> [x], {memberchk(P, [um, dois, tres, quatro])}.",
+      "s(fora(W)) --> [W], {\\+ memberchk(W, [a, b, c, d, x])}.",
+  };
+  std::vector<std::string> own = {
+      "memberchk(X, [X|_]).",
+      "memberchk(X, [_|T]) :- memberchk(X, T).",
+      "s(s(P)) --> [x], {memberchk(P, [um, dois, tres, quatro])}.",
+  };
+  std::vector<std::string> warned = lists;
+  warned.push_back("t(X) :- memberchk(um, [um, dois, tres, quatro]).");
+  struct Case {
+    std::vector<std::string> grammar;
+    std::vector<std::string> words;
+    std::string answer;
+  };
+  const std::vector<Case> cases = {
+      {lists, {"c"}, "s,[c]\r\n"},
+      {lists, {"x"}, "primeiro,[um]\r\n"},
+      {lists, {"z"}, "fora,[z]\r\n"},
+      {own, {"x"}, "s,[um]\r\ns,[dois]\r\ns,[tres]\r\ns,[quatro]\r\n"},
+      {warned, {"c", "c"},
+       "Nenhuma an\xE1lise encontrada para a frase.\r\n"
+       "Todas as tentativas falham na palavra \"c\" (palavra 2 de 2).\r\n"
+       "Aviso na gram\xE1tica gram.pl na linha 4: vari\xE1vel que aparece uma s\xF3 vez: X.\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.grammar.back() + " / " + c.words[0]);
+    GoWorkDir dir;
+    dir.WriteGrammar(c.grammar);
+    dir.WriteQuery(c.words);
+    for (int run = 0; run < 2; ++run) {  // from the source, then from the entry
+      SCOPED_TRACE(run);
+      EXPECT_EQ(dir.Run().answer, c.answer);
+    }
+  }
+}
+
 TEST_F(GrammarCache, RefusedOrFailingGrammarIsNeverKept) {
   const std::vector<std::vector<std::string>> grammars = {
       {"s(s(X)) --> [X], {shell(ls)}."},         // refused by the checks
