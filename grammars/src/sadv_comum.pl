@@ -176,3 +176,11 @@ quantidade_aproximada([], Nucleo, []) -->
       memberchk(Forma, [mais, menos]) },
     [de],
     numeral_seguinte.
+% "mais uma vez", "mais um jogo": "mais" sozinho, seguido do artigo
+% indefinido e de um nome que concorda com ele, é o determinante do SN
+% que segue (determinante_central//4), não um advérbio ao lado dele.
+quantidade_aproximada([], Nucleo, []) -->
+    { adverbio_sozinho(sadv(Nucleo), mais) },
+    [Um],
+    { artigo(Um, um, Genero, sg) },
+    nome_seguinte_que_concorda(Genero, sg).

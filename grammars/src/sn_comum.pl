@@ -301,13 +301,23 @@ nome_aposto([_|_], n(Comum), [n(Forma)]) -->
     [Forma],
     { atom(Comum),
       palavra(Forma, _, np, _),
-      \+ ( palavra(Forma, _, adj, _), \+ desconhecida(Forma) ) }.
+      \+ ( palavra(Forma, _, adj, _), \+ desconhecida(Forma) ),
+      \+ adjetivo_antes_de_nome_comum(Comum, Forma) }.
 nome_aposto([_|_], n(Comum), [n(Forma)]) -->
     [Forma],
     { atom(Comum),
       \+ palavra(Forma, _, np, _),
       once(( palavra(Forma, Lema, n, t(_, sg, _, _)),
              nome_que_qualifica(Lema) )) }.
+
+% Um nome que também é dos adjetivos que se antepõem, seguido de uma
+% palavra que também é nome comum, é o adjetivo antes desse nome, não um
+% nome com um nome próprio em aposto: "o próximo domingo" não tem o nome
+% "próximo" e "Domingo" (como adjetivo_lido_como_nome/3 com o SADJ).
+adjetivo_antes_de_nome_comum(Comum, Forma) :-
+    palavra(Comum, Lema, adj, _),
+    adjetivo_anteposto(Lema),
+    palavra(Forma, _, n, _), !.
 
 % O nome próprio em aposto também vem depois do SP do nome, quando o
 % termo do SP é outro nome próprio, que não o pode levar: "o técnico da
@@ -472,6 +482,14 @@ artigo_depois_de_todos(Todos) -->
       palavra(Nome, _, Categoria, t(Genero0, Numero0, _, _)),
       memberchk(Categoria, [n, adj]),
       Genero0-Numero0 = Genero-Numero }.
+
+% Qual, quais, quanto(s), quanta(s), termo de uma preposição e seguidos
+% de um verbo, abrem a pergunta indireta ("a dúvida sobre qual será o
+% técnico", sp.pl), não são um pronome qualquer.
+pergunta_depois_da_preposicao(Forma, termo(_)) -->
+    { memberchk(Forma, [qual, quais, quanto, quanta, quantos, quantas]) },
+    [Seguinte],
+    { palavra(Seguinte, _, v, _) }.
 
 terceira_por_omissao(Pessoa0, Pessoa) :-
     (   var(Pessoa0)

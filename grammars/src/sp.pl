@@ -25,7 +25,24 @@ sp_um(sp(p(P), SV), Lema) -->
 sp_um(sp(p(P), sadv(adv(Adverbio))), Lema) -->
     preposicao_do_sp(P, Lema),
     [Adverbio],
-    { adverbio_termo_de_preposicao(Adverbio) }.
+    { adverbio_termo_de_preposicao(Adverbio) },
+    \+ termo_do_adverbio(Adverbio).
+% O advérbio termo de preposição leva dentro do SADV o SP com "de" que
+% ele rege: "para depois da eleição", "de dentro da casa", "para fora do
+% país" -> sp,[p,[para] sadv,[adv,[fora] sp,[p,[de] sn,[det,[o] n,[país]]]]].
+sp_um(sp(p(P), SADV), Lema) -->
+    preposicao_do_sp(P, Lema),
+    \+ \+ termo_do_adverbio(_),
+    sadv_de_distancia(SADV).
+
+termo_do_adverbio(Adverbio) -->
+    [Adverbio],
+    { adverbio_termo_de_preposicao(Adverbio),
+      adverbio_com_termo(Adverbio) },
+    preposicao_do_sp(_, de).
+
+sp_um(SP, Lema) -->
+    sp_da_pergunta(SP, Lema).
 
 % "apesar de", com um SN ou um infinitivo: "apesar da chuva", "apesar de
 % estar cansado" -> sp,[p,[apesar de] sv,[vl,[estar] sadj,[adj,[cansado]]]].
@@ -69,7 +86,7 @@ infinitivo_que_e_nome(a) -->
 % "de lá", "daqui", "até amanhã", "por aqui".
 adverbio_termo_de_preposicao(Adverbio) :-
     memberchk(Adverbio, [aqui, ali, lá, cá, aí, hoje, amanhã, ontem, agora,
-                         longe, perto, dentro, fora]).
+                         longe, perto, dentro, fora, depois, antes]).
 
 % O SP dentro do SN ("a casa do pai", "o jogo de ontem") tem "de" e um
 % termo sem coordenação: em "o pai da menina e o menino" coordenam-se os
@@ -89,6 +106,63 @@ sp_do_nome_um(sp(p(P), sadv(adv(Adverbio)))) -->
     [Adverbio],
     { adverbio_termo_de_preposicao(Adverbio) }.
 
+sp_do_nome_um(SP) -->
+    sp_da_pergunta(SP, de).
+
+% ---------------------------------------------------------------------
+% A pergunta indireta termo de "de", "sobre" ou "em", aberta por
+% quanto(s), quanta(s), como, qual ou quais: "a definição de quantos
+% podem ser construídos", "falou sobre como ele chegou", "a dúvida sobre
+% qual escolher" (também no infinitivo). A pergunta acaba no fim da
+% frase ou antes de uma palavra que pode ser verbo, o da oração de fora
+% ("a questão de quantos vêm divide o governo"), ou de "não". Com "quem"
+% e "onde", as palavras já formam a relativa do nome ("a pessoa de quem
+% gosto"); "qual" sem artigo não é relativo. Quando a pergunta pode ser
+% no infinitivo, ela o é ("sobre como votar a reforma" não tem o
+% infinitivo por sujeito de "reformar").
+%
+%   "a definição de quantos serão"
+%       -> sn,[det,[a] n,[definição] sp,[p,[de] s,[sn,[pro,[quantos]] sv,[vl,[serão]]]]]
+% ---------------------------------------------------------------------
+
+sp_da_pergunta(sp(p(P), Pergunta), Lema) -->
+    preposicao_do_sp(P, Lema),
+    { memberchk(Lema, [de, sobre, em]) },
+    pergunta_termo(Pergunta).
+
+pergunta_termo(Pergunta, Palavras0, Palavras) :-
+    Palavras0 = [Primeira|_],
+    atom(Primeira),
+    memberchk(Primeira, [quanto, quanta, quantos, quantas, como, qual, quais]),
+    trecho_da_pergunta(Palavras0, Trecho, Palavras),
+    (   \+ \+ pergunta_no_infinitivo(_, Trecho)
+    ->  pergunta_no_infinitivo(Pergunta, Trecho)
+    ;   pergunta(Pergunta, Trecho, [])
+    ).
+
+% O trecho da frase que a pergunta ocupa, de duas palavras ou mais, e o
+% que fica depois dele (numa frase incompleta, o fim pode estar por vir).
+trecho_da_pergunta([Primeira|Palavras0], [Primeira|Trecho], Palavras) :-
+    nonvar(Palavras0),
+    Palavras0 = [Segunda|Palavras1],
+    trecho_seguinte(Palavras1, Segunda, Trecho, Palavras).
+
+trecho_seguinte(Palavras, Ultima, [Ultima], Palavras) :-
+    fim_da_pergunta(Palavras).
+trecho_seguinte(Palavras0, Anterior, [Anterior|Trecho], Palavras) :-
+    nonvar(Palavras0),
+    Palavras0 = [Seguinte|Palavras1],
+    trecho_seguinte(Palavras1, Seguinte, Trecho, Palavras).
+
+fim_da_pergunta(Palavras) :-
+    var(Palavras), !.
+fim_da_pergunta([]) :- !.
+fim_da_pergunta([Palavra|_]) :-
+    (   Palavra == não
+    ->  true
+    ;   palavra(Palavra, _, v, _)
+    ), !.
+
 % Dois SPs com "de" coordenados: "a questão de saúde e de educação".
 sp_do_nome_coordenado(SP, SP) -->
     [].
@@ -97,12 +171,16 @@ sp_do_nome_coordenado(Primeiro, sp(Primeiro, conj(Conjuncao), Segundo)) -->
     sp_do_nome_um(Segundo).
 
 % Um SP de outra preposição dentro do SN ("as pessoas com fome", "o
-% livro sobre a guerra"), com um termo sem coordenação.
+% livro sobre a guerra"), com um termo sem coordenação; "entre" pede
+% a coordenação ("o acordo entre o governo e os sindicatos").
 sp_de_qualquer_preposicao(SP) -->
     sp(SP, Preposicao),
     { Preposicao \== de,
       SP = sp(_, Termo),
-      \+ Termo = sn(_, conj(_), _) }.
+      (   Preposicao == entre
+      ->  true
+      ;   \+ Termo = sn(_, conj(_), _)
+      ) }.
 
 % ---------------------------------------------------------------------
 % A preposição, simples ou contraída.
