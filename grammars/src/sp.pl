@@ -33,13 +33,7 @@ sp_um(sp(p(P), sadv(adv(Adverbio))), Lema) -->
 sp_um(sp(p(P), SADV), Lema) -->
     preposicao_do_sp(P, Lema),
     \+ \+ termo_do_adverbio(_),
-    sadv_de_distancia(SADV).
-
-termo_do_adverbio(Adverbio) -->
-    [Adverbio],
-    { adverbio_termo_de_preposicao(Adverbio),
-      adverbio_com_termo(Adverbio) },
-    preposicao_do_sp(_, de).
+    sadv_com_termo(SADV).
 
 sp_um(SP, Lema) -->
     sp_da_pergunta(SP, Lema).
@@ -50,6 +44,12 @@ sp_um(sp(p(apesar, de), Termo), 'apesar de') -->
     [apesar],
     preposicao_do_sp(_, de),
     termo_de_apesar(Termo).
+
+termo_do_adverbio(Adverbio) -->
+    [Adverbio],
+    { adverbio_termo_de_preposicao(Adverbio),
+      adverbio_que_rege_de(Adverbio) },
+    preposicao_do_sp(_, de).
 
 termo_de_apesar(SN) -->
     sn(SN, _, termo(de)).
@@ -171,16 +171,20 @@ sp_do_nome_coordenado(Primeiro, sp(Primeiro, conj(Conjuncao), Segundo)) -->
     sp_do_nome_um(Segundo).
 
 % Um SP de outra preposição dentro do SN ("as pessoas com fome", "o
-% livro sobre a guerra"), com um termo sem coordenação; "entre" pede
-% a coordenação ("o acordo entre o governo e os sindicatos").
+% livro sobre a guerra"), com um termo sem coordenação; o termo de
+% "entre" é coordenado quando pode ser ("o acordo entre o governo e os
+% sindicatos"; não "o acordo entre o governo" e "os sindicatos").
 sp_de_qualquer_preposicao(SP) -->
     sp(SP, Preposicao),
     { Preposicao \== de,
-      SP = sp(_, Termo),
-      (   Preposicao == entre
-      ->  true
-      ;   \+ Termo = sn(_, conj(_), _)
-      ) }.
+      SP = sp(_, Termo) },
+    (   { Preposicao == entre }
+    ->  (   { Termo = sn(_, conj(_), _) }
+        ->  []
+        ;   \+ conjuncao_seguinte
+        )
+    ;   { \+ Termo = sn(_, conj(_), _) }
+    ).
 
 % ---------------------------------------------------------------------
 % A preposição, simples ou contraída.
