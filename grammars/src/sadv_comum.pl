@@ -16,7 +16,15 @@ adverbio_nucleo(adv(Forma)) -->
       ->  \+ conjuncao_subordinativa([Forma], _, _),
           \+ forma_de_conectivo(Forma)
       ;   adjetivo_adverbial(Forma)
-      ) }.
+      ) },
+    \+ termo_da_preposicao(Forma).
+
+% Um advérbio que também é preposição, seguido de um SN que pode ser o
+% seu termo, é a preposição: "votou contra" é o advérbio, "protestaram
+% contra a obra" o SP.
+termo_da_preposicao(Forma) -->
+    { palavra(Forma, _, p, _) },
+    sn(_, _, termo(Forma)).
 adverbio_nucleo(adv(Locucao)) -->
     [Primeira],
     { locucao_adverbial(Primeira, Outras) },

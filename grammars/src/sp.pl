@@ -98,6 +98,14 @@ sp_do_nome(SP) -->
 sp_do_nome_um(sp(p(P), SN)) -->
     preposicao_do_sp(P, de),
     sn_simples(SN, _, termo(de)).
+% Um advérbio de foco antes do termo é a primeira filha dele, como em
+% sn_um//3: "crianças de até seis anos", "um menino de apenas dez anos".
+sp_do_nome_um(sp(p(P), SN)) -->
+    preposicao_do_sp(P, de),
+    adverbio_de_foco(Foco),
+    sn_simples(SN0, _, termo(de)),
+    { SN0 =.. [sn|Filhas],
+      SN =.. [sn, Foco|Filhas] }.
 sp_do_nome_um(sp(p(P), SV)) -->
     preposicao_do_sp(P, de),
     sv_infinitivo(SV).
