@@ -19,17 +19,18 @@ adverbio_nucleo(adv(Forma)) -->
       ) },
     \+ termo_da_preposicao(Forma).
 
+adverbio_nucleo(adv(Locucao)) -->
+    [Primeira],
+    { locucao_adverbial(Primeira, Outras) },
+    palavras_da_locucao(Outras),
+    { atomic_list_concat([Primeira|Outras], ' ', Locucao) }.
+
 % Um advérbio que também é preposição, seguido de um SN que pode ser o
 % seu termo, é a preposição: "votou contra" é o advérbio, "protestaram
 % contra a obra" o SP.
 termo_da_preposicao(Forma) -->
     { palavra(Forma, _, p, _) },
     sn(_, _, termo(Forma)).
-adverbio_nucleo(adv(Locucao)) -->
-    [Primeira],
-    { locucao_adverbial(Primeira, Outras) },
-    palavras_da_locucao(Outras),
-    { atomic_list_concat([Primeira|Outras], ' ', Locucao) }.
 
 % Locuções adverbiais que as palavras, uma a uma, não formam: um advérbio
 % só, com o nome inteiro ("ela chegou de novo" -> sadv,[adv,[de novo]],
