@@ -112,6 +112,22 @@ sn_coordenado(Primeiro, c(Genero1, _, Pessoa1), Funcao, SN, c(Genero, pl, Pessoa
     adjetivo_dos_coordenados(Funcao, Genero, c(Genero2, Numero2), Comum),
     { SN =.. [sn, Primeiro, conj(Conjuncao), Segundo|Comum] }.
 
+% "e não", "mas não": o segundo SN é negado, e o SN tem os traços do
+% primeiro ("o pai e não a mãe chegou"). O segundo não abre com uma
+% forma finita de verbo, nem com o, a, os, as antes de uma, que seriam a
+% oração negada ("quer paz e não guerreia", "e não o livro" com o verbo
+% livrar).
+%
+%   "ele tem ideias e não um programa"
+%       -> sn,[sn,[n,[ideias]] conj,[e não] sn,[det,[um] n,[programa]]]
+sn_coordenado(Primeiro, Concordancia, Funcao,
+              sn(Primeiro, conj(Conjuncao, não), Segundo), Concordancia) -->
+    { Funcao \== adjunto },
+    [Conjuncao, não],
+    { memberchk(Conjuncao, [e, mas]) },
+    \+ forma_finita_seguinte,
+    sn_um(Segundo, _, Funcao).
+
 % Uma lista de três ou mais SNs, sem vírgulas (a consulta não as traz),
 % com a conjunção antes do último: "pão leite e ovos". Os SNs ficam lado
 % a lado, filhos do SN da lista. Numa lista de nomes sem determinante, um
@@ -347,6 +363,18 @@ fala_sem_completiva(SV) :-
     SV =.. [_|Filhas],
     \+ memberchk(conj(que), Filhas),
     verbo_de_dizer_em(SV).
+
+forma_finita_seguinte -->
+    [Forma],
+    { forma_finita(Forma) }.
+forma_finita_seguinte -->
+    [Atono, Forma],
+    { pronome_atono(Atono, _, _),
+      forma_finita(Forma) }.
+
+forma_finita(Forma) :-
+    palavra(Forma, _, v, t(_, _, _, Tempo)),
+    \+ memberchk(Tempo, [inf, pp, ger]), !.
 
 conjuncao(Forma, Permitidas) -->
     [Forma],

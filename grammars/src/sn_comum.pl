@@ -74,7 +74,7 @@ nucleo_possivel(Determinantes, _, n(Forma), _, _, adjunto) :- !,
     nome_de_tempo(Lema), !.
 nucleo_possivel(Determinantes, Antes, n(Forma), _, _, predicativo) :-
     palavra(Forma, _, adj, _),
-    \+ ( Determinantes = [det(D)|_], \+ palavra(D, _, preadv, _) ),
+    \+ ( Determinantes = [det(D)|_], \+ determinante_de_grau(D) ),
     \+ Antes = [_|_], !,
     fail.
 % "por cento" só vem depois de um numeral ("vinte por cento").
@@ -111,6 +111,14 @@ nucleo_possivel([], [], n(Forma), Genero, Numero, Funcao) :-
     ;   Funcao = termo(_)
     ->  true
     ;   \+ palavra(Forma, _, adv, _)
+    ).
+
+% Uma palavra de grau, também "cada vez mais" ("são cada vez mais
+% jovens" é o SADJ).
+determinante_de_grau(Determinante) :-
+    (   palavra(Determinante, _, preadv, _)
+    ->  true
+    ;   memberchk(Determinante, ['cada vez mais', 'cada vez menos'])
     ).
 
 % "o velho pescador": um adjetivo que costuma vir antes do nome, seguido
@@ -558,15 +566,20 @@ determinante_central([det(cada)], cada, _, pl) -->
     [cada],
     numeral_seguinte.
 % "cada vez mais pessoas": a locução é um quantificador, antes de um
-% nome que não é também adjetivo ou advérbio (esse tem o grau: "cada vez
-% mais rápido").
+% nome que não é também advérbio nem só adjetivo (esse tem o grau: "cada
+% vez mais rápido"); antes de um nome que também é adjetivo ("cada vez
+% mais jovens usam a internet"), o predicativo é o SADJ
+% (nucleo_possivel/6).
 determinante_central([det(Locucao)], qtf, _, _) -->
     [cada, vez, Grau],
     { memberchk(Grau, [mais, menos]),
       atomic_list_concat([cada, vez, Grau], ' ', Locucao) },
     \+ \+ ( [Seguinte],
-            { \+ palavra(Seguinte, _, adj, _),
-              \+ palavra(Seguinte, _, adv, _) } ).
+            { \+ palavra(Seguinte, _, adv, _),
+              (   palavra(Seguinte, _, n, _)
+              ->  true
+              ;   \+ palavra(Seguinte, _, adj, _)
+              ) } ).
 determinante_central([det(Forma)], Tipo, Genero, Numero) -->
     [Forma],
     { palavra(Forma, _, det, t(Genero, Numero, _, Tipo0)),

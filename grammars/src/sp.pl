@@ -73,6 +73,14 @@ sp_coordenado(SP, _, SP) -->
 sp_coordenado(Primeiro, Lema, sp(Primeiro, conj(Conjuncao), Segundo)) -->
     conjuncao(Conjuncao, [e, ou]),
     sp_um(Segundo, Lema).
+% "de gols e não de desculpas": o segundo SP negado; não com uma
+% preposição que também é forma finita de verbo ("e não para a escola"
+% é também a oração negada de parar).
+sp_coordenado(Primeiro, Lema, sp(Primeiro, conj(Conjuncao, não), Segundo)) -->
+    [Conjuncao, não],
+    { memberchk(Conjuncao, [e, mas]) },
+    \+ forma_finita_seguinte,
+    sp_um(Segundo, Lema).
 
 % A preposição "a" sem artigo, seguida de um infinitivo que também é
 % nome feminino singular, não rege o infinitivo: "comprei a colher" é o

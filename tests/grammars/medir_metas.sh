@@ -36,7 +36,8 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     sintagmas_jornal4_pergunta_termo sintagmas_jornal4_adjetivo_coordenados \
     sintagmas_jornal4_entre sintagmas_jornal4_adjetivo_no_lugar_do_nome \
     sintagmas_jornal4_consecutiva sintagmas_jornal4_adverbio_termo \
-    sintagmas_jornal4_foco_no_sp_do_nome \
+    sintagmas_jornal4_foco_no_sp_do_nome sintagmas_jornal4_e_nao \
+    sintagmas_jornal4_cada_vez_mais \
     sintagmas_jornal3_nomes sintagmas_jornal3_apostos sintagmas_jornal3_numerais \
     sintagmas_jornal3_participios sintagmas_jornal3_substantivados; do
   for part in ajuste reserva; do
