@@ -152,13 +152,18 @@ pergunta_termo(Pergunta, Palavras0, Palavras) :-
     ->  pergunta_no_infinitivo(Pergunta, Trecho)
     ;   pergunta_sem_lacuna(Pergunta, Trecho)
     *-> true
-    ;   pergunta(Pergunta, Trecho, [])
+    ;   length(Trecho, Palavras1),
+        Palavras1 =< 8,
+        pergunta(Pergunta, Trecho, [])
     ).
 
 % As perguntas que não deixam lugar vazio, lidas sem a lacuna (que é
 % cara: a oração é lida uma vez para cada lugar dela): o SN interrogativo
 % sujeito ("quantos podem ser construídos") e "como" com uma oração
-% inteira ("como ele chegou"). As árvores são as de pergunta//1.
+% inteira ("como ele chegou"). As árvores são as de pergunta//1. As
+% outras, com a lacuna, têm até oito palavras ("sobre quanto o governo
+% vai gastar"): numa frase longa, cada fim possível da pergunta seria
+% uma análise inteira com a lacuna em cada lugar.
 pergunta_sem_lacuna(s(SN, SV), Trecho) :-
     phrase(( sn_interrogativo(SN, Concordancia),
              sv(SV, Concordancia, com_sujeito) ), Trecho),
