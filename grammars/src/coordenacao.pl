@@ -103,13 +103,30 @@ sn_sem_foco(SN, Concordancia, Funcao) -->
 
 sn_coordenado(SN, Concordancia, _, SN, Concordancia) -->
     [].
-sn_coordenado(Primeiro, c(Genero1, _, Pessoa1), Funcao,
-              sn(Primeiro, conj(Conjuncao), Segundo), c(Genero, pl, Pessoa)) -->
+sn_coordenado(Primeiro, c(Genero1, _, Pessoa1), Funcao, SN, c(Genero, pl, Pessoa)) -->
     { Funcao \== adjunto },
     conjuncao(Conjuncao, [e, ou]),
-    sn_um(Segundo, c(Genero2, _, Pessoa2), Funcao),
+    sn_um(Segundo, c(Genero2, Numero2, Pessoa2), Funcao),
     { genero_coordenado(Genero1, Genero2, Genero),
-      Pessoa is min(Pessoa1, Pessoa2) }.
+      Pessoa is min(Pessoa1, Pessoa2) },
+    adjetivo_dos_coordenados(Funcao, Genero, c(Genero2, Numero2), Comum),
+    { SN =.. [sn, Primeiro, conj(Conjuncao), Segundo|Comum] }.
+
+% "e não", "mas não": o segundo SN é negado, e o SN tem os traços do
+% primeiro ("o pai e não a mãe chegou"). O segundo não abre com uma
+% forma finita de verbo, nem com o, a, os, as antes de uma, que seriam a
+% oração negada ("quer paz e não guerreia", "e não o livro" com o verbo
+% livrar).
+%
+%   "ele tem ideias e não um programa"
+%       -> sn,[sn,[n,[ideias]] conj,[e não] sn,[det,[um] n,[programa]]]
+sn_coordenado(Primeiro, Concordancia, Funcao,
+              sn(Primeiro, conj(Conjuncao, não), Segundo), Concordancia) -->
+    { Funcao \== adjunto },
+    [Conjuncao, não],
+    { memberchk(Conjuncao, [e, mas]) },
+    \+ forma_finita_seguinte,
+    sn_um(Segundo, _, Funcao).
 
 % Uma lista de três ou mais SNs, sem vírgulas (a consulta não as traz),
 % com a conjunção antes do último: "pão leite e ovos". Os SNs ficam lado
@@ -127,11 +144,32 @@ sn_coordenado(Primeiro, c(Genero1, _, Pessoa1), Funcao, SN, c(Genero, pl, Pessoa
     membros_da_lista(Funcao, Abertura, Meio, c(Genero1, _, Pessoa1),
                      c(Genero2, _, Pessoa2)),
     conjuncao(Conjuncao, [e, ou]),
-    sn_um(Ultimo, c(Genero3, _, Pessoa3), Funcao),
+    sn_um(Ultimo, c(Genero3, Numero3, Pessoa3), Funcao),
     { genero_coordenado(Genero2, Genero3, Genero),
-      Pessoa is min(Pessoa2, Pessoa3),
-      append([[Primeiro|Meio], [conj(Conjuncao), Ultimo]], Filhas),
+      Pessoa is min(Pessoa2, Pessoa3) },
+    adjetivo_dos_coordenados(Funcao, Genero, c(Genero3, Numero3), Comum),
+    { append([[Primeiro|Meio], [conj(Conjuncao), Ultimo], Comum], Filhas),
       SN =.. [sn|Filhas] }.
+
+% Um SADJ depois dos SNs coordenados que concorda com todos, no plural
+% (no masculino, se um deles o é), e não com o último sozinho: é de
+% todos, o último filho do SN coordenado ("animais e plantas destinados
+% ao consumo", "o pai e a mãe preocupados"). Um adjetivo que também
+% concorda com o último ("animais e plantas destinadas", "os pais e os
+% filhos preocupados") é dele, como em qualquer SN. No sujeito, os SPs
+% seguem-no, como seguem o particípio do nome.
+%
+%   "animais e plantas destinados ao consumo"
+%       -> sn,[sn,[n,[animais]] conj,[e] sn,[n,[plantas]] sadj,[adj,[destinados]] sp,[p,[a] ...]]
+adjetivo_dos_coordenados(_, _, _, []) -->
+    [].
+adjetivo_dos_coordenados(Funcao, Genero, c(GeneroUltimo, NumeroUltimo), [SADJ|SPs]) -->
+    { Funcao \== adjunto },
+    sadj(SADJ, GeneroAdjetivo, NumeroAdjetivo),
+    { NumeroAdjetivo == pl,
+      GeneroAdjetivo-NumeroAdjetivo = Genero-pl,
+      \+ GeneroAdjetivo-NumeroAdjetivo = GeneroUltimo-NumeroUltimo },
+    sps_do_sujeito(Funcao, SPs).
 
 membros_da_lista(Funcao, Abertura, [SN|Outros], c(Genero0, _, Pessoa0), Concordancia) -->
     sn_um(SN, c(Genero1, _, Pessoa1), Funcao),
@@ -325,6 +363,18 @@ fala_sem_completiva(SV) :-
     SV =.. [_|Filhas],
     \+ memberchk(conj(que), Filhas),
     verbo_de_dizer_em(SV).
+
+forma_finita_seguinte -->
+    [Forma],
+    { forma_finita(Forma) }.
+forma_finita_seguinte -->
+    [Atono, Forma],
+    { pronome_atono(Atono, _, _),
+      forma_finita(Forma) }.
+
+forma_finita(Forma) :-
+    palavra(Forma, _, v, t(_, _, _, Tempo)),
+    \+ memberchk(Tempo, [inf, pp, ger]), !.
 
 conjuncao(Forma, Permitidas) -->
     [Forma],

@@ -44,6 +44,16 @@ sadv_de_distancia(sadv(adv(Adverbio), SP)) -->
     { adverbio_com_termo(Adverbio) },
     sp(SP, de).
 
+% O advérbio e o SP que ele rege, termo de uma preposição ("para depois
+% da eleição", sp.pl), com a estrutura de SADV da gramática.
+sadv_com_termo(sadv(adv(Adverbio), SP)) -->
+    [Adverbio],
+    { adverbio_com_termo(Adverbio) },
+    sp(SP, de).
+
+adverbio_que_rege_de(Forma) :-
+    adverbio_com_termo(Forma).
+
 termo_da_distancia([]) -->
     [].
 termo_da_distancia([SP]) -->

@@ -16,12 +16,21 @@ adverbio_nucleo(adv(Forma)) -->
       ->  \+ conjuncao_subordinativa([Forma], _, _),
           \+ forma_de_conectivo(Forma)
       ;   adjetivo_adverbial(Forma)
-      ) }.
+      ) },
+    \+ termo_da_preposicao(Forma).
+
 adverbio_nucleo(adv(Locucao)) -->
     [Primeira],
     { locucao_adverbial(Primeira, Outras) },
     palavras_da_locucao(Outras),
     { atomic_list_concat([Primeira|Outras], ' ', Locucao) }.
+
+% Um advérbio que também é preposição, seguido de um SN que pode ser o
+% seu termo, é a preposição: "votou contra" é o advérbio, "protestaram
+% contra a obra" o SP.
+termo_da_preposicao(Forma) -->
+    { palavra(Forma, _, p, _) },
+    sn(_, _, termo(Forma)).
 
 % Locuções adverbiais que as palavras, uma a uma, não formam: um advérbio
 % só, com o nome inteiro ("ela chegou de novo" -> sadv,[adv,[de novo]],
@@ -176,3 +185,11 @@ quantidade_aproximada([], Nucleo, []) -->
       memberchk(Forma, [mais, menos]) },
     [de],
     numeral_seguinte.
+% "mais uma vez", "mais um jogo": "mais" sozinho, seguido do artigo
+% indefinido e de um nome que concorda com ele, é o determinante do SN
+% que segue (determinante_central//4), não um advérbio ao lado dele.
+quantidade_aproximada([], Nucleo, []) -->
+    { adverbio_sozinho(sadv(Nucleo), mais) },
+    [Um],
+    { artigo(Um, um, Genero, sg) },
+    nome_seguinte_que_concorda(Genero, sg).

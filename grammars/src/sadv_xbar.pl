@@ -72,6 +72,15 @@ adverbio_depois_do_grau([], Forma) -->
         { grau_possivel([grau], Adverbio) }
     ).
 
+% O advérbio e o SP que ele rege, termo de uma preposição ("para depois
+% da eleição", sp.pl): o SADV com o SP no adv_bar.
+sadv_com_termo(sadv(Barra)) -->
+    adv_bar([], Barra),
+    { Barra = adv_bar(_, _) }.
+
+adverbio_que_rege_de(Forma) :-
+    adverbio_com_complemento(Forma).
+
 adverbio_com_complemento(Forma) :-
     memberchk(Forma, [perto, longe, antes, depois, dentro, fora, atrás,
                       acima, abaixo, embaixo, além, diante, através]).

@@ -56,8 +56,10 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     adjetivo_substantivado(Nome, Genero, Numero),
     adjetivos_pospostos(Depois, Genero, Numero),
     { \+ adjetivo_lido_como_nome([], Nome, Depois) },
-    complemento_nominal(Complemento),
-    { grupo_de_determinantes([Determinante|Determinantes], Grupo),
+    complemento_nominal(Complemento0),
+    outros_sps_do_nome(Funcao, Outros),
+    { append(Complemento0, Outros, Complemento),
+      grupo_de_determinantes([Determinante|Determinantes], Grupo),
       append([Grupo, [Nome|Depois], Complemento], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
@@ -73,7 +75,8 @@ sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
     { palavra(Forma, _, pro, t(Genero, Numero, Pessoa0, Caso)),
       caso_permitido(Caso, Funcao),
       terceira_por_omissao(Pessoa0, Pessoa) },
-    \+ artigo_depois_de_todos(Forma).
+    \+ artigo_depois_de_todos(Forma),
+    \+ pergunta_depois_da_preposicao(Forma, Funcao).
 
 sn_do_aposto(Nome, sn(Nome)).
 
@@ -87,8 +90,9 @@ complemento_nominal([SP]) -->
 % os outros SPs depois de um objeto ou de um predicativo ficam com o
 % SV, e a base não dá duas árvores à mesma frase. O sujeito antes do
 % verbo não tem essa dúvida, e um SP que vem depois do seu nome só pode
-% ser dele: ali o nome aceita SPs de qualquer preposição, um depois do
-% outro, todos filhos do SN. Um SP com "de" depois de outro SP
+% ser dele: ali o nome (também o adjetivo no lugar do nome, "o último a
+% sair") aceita SPs de qualquer preposição, um depois do outro, todos
+% filhos do SN. Um SP com "de" depois de outro SP
 % pertence ao termo deste ("com o chapéu de palha"), e o termo de um
 % desses SPs não é coordenado: em "as pessoas com fome e os cachorros"
 % coordenam-se os dois SNs.

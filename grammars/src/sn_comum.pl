@@ -74,7 +74,7 @@ nucleo_possivel(Determinantes, _, n(Forma), _, _, adjunto) :- !,
     nome_de_tempo(Lema), !.
 nucleo_possivel(Determinantes, Antes, n(Forma), _, _, predicativo) :-
     palavra(Forma, _, adj, _),
-    \+ ( Determinantes = [det(D)|_], \+ palavra(D, _, preadv, _) ),
+    \+ ( Determinantes = [det(D)|_], \+ determinante_de_grau(D) ),
     \+ Antes = [_|_], !,
     fail.
 % "por cento" só vem depois de um numeral ("vinte por cento").
@@ -111,6 +111,14 @@ nucleo_possivel([], [], n(Forma), Genero, Numero, Funcao) :-
     ;   Funcao = termo(_)
     ->  true
     ;   \+ palavra(Forma, _, adv, _)
+    ).
+
+% Uma palavra de grau, também "cada vez mais" ("são cada vez mais
+% jovens" é o SADJ).
+determinante_de_grau(Determinante) :-
+    (   palavra(Determinante, _, preadv, _)
+    ->  true
+    ;   memberchk(Determinante, ['cada vez mais', 'cada vez menos'])
     ).
 
 % "o velho pescador": um adjetivo que costuma vir antes do nome, seguido
@@ -301,13 +309,23 @@ nome_aposto([_|_], n(Comum), [n(Forma)]) -->
     [Forma],
     { atom(Comum),
       palavra(Forma, _, np, _),
-      \+ ( palavra(Forma, _, adj, _), \+ desconhecida(Forma) ) }.
+      \+ ( palavra(Forma, _, adj, _), \+ desconhecida(Forma) ),
+      \+ adjetivo_antes_de_nome_comum(Comum, Forma) }.
 nome_aposto([_|_], n(Comum), [n(Forma)]) -->
     [Forma],
     { atom(Comum),
       \+ palavra(Forma, _, np, _),
       once(( palavra(Forma, Lema, n, t(_, sg, _, _)),
              nome_que_qualifica(Lema) )) }.
+
+% Um nome que também é dos adjetivos que se antepõem, seguido de uma
+% palavra que também é nome comum, é o adjetivo antes desse nome, não um
+% nome com um nome próprio em aposto: "o próximo domingo" não tem o nome
+% "próximo" e "Domingo" (como adjetivo_lido_como_nome/3 com o SADJ).
+adjetivo_antes_de_nome_comum(Comum, Forma) :-
+    palavra(Comum, Lema, adj, _),
+    adjetivo_anteposto(Lema),
+    palavra(Forma, _, n, _), !.
 
 % O nome próprio em aposto também vem depois do SP do nome, quando o
 % termo do SP é outro nome próprio, que não o pode levar: "o técnico da
@@ -473,6 +491,14 @@ artigo_depois_de_todos(Todos) -->
       memberchk(Categoria, [n, adj]),
       Genero0-Numero0 = Genero-Numero }.
 
+% Qual, quais, quanto(s), quanta(s), termo de uma preposição e seguidos
+% de um verbo, abrem a pergunta indireta ("a dúvida sobre qual será o
+% técnico", sp.pl), não são um pronome qualquer.
+pergunta_depois_da_preposicao(Forma, termo(_)) -->
+    { memberchk(Forma, [qual, quais, quanto, quanta, quantos, quantas]) },
+    [Seguinte],
+    { palavra(Seguinte, _, v, _) }.
+
 terceira_por_omissao(Pessoa0, Pessoa) :-
     (   var(Pessoa0)
     ->  Pessoa = 3
@@ -540,15 +566,20 @@ determinante_central([det(cada)], cada, _, pl) -->
     [cada],
     numeral_seguinte.
 % "cada vez mais pessoas": a locução é um quantificador, antes de um
-% nome que não é também adjetivo ou advérbio (esse tem o grau: "cada vez
-% mais rápido").
+% nome que não é também advérbio nem só adjetivo (esse tem o grau: "cada
+% vez mais rápido"); antes de um nome que também é adjetivo ("cada vez
+% mais jovens usam a internet"), o predicativo é o SADJ
+% (nucleo_possivel/6).
 determinante_central([det(Locucao)], qtf, _, _) -->
     [cada, vez, Grau],
     { memberchk(Grau, [mais, menos]),
       atomic_list_concat([cada, vez, Grau], ' ', Locucao) },
     \+ \+ ( [Seguinte],
-            { \+ palavra(Seguinte, _, adj, _),
-              \+ palavra(Seguinte, _, adv, _) } ).
+            { \+ palavra(Seguinte, _, adv, _),
+              (   palavra(Seguinte, _, n, _)
+              ->  true
+              ;   \+ palavra(Seguinte, _, adj, _)
+              ) } ).
 determinante_central([det(Forma)], Tipo, Genero, Numero) -->
     [Forma],
     { palavra(Forma, _, det, t(Genero, Numero, _, Tipo0)),

@@ -76,7 +76,8 @@ sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
     { palavra(Forma, _, pro, t(Genero, Numero, Pessoa0, Caso)),
       caso_permitido(Caso, Funcao),
       terceira_por_omissao(Pessoa0, Pessoa) },
-    \+ artigo_depois_de_todos(Forma).
+    \+ artigo_depois_de_todos(Forma),
+    \+ pergunta_depois_da_preposicao(Forma, Funcao).
 
 % ---------------------------------------------------------------------
 % O n_bar, de dentro para fora: o nome; cada adjetivo posposto; cada SP;

@@ -14,18 +14,9 @@
 % "até mesmo" antes de um SN é o advérbio de foco, não a preposição.
 % =====================================================================
 
-sp_um(sp(p(P), SN), Lema) -->
-    \+ [até, mesmo],
+sp_um(SP, Lema) -->
     preposicao_do_sp(P, Lema),
-    sn(SN, _, termo(Lema)).
-sp_um(sp(p(P), SV), Lema) -->
-    preposicao_do_sp(P, Lema),
-    \+ infinitivo_que_e_nome(P),
-    sv_infinitivo(SV).
-sp_um(sp(p(P), sadv(adv(Adverbio))), Lema) -->
-    preposicao_do_sp(P, Lema),
-    [Adverbio],
-    { adverbio_termo_de_preposicao(Adverbio) }.
+    termo_do_sp(P, Lema, SP).
 
 % "apesar de", com um SN ou um infinitivo: "apesar da chuva", "apesar de
 % estar cansado" -> sp,[p,[apesar de] sv,[vl,[estar] sadj,[adj,[cansado]]]].
@@ -33,6 +24,35 @@ sp_um(sp(p(apesar, de), Termo), 'apesar de') -->
     [apesar],
     preposicao_do_sp(_, de),
     termo_de_apesar(Termo).
+
+% O termo, lido depois da preposição (uma vez para todos os termos): um
+% SN, um infinitivo, um advérbio, o advérbio com o SP que rege, a
+% pergunta indireta.
+termo_do_sp(P, Lema, sp(p(P), SN)) -->
+    \+ ( { P == até }, [mesmo] ),
+    sn(SN, _, termo(Lema)).
+termo_do_sp(P, _, sp(p(P), SV)) -->
+    \+ infinitivo_que_e_nome(P),
+    sv_infinitivo(SV).
+termo_do_sp(P, _, sp(p(P), sadv(adv(Adverbio)))) -->
+    [Adverbio],
+    { adverbio_termo_de_preposicao(Adverbio) },
+    \+ termo_do_adverbio(Adverbio).
+% O advérbio termo de preposição leva dentro do SADV o SP com "de" que
+% ele rege: "para depois da eleição", "de dentro da casa", "para fora do
+% país" -> sp,[p,[para] sadv,[adv,[fora] sp,[p,[de] sn,[det,[o] n,[país]]]]].
+termo_do_sp(P, _, sp(p(P), SADV)) -->
+    \+ \+ termo_do_adverbio(_),
+    sadv_com_termo(SADV).
+termo_do_sp(P, Lema, sp(p(P), Pergunta)) -->
+    { memberchk(Lema, [de, sobre, em]) },
+    pergunta_termo(Pergunta).
+
+termo_do_adverbio(Adverbio) -->
+    [Adverbio],
+    { adverbio_termo_de_preposicao(Adverbio),
+      adverbio_que_rege_de(Adverbio) },
+    preposicao_do_sp(_, de).
 
 termo_de_apesar(SN) -->
     sn(SN, _, termo(de)).
@@ -53,6 +73,14 @@ sp_coordenado(SP, _, SP) -->
 sp_coordenado(Primeiro, Lema, sp(Primeiro, conj(Conjuncao), Segundo)) -->
     conjuncao(Conjuncao, [e, ou]),
     sp_um(Segundo, Lema).
+% "de gols e não de desculpas": o segundo SP negado; não com uma
+% preposição que também é forma finita de verbo ("e não para a escola"
+% é também a oração negada de parar).
+sp_coordenado(Primeiro, Lema, sp(Primeiro, conj(Conjuncao, não), Segundo)) -->
+    [Conjuncao, não],
+    { memberchk(Conjuncao, [e, mas]) },
+    \+ forma_finita_seguinte,
+    sp_um(Segundo, Lema).
 
 % A preposição "a" sem artigo, seguida de um infinitivo que também é
 % nome feminino singular, não rege o infinitivo: "comprei a colher" é o
@@ -69,7 +97,7 @@ infinitivo_que_e_nome(a) -->
 % "de lá", "daqui", "até amanhã", "por aqui".
 adverbio_termo_de_preposicao(Adverbio) :-
     memberchk(Adverbio, [aqui, ali, lá, cá, aí, hoje, amanhã, ontem, agora,
-                         longe, perto, dentro, fora]).
+                         longe, perto, dentro, fora, depois, antes]).
 
 % O SP dentro do SN ("a casa do pai", "o jogo de ontem") tem "de" e um
 % termo sem coordenação: em "o pai da menina e o menino" coordenam-se os
@@ -78,16 +106,101 @@ sp_do_nome(SP) -->
     sp_do_nome_um(Primeiro),
     sp_do_nome_coordenado(Primeiro, SP).
 
-sp_do_nome_um(sp(p(P), SN)) -->
+sp_do_nome_um(SP) -->
     preposicao_do_sp(P, de),
+    termo_do_sp_do_nome(P, SP).
+
+termo_do_sp_do_nome(P, sp(p(P), SN)) -->
     sn_simples(SN, _, termo(de)).
-sp_do_nome_um(sp(p(P), SV)) -->
-    preposicao_do_sp(P, de),
+termo_do_sp_do_nome(P, sp(p(P), SV)) -->
     sv_infinitivo(SV).
-sp_do_nome_um(sp(p(P), sadv(adv(Adverbio)))) -->
-    preposicao_do_sp(P, de),
+termo_do_sp_do_nome(P, sp(p(P), sadv(adv(Adverbio)))) -->
     [Adverbio],
     { adverbio_termo_de_preposicao(Adverbio) }.
+% Um advérbio de foco antes do termo é a primeira filha dele, como em
+% sn_um//3: "crianças de até seis anos", "um menino de apenas dez anos".
+termo_do_sp_do_nome(P, sp(p(P), SN)) -->
+    adverbio_de_foco(Foco),
+    sn_simples(SN0, _, termo(de)),
+    { SN0 =.. [sn|Filhas],
+      SN =.. [sn, Foco|Filhas] }.
+termo_do_sp_do_nome(P, sp(p(P), Pergunta)) -->
+    pergunta_termo(Pergunta).
+
+% ---------------------------------------------------------------------
+% A pergunta indireta termo de "de", "sobre" ou "em", aberta por
+% quanto(s), quanta(s), como, qual ou quais: "a definição de quantos
+% podem ser construídos", "falou sobre como ele chegou", "a dúvida sobre
+% qual escolher" (também no infinitivo). A pergunta acaba no fim da
+% frase ou antes de uma forma finita de verbo, o da oração de fora
+% ("a questão de quantos vêm divide o governo"), ou de "não". Com "quem"
+% e "onde", as palavras já formam a relativa do nome ("a pessoa de quem
+% gosto"); "qual" sem artigo não é relativo. Quando a pergunta pode ser
+% no infinitivo, ela o é ("sobre como votar a reforma" não tem o
+% infinitivo por sujeito de "reformar").
+%
+%   "a definição de quantos serão"
+%       -> sn,[det,[a] n,[definição] sp,[p,[de] s,[sn,[pro,[quantos]] sv,[vl,[serão]]]]]
+% ---------------------------------------------------------------------
+
+pergunta_termo(Pergunta, Palavras0, Palavras) :-
+    Palavras0 = [Primeira|_],
+    atom(Primeira),
+    interrogativa_do_termo(Primeira),
+    trecho_da_pergunta(Palavras0, Trecho, Palavras),
+    (   \+ \+ pergunta_no_infinitivo(_, Trecho)
+    ->  pergunta_no_infinitivo(Pergunta, Trecho)
+    ;   pergunta_sem_lacuna(Pergunta, Trecho)
+    *-> true
+    ;   length(Trecho, Palavras1),
+        Palavras1 =< 8,
+        pergunta(Pergunta, Trecho, [])
+    ).
+
+% As perguntas que não deixam lugar vazio, lidas sem a lacuna (que é
+% cara: a oração é lida uma vez para cada lugar dela): o SN interrogativo
+% sujeito ("quantos podem ser construídos") e "como" com uma oração
+% inteira ("como ele chegou"). As árvores são as de pergunta//1. As
+% outras, com a lacuna, têm até oito palavras ("sobre quanto o governo
+% vai gastar"): numa frase longa, cada fim possível da pergunta seria
+% uma análise inteira com a lacuna em cada lugar.
+pergunta_sem_lacuna(s(SN, SV), Trecho) :-
+    phrase(( sn_interrogativo(SN, Concordancia),
+             sv(SV, Concordancia, com_sujeito) ), Trecho),
+    \+ ser_com_sn(SV),
+    \+ quantia_com_objeto(SN, SV).
+pergunta_sem_lacuna(Pergunta, [como|Palavras]) :-
+    adverbio_interrogativo(como, SADV),
+    phrase(oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni])), Palavras),
+    Oracao =.. [s|Filhas],
+    Pergunta =.. [s, SADV|Filhas].
+
+interrogativa_do_termo(Forma) :-
+    memberchk(Forma, [quanto, quanta, quantos, quantas, como, qual, quais]).
+
+% O trecho da frase que a pergunta ocupa, de duas palavras ou mais, e o
+% que fica depois dele (numa frase incompleta, o fim pode estar por vir).
+trecho_da_pergunta([Primeira|Palavras0], [Primeira|Trecho], Palavras) :-
+    nonvar(Palavras0),
+    Palavras0 = [Segunda|Palavras1],
+    trecho_seguinte(Palavras1, Segunda, Trecho, Palavras).
+
+trecho_seguinte(Palavras, Ultima, [Ultima], Palavras) :-
+    fim_da_pergunta(Palavras).
+trecho_seguinte(Palavras0, Anterior, [Anterior|Trecho], Palavras) :-
+    nonvar(Palavras0),
+    Palavras0 = [Seguinte|Palavras1],
+    trecho_seguinte(Palavras1, Seguinte, Trecho, Palavras).
+
+fim_da_pergunta(Palavras) :-
+    var(Palavras), !.
+fim_da_pergunta([]) :- !.
+fim_da_pergunta([Palavra|_]) :-
+    (   Palavra == não
+    ->  true
+    ;   palavra(Palavra, _, v, t(_, _, _, Tempo)),
+        \+ memberchk(Tempo, [inf, pp, ger])
+    ), !.
 
 % Dois SPs com "de" coordenados: "a questão de saúde e de educação".
 sp_do_nome_coordenado(SP, SP) -->
@@ -97,12 +210,20 @@ sp_do_nome_coordenado(Primeiro, sp(Primeiro, conj(Conjuncao), Segundo)) -->
     sp_do_nome_um(Segundo).
 
 % Um SP de outra preposição dentro do SN ("as pessoas com fome", "o
-% livro sobre a guerra"), com um termo sem coordenação.
+% livro sobre a guerra"), com um termo sem coordenação; o termo de
+% "entre" é coordenado quando pode ser ("o acordo entre o governo e os
+% sindicatos"; não "o acordo entre o governo" e "os sindicatos").
 sp_de_qualquer_preposicao(SP) -->
     sp(SP, Preposicao),
     { Preposicao \== de,
-      SP = sp(_, Termo),
-      \+ Termo = sn(_, conj(_), _) }.
+      SP = sp(_, Termo) },
+    (   { Preposicao == entre }
+    ->  (   { Termo = sn(_, conj(_), _) }
+        ->  []
+        ;   \+ conjuncao_seguinte
+        )
+    ;   { \+ Termo = sn(_, conj(_), _) }
+    ).
 
 % ---------------------------------------------------------------------
 % A preposição, simples ou contraída.

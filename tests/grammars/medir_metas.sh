@@ -34,6 +34,11 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     oracoes_jornal3_fala_intercalada oracoes_jornal3_gerundio oracoes_jornal3_verbos \
     oracoes_jornal3_adjuntos oracoes_jornal3_grupo_verbal oracoes_jornal3_sem_preposicao \
     oracoes_jornal3_sp_antes_do_objeto \
+    sintagmas_jornal4_pergunta_termo sintagmas_jornal4_adjetivo_coordenados \
+    sintagmas_jornal4_entre sintagmas_jornal4_adjetivo_no_lugar_do_nome \
+    sintagmas_jornal4_consecutiva sintagmas_jornal4_adverbio_termo \
+    sintagmas_jornal4_foco_no_sp_do_nome sintagmas_jornal4_e_nao \
+    sintagmas_jornal4_cada_vez_mais \
     sintagmas_jornal3_nomes sintagmas_jornal3_apostos sintagmas_jornal3_numerais \
     sintagmas_jornal3_participios sintagmas_jornal3_substantivados; do
   for part in ajuste reserva; do
