@@ -58,19 +58,57 @@ lida(Palavras) :-
 % seu próprio sujeito ou é uma pergunta ("miranda em relação a mim isso
 % não vai dar em nada"): o nome é a primeira filha, como o vocativo. Só
 % quando a frase não tem outra leitura: "maria ontem saiu" tem o sujeito
-% "maria".
+% "maria". Quem fala pode ter nome e sobrenome ("bruno fortunato a gente
+% sempre teve músicas"), e quem pergunta é muitas vezes o jornal, cujo
+% nome é um nome comum, sozinho e no singular ("folha o que a mulher
+% precisa hoje"). Com esses dois, a fala tem de ter sujeito ou ser uma
+% pergunta ("folha saiu cedo" é o sujeito "folha", e "paula toller
+% gravaram um disco" não tem a fala).
 %
 %   "kim eu nunca usei chapéu"
 %       -> s,[vocativo,[sn,[n,[kim]]] sn,[pro,[eu]] sv,[...]]
-fala_com_rotulo(S, [Nome|Fala]) :-
+%   "folha o que a mulher precisa"
+%       -> s,[vocativo,[sn,[n,[folha]]] sn,[pro,[o que]] sn,[det,[a] n,[mulher]] sv,[...]]
+fala_com_rotulo(S, Palavras) :-
+    rotulo_de_quem_fala(Rotulo, Fala, Palavras),
     Fala = [_, _|_],
-    vocativo(Vocativo, [Nome], []),
-    (   s_declarativa(S0, Fala, [])
+    rotulo_lido(Rotulo, Vocativo, Quem),
+    (   s_declarativa(S0, Fala, []),
+        (   Quem == nome
+        ->  true
+        ;   fala_com_sujeito(S0)
+        )
     ;   pergunta(S0, Fala, [])
     ),
     S0 =.. [s, Primeira|Filhas],
     \+ functor(Primeira, vocativo, _),
     S =.. [s, Vocativo, Primeira|Filhas].
+
+% O rótulo: uma palavra ou, num nome e sobrenome, duas.
+rotulo_de_quem_fala([Palavra], Fala, [Palavra|Fala]).
+rotulo_de_quem_fala([Nome, Sobrenome], Fala, [Nome, Sobrenome|Fala]).
+
+rotulo_lido([Nome], Vocativo, nome) :-
+    vocativo(Vocativo, [Nome], []).
+rotulo_lido([Nome, Sobrenome], Vocativo, nome_e_sobrenome) :-
+    vocativo(Vocativo, [Nome, Sobrenome], []).
+rotulo_lido([Forma], vocativo(SN), comum) :-
+    \+ palavra(Forma, _, np, _),
+    once(palavra(Forma, _, n, t(_, sg, _, _))),
+    \+ ( palavra(Forma, _, Categoria, _), Categoria \== n ),
+    sn_simples(SN, c(_, sg, _), sujeito, [Forma], []),
+    nome_sozinho(SN, Forma), !.
+
+% A fala tem sujeito: um SN filho da oração (antes ou depois do SV), ou
+% da primeira de duas orações coordenadas.
+fala_com_sujeito(S) :-
+    S =.. [s|Filhas],
+    (   member(Filha, Filhas), functor(Filha, sn, _)
+    ->  true
+    ;   Filhas = [Primeira|_],
+        functor(Primeira, s, _),
+        fala_com_sujeito(Primeira)
+    ).
 
 % Sem outra leitura, um SP cujo termo tem uma relativa, como uma legenda
 % ou o resto da frase anterior: "com pregações que duram até dois
@@ -574,8 +612,21 @@ modo_da_oracao(Presenca, _, Presenca, Presenca).
 vocativo(vocativo(SN)) -->
     nome_proprio_adiante,
     sn_simples(SN, _, sujeito),
-    { nome_sozinho(SN, Forma),
-      palavra(Forma, _, np, _) }.
+    { (   nome_sozinho(SN, Forma)
+      ->  palavra(Forma, _, np, _)
+      ;   nome_e_sobrenome(SN)
+      ) }.
+
+% Prenome e sobrenome, que o SN junta num nome só: sn(n(bruno,
+% fortunato)), ou o mesmo dentro de um nível intermediário.
+nome_e_sobrenome(Sintagma) :-
+    Sintagma =.. [_, Filha],
+    (   Filha = n(Prenome, Sobrenome)
+    ->  atom(Prenome), atom(Sobrenome),
+        palavra(Prenome, _, np, _), !
+    ;   compound(Filha),
+        nome_e_sobrenome(Filha)
+    ).
 
 % O vocativo é um nome só: sem um nome próprio na palavra seguinte, não
 % vale ler o SN (numa frase ainda incompleta, o fim pode trazê-lo).

@@ -34,7 +34,8 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     oracoes_jornal3_adjuntos oracoes_jornal3_grupo_verbal oracoes_jornal3_sem_preposicao \
     oracoes_jornal3_sp_antes_do_objeto \
     sintagmas_jornal3_nomes sintagmas_jornal3_apostos sintagmas_jornal3_numerais \
-    sintagmas_jornal3_participios sintagmas_jornal3_substantivados; do
+    sintagmas_jornal3_participios sintagmas_jornal3_substantivados \
+    oracoes_jornal4_rotulo; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
