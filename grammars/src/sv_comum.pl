@@ -612,6 +612,12 @@ adjuntos_lidos(Anterior, [SADV|Adjuntos]) -->
 adjuntos_lidos(_, [SN|Adjuntos]) -->
     sn(SN, _, adjunto),
     adjuntos(sn, Adjuntos).
+% A condição sem o verbo antes de outro adjunto ("venceria se possível
+% de forma arrasadora"); no fim, é a oração adverbial da oração.
+adjuntos_lidos(_, [Oracao|Adjuntos]) -->
+    condicao_sem_verbo(Oracao),
+    adjuntos(sadv, Adjuntos),
+    { Adjuntos = [_|_] }.
 adjuntos_lidos(_, [SP|Adjuntos]) -->
     ao_infinitivo(SP),
     adjuntos(sp, Adjuntos).
