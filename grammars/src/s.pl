@@ -70,9 +70,19 @@ lida(Palavras) :-
 %   "folha o que a mulher precisa"
 %       -> s,[vocativo,[sn,[n,[folha]]] sn,[pro,[o que]] sn,[det,[a] n,[mulher]] sv,[...]]
 fala_com_rotulo(S, Palavras) :-
+    (   fala_com_rotulo(2, S, Palavras)
+    *-> true
+    ;   fala_com_rotulo(1, S, Palavras)
+    ).
+
+% Com nome e sobrenome, o rótulo é o nome inteiro: "paula toller isso é
+% uma coisa" não tem também o rótulo "paula".
+fala_com_rotulo(Quantas, S, Palavras) :-
+    length(Rotulo, Quantas),
     rotulo_de_quem_fala(Rotulo, Fala, Palavras),
-    Fala = [_, _|_],
+    Fala = [Seguinte, _|_],
     rotulo_lido(Rotulo, Vocativo, Quem),
+    \+ ( Quem == comum, nome_continua(Seguinte) ),
     (   s_declarativa(S0, Fala, []),
         (   Quem == nome
         ->  true
@@ -90,14 +100,22 @@ rotulo_de_quem_fala([Nome, Sobrenome], Fala, [Nome, Sobrenome|Fala]).
 
 rotulo_lido([Nome], Vocativo, nome) :-
     vocativo(Vocativo, [Nome], []).
-rotulo_lido([Nome, Sobrenome], Vocativo, nome_e_sobrenome) :-
-    vocativo(Vocativo, [Nome, Sobrenome], []).
+rotulo_lido([Nome, Sobrenome], vocativo(SN), nome_e_sobrenome) :-
+    palavra(Nome, _, np, _),
+    sn_simples(SN, _, sujeito, [Nome, Sobrenome], []),
+    nome_e_sobrenome(SN), !.
 rotulo_lido([Forma], vocativo(SN), comum) :-
     \+ palavra(Forma, _, np, _),
     once(palavra(Forma, _, n, t(_, sg, _, _))),
     \+ ( palavra(Forma, _, Categoria, _), Categoria \== n ),
     sn_simples(SN, c(_, sg, _), sujeito, [Forma], []),
     nome_sozinho(SN, Forma), !.
+
+% Depois de um nome comum, uma preposição continua o SN ("filha do
+% touro ..."), que então não é o nome do jornal.
+nome_continua(Palavra) :-
+    palavra(Palavra, _, Categoria, _),
+    memberchk(Categoria, [p, contr]), !.
 
 % A fala tem sujeito: um SN filho da oração (antes ou depois do SV), ou
 % da primeira de duas orações coordenadas.
@@ -612,13 +630,13 @@ modo_da_oracao(Presenca, _, Presenca, Presenca).
 vocativo(vocativo(SN)) -->
     nome_proprio_adiante,
     sn_simples(SN, _, sujeito),
-    { (   nome_sozinho(SN, Forma)
-      ->  palavra(Forma, _, np, _)
-      ;   nome_e_sobrenome(SN)
-      ) }.
+    { nome_sozinho(SN, Forma),
+      palavra(Forma, _, np, _) }.
 
 % Prenome e sobrenome, que o SN junta num nome só: sn(n(bruno,
-% fortunato)), ou o mesmo dentro de um nível intermediário.
+% fortunato)), ou o mesmo dentro de um nível intermediário. (Só no
+% rótulo de quem fala: como vocativo, "júlio resende mostra..." seria
+% também o imperativo.)
 nome_e_sobrenome(Sintagma) :-
     Sintagma =.. [_, Filha],
     (   Filha = n(Prenome, Sobrenome)
