@@ -111,11 +111,13 @@ rotulo_lido([Forma], vocativo(SN), comum) :-
     sn_simples(SN, c(_, sg, _), sujeito, [Forma], []),
     nome_sozinho(SN, Forma), !.
 
-% Depois de um nome comum, uma preposição continua o SN ("filha do
-% touro ..."), que então não é o nome do jornal.
+% Depois de um nome comum, uma palavra que só é preposição continua o
+% SN ("filha do touro ..."), que então não é o nome do jornal ("a",
+% também artigo, pode abrir a fala: "folha a senhora pretende voltar").
 nome_continua(Palavra) :-
-    palavra(Palavra, _, Categoria, _),
-    memberchk(Categoria, [p, contr]), !.
+    palavra(Palavra, _, _, _),
+    \+ ( palavra(Palavra, _, Categoria, _),
+          \+ memberchk(Categoria, [p, contr]) ).
 
 % A fala tem sujeito: um SN filho da oração (antes ou depois do SV), ou
 % da primeira de duas orações coordenadas.
@@ -385,6 +387,67 @@ nucleo_de_quem_fala(SN) :-
         memberchk(Categoria, [n, np, pro])
     ;   desconhecida(Forma)
     ), !.
+
+% ---------------------------------------------------------------------
+% O infinitivo com o seu sujeito, termo de uma preposição: "para o
+% governo cortar gastos" -> sp,[p,[para] s,[sn,[det,[o] n,[governo]]
+% sv,[v,[cortar] sn,[n,[gastos]]]]], "sem ninguém saber", "apesar de o
+% governo negar", "para eles estudarem". O sujeito tem determinante ou
+% é um pronome, e o infinitivo pessoal concorda com ele. ("de" sozinho
+% fica de fora: "apesar", que o dicionário não traz, seria lido como
+% verbo antes dele.)
+% ---------------------------------------------------------------------
+
+infinitivo_com_sujeito(Preposicao, s(SN, SV)) -->
+    { memberchk(Preposicao, [para, sem, até, 'apesar de', 'em vez de',
+                             'além de', 'a fim de', 'ao invés de']) },
+    \+ \+ abre_sujeito_do_infinitivo,
+    sn(SN, c(_, Numero, Pessoa), sujeito),
+    { SN =.. [sn, Primeira|_],
+      functor(Primeira, Rotulo, _),
+      memberchk(Rotulo, [det, pro]),
+      \+ ( Primeira = pro(Forma), interrogativa(Forma) ) },
+    sv_infinitivo(SV),
+    { primeiro_verbo(SV, Verbo),
+      (   palavra(Verbo, _, v, t(_, _, _, inf))
+      ->  true
+      ;   palavra(Verbo, _, v, t(_, Numero, Pessoa, infps))
+      ) }.
+
+% A preposição antes do sujeito do infinitivo: a de sempre, contraída
+% com o artigo ("para o", "sem o", "apesar do"), ou, como pede a norma,
+% a que termina uma locução sem a contração ("apesar de o governo
+% negar", "em vez de o governo cortar").
+preposicao_do_infinitivo(P, Lema) -->
+    preposicao_do_sp(P, Lema).
+preposicao_do_infinitivo(Locucao, Locucao) -->
+    [Primeira],
+    { locucao(Primeira, Meio, Final) },
+    palavras_da_locucao(Meio),
+    [Final],
+    { append([Primeira|Meio], [Final], Palavras),
+      atomic_list_concat(Palavras, ' ', Locucao) },
+    \+ \+ artigo_seguinte.
+
+artigo_seguinte -->
+    [Forma],
+    { contracao(_, _, Forma) }.
+
+% O sujeito abre com um determinante ou um pronome (não a lacuna de uma
+% pergunta).
+abre_sujeito_do_infinitivo -->
+    [Forma],
+    { \+ lacuna(Forma, _, _, _),
+      once(( palavra(Forma, _, Categoria, _),
+             memberchk(Categoria, [det, pro]) )) }.
+
+% O primeiro verbo de um SV (depois da negação e do pronome átono).
+primeiro_verbo(SV, Forma) :-
+    once(( sub_termo(Verbo, SV),
+           compound(Verbo),
+           Verbo =.. [Rotulo, Forma],
+           memberchk(Rotulo, [v, vl]),
+           atom(Forma) )).
 
 % O sujeito desses verbos: o infinitivo ou, depois de alguns deles, uma
 % oração com "que" no subjuntivo ("basta que ele assine" ->

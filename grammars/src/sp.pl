@@ -26,6 +26,9 @@ sp_um(sp(p(P), sadv(adv(Adverbio))), Lema) -->
     preposicao_do_sp(P, Lema),
     [Adverbio],
     { adverbio_termo_de_preposicao(Adverbio) }.
+sp_um(sp(p(P), Oracao), Lema) -->
+    preposicao_do_infinitivo(P, Lema),
+    infinitivo_com_sujeito(Lema, Oracao).
 
 % "apesar de", com um SN ou um infinitivo: "apesar da chuva", "apesar de
 % estar cansado" -> sp,[p,[apesar de] sv,[vl,[estar] sadj,[adj,[cansado]]]].

@@ -35,7 +35,8 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     oracoes_jornal3_sp_antes_do_objeto \
     sintagmas_jornal3_nomes sintagmas_jornal3_apostos sintagmas_jornal3_numerais \
     sintagmas_jornal3_participios sintagmas_jornal3_substantivados \
-    oracoes_jornal4_rotulo oracoes_jornal4_gerundio_pronome oracoes_jornal4_condicao_sem_verbo; do
+    oracoes_jornal4_rotulo oracoes_jornal4_gerundio_pronome oracoes_jornal4_condicao_sem_verbo \
+    oracoes_jornal4_infinitivo_com_sujeito; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
