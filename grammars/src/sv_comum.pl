@@ -414,10 +414,11 @@ complementos_do_verbo(copula(Lema, Tempo), Genero, Numero, [Complemento], Adjunt
 adverbio_intercalado(SADV) -->
     sadv(SADV),
     { adverbio_sozinho(SADV, Forma),
-      \+ palavra(Forma, _, preadv, _),
       \+ foco(Forma),
       \+ interrogativa(Forma),
-      \+ lacuna(Forma, _, _, _) }.
+      \+ lacuna(Forma, _, _, _) },
+    grau_que_nao_fica_com_o_sn(Forma).
+
 % Também um SP com um SN, quando o objeto tem determinante ("colocou na
 % mesa o livro", "anunciou em brasília um pacote de medidas"): o SN
 % pesado vem depois do SP.
@@ -429,6 +430,16 @@ adverbio_intercalado(SP) -->
     ).
 adverbio_intercalado(SN) -->
     sn(SN, _, adjunto).
+
+% Um advérbio de grau que não é também determinante ("bem") fica entre o
+% verbo e um objeto com determinante, que ele não pode graduar: "levantar
+% bem o joelho" -> sv,[v,[levantar] sadv,[adv,[bem]] sn,[det,[o] ...]].
+grau_que_nao_fica_com_o_sn(Forma) -->
+    (   { \+ palavra(Forma, _, preadv, _) }
+    ->  []
+    ;   { \+ palavra(Forma, _, det, _) },
+        \+ \+ determinante_seguinte
+    ).
 
 complemento_depois_do_intercalado(Papel, Intercalado, [Complemento|_]) :-
     \+ ( Papel = copula(ser, _), Complemento == conj(que) ),
