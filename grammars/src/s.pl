@@ -214,7 +214,8 @@ oracao_de(Serie, S, Presenca) -->
     { concordancia_aceita(Condicao, SV),
       \+ tempo_depois_da_relativa(Sujeito, SV),
       ultima_palavra(SV, Ultima) },
-    adjuntos_finais(Ultima, Fim),
+    adjuntos_finais(Ultima, Fim0),
+    consecutiva(SV, Fim0, Fim),
     { append([Inicio, Sujeito, Conectivo, [SV], Fim], Filhas),
       S =.. [s|Filhas] }.
 
@@ -337,6 +338,25 @@ oracao_de(_, S, Presenca) -->
     adjuntos_finais(Ultima, Fim),
     { append([Inicio, [Verbos, SN], Predicativo, Fim], Filhas),
       S =.. [s|Filhas] }.
+
+% A consequência, uma oração com "que" depois de um SV que diz a
+% intensidade com "tão" ou "tanto": "choveu tanto que o rio encheu",
+% "ela estava tão cansada que dormiu" -> s,[sn,[pro,[ela]] sv,[vl,[estava]
+% sadj,[adv,[tão] adj,[cansada]]] oracao_adverbial,[conj,[que]
+% s,[sv,[v,[dormiu]]]]]. No indicativo, no fim da oração.
+consecutiva(_, Fim, Fim) -->
+    [].
+consecutiva(SV, [], [oracao_adverbial(conj(que), Oracao)]) -->
+    [que],
+    { intensidade_no_sv(SV) },
+    oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni])).
+
+intensidade_no_sv(SV) :-
+    sub_term(Palavra, SV),
+    compound(Palavra),
+    Palavra =.. [Rotulo, Forma],
+    memberchk(Rotulo, [adv, det]),
+    memberchk(Forma, [tão, tanto, tanta, tantos, tantas]), !.
 
 % Entre o sujeito e o verbo, um conectivo: "o governo porém vai cortar
 % gastos" -> s,[sn,[...] conj,[porém] sv,[...]].
@@ -962,7 +982,10 @@ verbo_de_dizer(Lema) :-
                      perguntar, anunciar, assegurar, reconhecer, confessar,
                      insistir, prometer, reclamar, criticar, argumentar,
                      alegar, informar, revelar, jurar, repetir, ironizar,
-                     desabafar, brincar, concordar, achar]).
+                     desabafar, brincar, concordar, achar, frisar, salientar,
+                     enfatizar, sublinhar, ponderar, advertir, constatar,
+                     emendar, ressalvar, sentenciar, arrematar, opinar,
+                     especificar, murmurar, referir]).
 
 % Uma palavra que pode abrir a oração seguinte: "ele ligou enquanto eu
 % dormia" tem a oração adverbial, não duas orações lado a lado.
