@@ -53,6 +53,21 @@ depois_do_verbo_pleno(Lema, _, _, [SN, Predicativo], Adjuntos) -->
     { \+ nome_mal_lido(Lema, SN) },
     predicativo_do_objeto_na_base(Tipo, SN, Genero, Numero, Predicativo),
     adjuntos(sn, Adjuntos).
+% O predicativo do objeto antes dele, quando o objeto tem determinante:
+% "a medida tornou possível a aprovação", "considera injustas as
+% acusações" -> sv,[v,[considera] sadj,[adj,[injustas]] sn,[det,[as]
+% n,[acusações]]]. Um adjetivo que também é advérbio fica com a leitura
+% do advérbio entre o verbo e o objeto.
+depois_do_verbo_pleno(Lema, _, _, [SADJ, SN], Adjuntos) -->
+    { predicativo_do_objeto_na_base(Lema, sadj) },
+    sadj(SADJ, Genero, Numero),
+    { nucleo_do_sintagma(SADJ, adj(Adjetivo)),
+      \+ palavra(Adjetivo, _, adv, _) },
+    \+ \+ determinante_seguinte,
+    sn(SN, c(Genero, Numero, _), objeto),
+    { SN =.. [sn, Primeira|_],
+      functor(Primeira, det, _) },
+    adjuntos(sn, Adjuntos).
 depois_do_verbo_pleno(Lema, _, _, [sadj(adj(Forma)), conj(que), Oracao], []) -->
     { memberchk(Lema, [deixar, tornar]) },
     [Forma],

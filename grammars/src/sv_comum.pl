@@ -118,6 +118,12 @@ proclitico_depois_do_auxiliar([Arvore], nenhum, clitico(Forma, Caso), Pessoa) --
     { \+ memberchk(Forma, [o, a, os, as]),
       pronome_atono(Forma, Caso, Pessoa),
       arvore_do_clitico(Forma, Arvore) }.
+% Pegado ao auxiliar, antes do verbo que ele rege: "pode-se dizer que
+% ...", "deve-se notar" -> sv,[v,[pode] pro,[se] v,[dizer] ...].
+proclitico_depois_do_auxiliar([Arvore], nenhum, clitico(Forma, Caso), Pessoa) -->
+    [enclitico(Forma)],
+    { pronome_atono(Forma, Caso, Pessoa),
+      arvore_do_clitico(Forma, Arvore) }.
 
 % O pronome pegado ao último verbo, que verbo//3 (acima) devolve à frase
 % como enclitico(Forma): só se nenhum veio antes, e não
