@@ -162,6 +162,9 @@ conjuncao_subordinativa([a, fim, de, que], subjuntivo, [inicio, fim]).
 conjuncao_subordinativa([de, modo, que], consecutivo, [fim]).
 conjuncao_subordinativa([de, forma, que], consecutivo, [fim]).
 conjuncao_subordinativa([de, maneira, que], consecutivo, [fim]).
+% "sendo que" acrescenta um dado ao que a oração diz: "demitiu dez
+% funcionários sendo que dois eram diretores".
+conjuncao_subordinativa([sendo, que], indicativo, [fim]).
 
 % Indicativo: pri, pii, ifi, pmp, fti, cni; subjuntivo: prs, pis, fts.
 tempos_do_modo(indicativo, [pri, pii, ifi, pmp, fti, cni]).
