@@ -50,16 +50,26 @@ oracao_adverbial(Oracao, _) -->
     condicao_sem_verbo(Oracao).
 
 condicao_sem_verbo(oracao_adverbial(Conjuncao, sadj(adj(Forma)))) -->
-    conjuncao_sem_verbo(Conjuncao),
+    conjuncao_sem_verbo(Conjuncao0),
+    conjuncao_inteira(Conjuncao0, Conjuncao),
     [Forma],
     { once(( palavra(Forma, Lema, adj, t(m, sg, _, _)),
              adjetivo_da_condicao(Lema) )) }.
 
 conjuncao_sem_verbo(conj(Forma)) -->
     [Forma],
-    { memberchk(Forma, [se, quando, caso]) }.
-conjuncao_sem_verbo(conj(sempre, que)) -->
-    [sempre, que].
+    { conjuncao_da_condicao(Forma) }.
+
+conjuncao_da_condicao(se).
+conjuncao_da_condicao(quando).
+conjuncao_da_condicao(caso).
+conjuncao_da_condicao(sempre).
+
+% "sempre" só com "que".
+conjuncao_inteira(conj(sempre), conj(sempre, que)) --> !,
+    [que].
+conjuncao_inteira(Conjuncao, Conjuncao) -->
+    [].
 
 % ("preciso" fica de fora: "se preciso" é também o verbo.)
 adjetivo_da_condicao(Lema) :-

@@ -83,12 +83,13 @@ fala_com_rotulo(Quantas, S, Palavras) :-
     Fala = [Seguinte, _|_],
     rotulo_lido(Rotulo, Vocativo, Quem),
     \+ ( Quem == comum, nome_continua(Seguinte) ),
-    (   s_declarativa(S0, Fala, []),
+    (   pergunta(S0, Fala, [])
+    *-> true
+    ;   s_declarativa(S0, Fala, []),
         (   Quem == nome
         ->  true
         ;   fala_com_sujeito(S0)
         )
-    ;   pergunta(S0, Fala, [])
     ),
     S0 =.. [s, Primeira|Filhas],
     \+ functor(Primeira, vocativo, _),
@@ -422,11 +423,8 @@ infinitivo_com_sujeito(Preposicao, s(SN, SV)) -->
     { memberchk(Preposicao, [para, sem, até, 'apesar de', 'em vez de',
                              'além de', 'a fim de', 'ao invés de']) },
     \+ \+ abre_sujeito_do_infinitivo,
-    sn(SN, c(_, Numero, Pessoa), sujeito),
-    { SN =.. [sn, Primeira|_],
-      functor(Primeira, Rotulo, _),
-      memberchk(Rotulo, [det, pro]),
-      \+ ( Primeira = pro(Forma), interrogativa(Forma) ) },
+    infinitivo_adiante,
+    sujeito_do_infinitivo(Preposicao, SN, Numero, Pessoa),
     sv_infinitivo(SV),
     { primeiro_verbo(SV, Verbo),
       (   palavra(Verbo, _, v, t(_, _, _, inf))
@@ -449,9 +447,42 @@ preposicao_do_infinitivo(Locucao, Locucao) -->
       atomic_list_concat(Palavras, ' ', Locucao) },
     \+ \+ artigo_seguinte.
 
+% A primeira palavra de uma das preposições ou locuções que regem o
+% infinitivo com sujeito (infinitivo_com_sujeito//2): sem ela, o SP
+% (sp.pl) nem tenta lê-las. Um fato por palavra: é perguntado a cada SP.
+abre_infinitivo_com_sujeito([Forma|Palavras], [Forma|Palavras]) :-
+    primeira_do_infinitivo(Forma).
+
+primeira_do_infinitivo(para).
+primeira_do_infinitivo(sem).
+primeira_do_infinitivo(até).
+primeira_do_infinitivo(apesar).
+primeira_do_infinitivo(em).
+primeira_do_infinitivo(ao).
+primeira_do_infinitivo(além).
+primeira_do_infinitivo(a).
+
 artigo_seguinte -->
     [Forma],
     { contracao(_, _, Forma) }.
+
+% Um infinitivo vem logo adiante, a poucas palavras (o sujeito é curto):
+% sem ele, o SN não é lido. (Numa frase ainda incompleta, o fim pode
+% trazê-lo.)
+infinitivo_adiante(Palavras, Palavras) :-
+    infinitivo_em(Palavras, 6).
+
+infinitivo_em(Palavras, _) :-
+    var(Palavras), !.
+infinitivo_em([Palavra|Palavras], Restantes) :-
+    Restantes > 0,
+    (   atom(Palavra),
+        palavra(Palavra, _, v, t(_, _, _, Tempo)),
+        memberchk(Tempo, [inf, infps])
+    ->  true
+    ;   Menos is Restantes - 1,
+        infinitivo_em(Palavras, Menos)
+    ).
 
 % O sujeito abre com um determinante ou um pronome (não a lacuna de uma
 % pergunta).
@@ -460,6 +491,20 @@ abre_sujeito_do_infinitivo -->
     { \+ lacuna(Forma, _, _, _),
       once(( palavra(Forma, _, Categoria, _),
              memberchk(Categoria, [det, pro]) )) }.
+
+% O sujeito: o SN que a preposição já leu como termo (a memória o
+% guarda), com determinante ou pronome, ou um pronome reto que só é
+% sujeito ("para eu sair").
+sujeito_do_infinitivo(Preposicao, SN, Numero, Pessoa) -->
+    sn(SN, c(_, Numero, Pessoa), termo(Preposicao)),
+    { SN =.. [sn, Primeira|_],
+      functor(Primeira, Rotulo, _),
+      memberchk(Rotulo, [det, pro]),
+      \+ ( Primeira = pro(Forma), interrogativa(Forma) ) }.
+sujeito_do_infinitivo(_, sn(pro(Forma)), Numero, Pessoa) -->
+    [Forma],
+    { palavra(Forma, _, pro, t(_, Numero, Pessoa, Caso)),
+      Caso == reto }.
 
 % O primeiro verbo de um SV (depois da negação e do pronome átono).
 primeiro_verbo(SV, Forma) :-

@@ -27,6 +27,7 @@ sp_um(sp(p(P), sadv(adv(Adverbio))), Lema) -->
     [Adverbio],
     { adverbio_termo_de_preposicao(Adverbio) }.
 sp_um(sp(p(P), Oracao), Lema) -->
+    abre_infinitivo_com_sujeito,
     preposicao_do_infinitivo(P, Lema),
     infinitivo_com_sujeito(Lema, Oracao).
 
