@@ -1020,17 +1020,60 @@ verbo_de_dizer_em(SV) :-
     palavra(Forma, Lema, v, _),
     verbo_de_dizer(Lema), !.
 
-verbo_de_dizer(Lema) :-
-    memberchk(Lema, [dizer, afirmar, garantir, explicar, responder, contar,
-                     declarar, acrescentar, completar, comentar, observar,
-                     ressaltar, destacar, admitir, avisar, concluir, lembrar,
-                     perguntar, anunciar, assegurar, reconhecer, confessar,
-                     insistir, prometer, reclamar, criticar, argumentar,
-                     alegar, informar, revelar, jurar, repetir, ironizar,
-                     desabafar, brincar, concordar, achar, frisar, salientar,
-                     enfatizar, sublinhar, ponderar, advertir, constatar,
-                     emendar, ressalvar, sentenciar, arrematar, opinar,
-                     especificar, murmurar, referir]).
+% Um fato por verbo: a pergunta vem a cada palavra da frase, em cada
+% leitura da oração (verbo_de_dizer_adiante//0).
+verbo_de_dizer(dizer).
+verbo_de_dizer(afirmar).
+verbo_de_dizer(garantir).
+verbo_de_dizer(explicar).
+verbo_de_dizer(responder).
+verbo_de_dizer(contar).
+verbo_de_dizer(declarar).
+verbo_de_dizer(acrescentar).
+verbo_de_dizer(completar).
+verbo_de_dizer(comentar).
+verbo_de_dizer(observar).
+verbo_de_dizer(ressaltar).
+verbo_de_dizer(destacar).
+verbo_de_dizer(admitir).
+verbo_de_dizer(avisar).
+verbo_de_dizer(concluir).
+verbo_de_dizer(lembrar).
+verbo_de_dizer(perguntar).
+verbo_de_dizer(anunciar).
+verbo_de_dizer(assegurar).
+verbo_de_dizer(reconhecer).
+verbo_de_dizer(confessar).
+verbo_de_dizer(insistir).
+verbo_de_dizer(prometer).
+verbo_de_dizer(reclamar).
+verbo_de_dizer(criticar).
+verbo_de_dizer(argumentar).
+verbo_de_dizer(alegar).
+verbo_de_dizer(informar).
+verbo_de_dizer(revelar).
+verbo_de_dizer(jurar).
+verbo_de_dizer(repetir).
+verbo_de_dizer(ironizar).
+verbo_de_dizer(desabafar).
+verbo_de_dizer(brincar).
+verbo_de_dizer(concordar).
+verbo_de_dizer(achar).
+verbo_de_dizer(frisar).
+verbo_de_dizer(salientar).
+verbo_de_dizer(enfatizar).
+verbo_de_dizer(sublinhar).
+verbo_de_dizer(ponderar).
+verbo_de_dizer(advertir).
+verbo_de_dizer(constatar).
+verbo_de_dizer(emendar).
+verbo_de_dizer(ressalvar).
+verbo_de_dizer(sentenciar).
+verbo_de_dizer(arrematar).
+verbo_de_dizer(opinar).
+verbo_de_dizer(especificar).
+verbo_de_dizer(murmurar).
+verbo_de_dizer(referir).
 
 % Uma palavra que pode abrir a oração seguinte: "ele ligou enquanto eu
 % dormia" tem a oração adverbial, não duas orações lado a lado.
