@@ -34,11 +34,24 @@ grupo_verbal(Verbos, Papel, Clitico, Numero, Pessoa, Presenca) -->
       sujeito_admitido(Lema, Numero, Presenca),
       \+ ( Clitico0 = clitico(se, _), Lema == tornar ) },
     resto_do_grupo(Forma, Lema, Tempo, Clitico0, Clitico, Pessoa, Verbos0, Papel),
-    { append(Antes, Verbos0, Verbos) }.
+    { \+ enclitico_na_subordinada(Presenca, Verbos0),
+      append(Antes, Verbos0, Verbos) }.
 grupo_verbal([vl(se, Forma)], copula('tornar-se', Tempo), nenhum, Numero, Pessoa, Presenca) -->
     [se],
     verbo(Forma, tornar, t(_, Numero, Pessoa, Tempo)),
     { finito_permitido(Tempo, Presenca) }.
+
+% Numa oração que abre com uma conjunção ou um relativo (a que pede os
+% seus tempos), o pronome vem antes do verbo finito, não pegado a ele:
+% "a casa que eu vendia" não tem "vendi-a", e "que eu a vendi" é a
+% forma. Pegado ao verbo que um auxiliar rege, pode vir ("que vou
+% fazê-lo").
+enclitico_na_subordinada(Presenca, [Verbo, Clitico]) :-
+    nonvar(Presenca),
+    Presenca = tempos(_, _),
+    functor(Verbo, Rotulo, 1),
+    memberchk(Rotulo, [v, vl]),
+    \+ ( functor(Clitico, Outro, 1), memberchk(Outro, [v, vl]) ).
 
 % O grupo de um infinitivo, termo de uma preposição: "para me ver",
 % "para vê-lo".

@@ -83,13 +83,15 @@ memoriza(nova(Lugar, Chave), Palavras, Respostas) :-
     nb_setarg(Lugar, Memoria, [Palavras-Chave-Respostas|Guardadas]).
 
 % resposta(Respostas, Chamada, Palavras0, Palavras): uma resposta por
-% vez, copiada, com as palavras que restam na lista de quem chama.
+% vez, copiada, com as palavras que restam na lista de quem chama. Uma
+% resposta guardada como lista que não é a que quem chama espera não
+% serve (e não é uma conta).
 resposta(Respostas, Chamada, Palavras0, Palavras) :-
     member(Resposta, Respostas),
     copy_term(Resposta, Chamada-Resto-Efeito),
     refaz(Efeito),
-    (   Resto = lista(Palavras)
-    ->  true
+    (   Resto = lista(Lista)
+    ->  Palavras = Lista
     ;   '$skip_list'(Tamanho, Palavras0, _),
         Lidas is Tamanho - Resto,
         pula(Lidas, Palavras0, Palavras)

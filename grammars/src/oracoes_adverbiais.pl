@@ -40,6 +40,43 @@ oracao_adverbial(oracao_adverbial(conj(Conjuncao), s(SV, SN)), _) -->
     sn(SN, Concordancia, sujeito),
     { \+ sp_de_outra_preposicao_no_nome(SN) }.
 
+% A condição ou o tempo sem o verbo, com um adjetivo de possibilidade ou
+% de necessidade, impessoal: "ele volta se necessário", "a reunião será
+% adiada quando possível", "caso necessário a polícia será chamada" ->
+% oracao_adverbial,[conj,[caso] sadj,[adj,[necessário]]]. Entre os
+% adjuntos do SV, ela vem antes de outro ("venceria se possível de forma
+% arrasadora", em adjuntos_lidos//2).
+oracao_adverbial(Oracao, _) -->
+    condicao_sem_verbo(Oracao).
+
+condicao_sem_verbo(oracao_adverbial(Conjuncao, sadj(adj(Forma)))) -->
+    conjuncao_sem_verbo(Conjuncao0),
+    conjuncao_inteira(Conjuncao0, Conjuncao),
+    [Forma],
+    { once(( palavra(Forma, Lema, adj, t(m, sg, _, _)),
+             adjetivo_da_condicao(Lema) )) }.
+
+conjuncao_sem_verbo(conj(Forma)) -->
+    [Forma],
+    { conjuncao_da_condicao(Forma) }.
+
+conjuncao_da_condicao(se).
+conjuncao_da_condicao(quando).
+conjuncao_da_condicao(caso).
+conjuncao_da_condicao(sempre).
+
+% "sempre" só com "que".
+conjuncao_inteira(conj(sempre), conj(sempre, que)) --> !,
+    [que].
+conjuncao_inteira(Conjuncao, Conjuncao) -->
+    [].
+
+% ("preciso" fica de fora: "se preciso" é também o verbo.)
+adjetivo_da_condicao(Lema) :-
+    memberchk(Lema, [possível, necessário, viável, conveniente,
+                     oportuno, cabível, indispensável, imprescindível,
+                     recomendável, aconselhável]).
+
 % Depois de "segundo", "conforme" e "como", um verbo de dizer seguido de
 % um SN tem o sujeito depois de si, não o objeto.
 citacao_lida_com_objeto([Conjuncao], s(SV)) :-
@@ -135,6 +172,9 @@ conjuncao_subordinativa([a, fim, de, que], subjuntivo, [inicio, fim]).
 conjuncao_subordinativa([de, modo, que], consecutivo, [fim]).
 conjuncao_subordinativa([de, forma, que], consecutivo, [fim]).
 conjuncao_subordinativa([de, maneira, que], consecutivo, [fim]).
+% "sendo que" acrescenta um dado ao que a oração diz: "demitiu dez
+% funcionários sendo que dois eram diretores".
+conjuncao_subordinativa([sendo, que], indicativo, [fim]).
 
 % Indicativo: pri, pii, ifi, pmp, fti, cni; subjuntivo: prs, pis, fts.
 tempos_do_modo(indicativo, [pri, pii, ifi, pmp, fti, cni]).
@@ -205,14 +245,20 @@ tema_irregular(dar, ['']).
 %
 % Logo depois de um verbo que rege gerúndio (estar, ficar, continuar,
 % andar...), o gerúndio é o verbo principal da locução, não um adjunto.
+% O pronome pegado ao gerúndio fica logo depois dele, como no verbo
+% finito: "referindo-se ao caso" -> sv,[v,[referindo] pro,[se] sp,[...]];
+% o acusativo é o objeto ("levando-o para casa").
 % ---------------------------------------------------------------------
 
 gerundio_adjunto(SV, Anterior) -->
     { \+ ( palavra(Anterior, Lema, v, _), auxiliar(Lema, ger) ) },
     verbo(Forma, Lema, t(_, _, _, ger)),
     { \+ copula(Lema) },
+    encliticos(ger, nenhum, Clitico, _, Pronome),
     depois_do_gerundio(Lema, Depois),
-    { SV =.. [sv, v(Forma)|Depois] }.
+    { clitico_e_complementos(Clitico, pleno(Lema), Depois),
+      append([[v(Forma)], Pronome, Depois], Filhas),
+      SV =.. [sv|Filhas] }.
 
 % O objeto e os adjuntos do gerúndio, ou o infinitivo que ele rege, lado
 % a lado com ele: "procurando reverter a situação" ->

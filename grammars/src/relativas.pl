@@ -109,10 +109,12 @@ oracao_relativa(sn(pro(que)), s(Adjunto, SV), Antecedente) -->
     adjunto_da_relativa(Adjunto),
     { tempos_da_relativa(Tempos) },
     lendo_sem_lacuna(sv(SV, Antecedente, Tempos)).
-% "que" objeto direto.
+% "que" objeto direto. O objeto é a lacuna: o verbo não tem também o
+% pronome acusativo ("a casa que eu a vendi", "que vou vendê-la").
 oracao_relativa(sn(pro(que)), Oracao, Antecedente) -->
     [que],
-    lendo_com_lacuna(objeto, oracao_com_objeto(Oracao, Antecedente)).
+    lendo_com_lacuna(objeto, oracao_com_objeto(Oracao, Antecedente)),
+    { \+ acusativo_nos_verbos(Oracao) }.
 % Um SP relativo: "em que", "com quem", "na qual", "de que".
 oracao_relativa(SP, Oracao, Antecedente) -->
     sp_relativo(SP, Antecedente),
@@ -180,6 +182,27 @@ verbo_depois_dos_adjuntos(_, S, S) :-
     ;   S = [Palavra|_],
         once(palavra(Palavra, _, v, _))
     ).
+
+% Um pronome acusativo (o, a, os, as) entre os verbos da oração, fora dos
+% sintagmas e das orações que ela contém; na árvore, um pro ou, onde o
+% pronome é um SN, sn(pro(...)), filho do SV, de um nível dele ou de uma
+% locução verbal.
+acusativo_nos_verbos(Arvore) :-
+    Arvore =.. [_|Filhas],
+    member(Filha, Filhas),
+    (   pronome_acusativo_na_arvore(Filha)
+    ->  true
+    ;   compound(Filha),
+        functor(Filha, Rotulo, _),
+        memberchk(Rotulo, [sv, v_bar, v]),
+        \+ ( Filha =.. [_, Palavra], atom(Palavra) ),
+        acusativo_nos_verbos(Filha)
+    ), !.
+
+pronome_acusativo_na_arvore(pro(Forma)) :-
+    memberchk(Forma, [o, a, os, as]).
+pronome_acusativo_na_arvore(sn(pro(Forma))) :-
+    memberchk(Forma, [o, a, os, as]).
 
 % O adjunto entre "que" e o verbo: um SP ou um SN de tempo.
 adjunto_da_relativa(SP) -->

@@ -58,19 +58,78 @@ lida(Palavras) :-
 % seu próprio sujeito ou é uma pergunta ("miranda em relação a mim isso
 % não vai dar em nada"): o nome é a primeira filha, como o vocativo. Só
 % quando a frase não tem outra leitura: "maria ontem saiu" tem o sujeito
-% "maria".
+% "maria". Quem fala pode ter nome e sobrenome ("bruno fortunato a gente
+% sempre teve músicas"), e quem pergunta é muitas vezes o jornal, cujo
+% nome é um nome comum, sozinho e no singular ("folha o que a mulher
+% precisa hoje"). Com esses dois, a fala tem de ter sujeito ou ser uma
+% pergunta ("folha saiu cedo" é o sujeito "folha", e "paula toller
+% gravaram um disco" não tem a fala).
 %
 %   "kim eu nunca usei chapéu"
 %       -> s,[vocativo,[sn,[n,[kim]]] sn,[pro,[eu]] sv,[...]]
-fala_com_rotulo(S, [Nome|Fala]) :-
-    Fala = [_, _|_],
-    vocativo(Vocativo, [Nome], []),
-    (   s_declarativa(S0, Fala, [])
-    ;   pergunta(S0, Fala, [])
+%   "folha o que a mulher precisa"
+%       -> s,[vocativo,[sn,[n,[folha]]] sn,[pro,[o que]] sn,[det,[a] n,[mulher]] sv,[...]]
+fala_com_rotulo(S, Palavras) :-
+    (   fala_com_rotulo(2, S, Palavras)
+    *-> true
+    ;   fala_com_rotulo(1, S, Palavras)
+    ).
+
+% Com nome e sobrenome, o rótulo é o nome inteiro: "paula toller isso é
+% uma coisa" não tem também o rótulo "paula".
+fala_com_rotulo(Quantas, S, Palavras) :-
+    length(Rotulo, Quantas),
+    rotulo_de_quem_fala(Rotulo, Fala, Palavras),
+    Fala = [Seguinte, _|_],
+    rotulo_lido(Rotulo, Vocativo, Quem),
+    \+ ( Quem == comum, nome_continua(Seguinte) ),
+    (   pergunta(S0, Fala, [])
+    *-> true
+    ;   s_declarativa(S0, Fala, []),
+        (   Quem == nome
+        ->  true
+        ;   fala_com_sujeito(S0)
+        )
     ),
     S0 =.. [s, Primeira|Filhas],
     \+ functor(Primeira, vocativo, _),
     S =.. [s, Vocativo, Primeira|Filhas].
+
+% O rótulo: uma palavra ou, num nome e sobrenome, duas.
+rotulo_de_quem_fala([Palavra], Fala, [Palavra|Fala]).
+rotulo_de_quem_fala([Nome, Sobrenome], Fala, [Nome, Sobrenome|Fala]).
+
+rotulo_lido([Nome], Vocativo, nome) :-
+    vocativo(Vocativo, [Nome], []).
+rotulo_lido([Nome, Sobrenome], vocativo(SN), nome_e_sobrenome) :-
+    palavra(Nome, _, np, _),
+    sn_simples(SN, _, sujeito, [Nome, Sobrenome], []),
+    nome_e_sobrenome(SN), !.
+rotulo_lido([Forma], vocativo(SN), comum) :-
+    \+ palavra(Forma, _, np, _),
+    once(palavra(Forma, _, n, t(_, sg, _, _))),
+    \+ ( palavra(Forma, _, Categoria, _), Categoria \== n ),
+    sn_simples(SN, c(_, sg, _), sujeito, [Forma], []),
+    nome_sozinho(SN, Forma), !.
+
+% Depois de um nome comum, uma palavra que só é preposição continua o
+% SN ("filha do touro ..."), que então não é o nome do jornal ("a",
+% também artigo, pode abrir a fala: "folha a senhora pretende voltar").
+nome_continua(Palavra) :-
+    palavra(Palavra, _, _, _),
+    \+ ( palavra(Palavra, _, Categoria, _),
+          \+ memberchk(Categoria, [p, contr]) ).
+
+% A fala tem sujeito: um SN filho da oração (antes ou depois do SV), ou
+% da primeira de duas orações coordenadas.
+fala_com_sujeito(S) :-
+    S =.. [s|Filhas],
+    (   member(Filha, Filhas), functor(Filha, sn, _)
+    ->  true
+    ;   Filhas = [Primeira|_],
+        functor(Primeira, s, _),
+        fala_com_sujeito(Primeira)
+    ).
 
 % Sem outra leitura, um SP cujo termo tem uma relativa, como uma legenda
 % ou o resto da frase anterior: "com pregações que duram até dois
@@ -156,7 +215,8 @@ oracao_de(Serie, S, Presenca) -->
     { concordancia_aceita(Condicao, SV),
       \+ tempo_depois_da_relativa(Sujeito, SV),
       ultima_palavra(SV, Ultima) },
-    adjuntos_finais(Ultima, Fim),
+    adjuntos_finais(Ultima, Fim0),
+    consecutiva(SV, Fim0, Fim),
     { append([Inicio, Sujeito, Conectivo, [SV], Fim], Filhas),
       S =.. [s|Filhas] }.
 
@@ -280,6 +340,25 @@ oracao_de(_, S, Presenca) -->
     { append([Inicio, [Verbos, SN], Predicativo, Fim], Filhas),
       S =.. [s|Filhas] }.
 
+% A consequência, uma oração com "que" depois de um SV que diz a
+% intensidade com "tão" ou "tanto": "choveu tanto que o rio encheu",
+% "ela estava tão cansada que dormiu" -> s,[sn,[pro,[ela]] sv,[vl,[estava]
+% sadj,[adv,[tão] adj,[cansada]]] oracao_adverbial,[conj,[que]
+% s,[sv,[v,[dormiu]]]]]. No indicativo, no fim da oração.
+consecutiva(_, Fim, Fim) -->
+    [].
+consecutiva(SV, [], [oracao_adverbial(conj(que), Oracao)]) -->
+    [que],
+    { intensidade_no_sv(SV) },
+    oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni])).
+
+intensidade_no_sv(SV) :-
+    sub_term(Palavra, SV),
+    compound(Palavra),
+    Palavra =.. [Rotulo, Forma],
+    memberchk(Rotulo, [adv, det]),
+    memberchk(Forma, [tão, tanto, tanta, tantos, tantas]), !.
+
 % Entre o sujeito e o verbo, um conectivo: "o governo porém vai cortar
 % gastos" -> s,[sn,[...] conj,[porém] sv,[...]].
 conectivo_depois_do_sujeito([], []) -->
@@ -329,6 +408,111 @@ nucleo_de_quem_fala(SN) :-
         memberchk(Categoria, [n, np, pro])
     ;   desconhecida(Forma)
     ), !.
+
+% ---------------------------------------------------------------------
+% O infinitivo com o seu sujeito, termo de uma preposição: "para o
+% governo cortar gastos" -> sp,[p,[para] s,[sn,[det,[o] n,[governo]]
+% sv,[v,[cortar] sn,[n,[gastos]]]]], "sem ninguém saber", "apesar de o
+% governo negar", "para eles estudarem". O sujeito tem determinante ou
+% é um pronome, e o infinitivo pessoal concorda com ele. ("de" sozinho
+% fica de fora: "apesar", que o dicionário não traz, seria lido como
+% verbo antes dele.)
+% ---------------------------------------------------------------------
+
+infinitivo_com_sujeito(Preposicao, s(SN, SV)) -->
+    { memberchk(Preposicao, [para, sem, até, 'apesar de', 'em vez de',
+                             'além de', 'a fim de', 'ao invés de']) },
+    \+ \+ abre_sujeito_do_infinitivo,
+    infinitivo_adiante,
+    sujeito_do_infinitivo(Preposicao, SN, Numero, Pessoa),
+    sv_infinitivo(SV),
+    { primeiro_verbo(SV, Verbo),
+      (   palavra(Verbo, _, v, t(_, _, _, inf))
+      ->  true
+      ;   palavra(Verbo, _, v, t(_, Numero, Pessoa, infps))
+      ) }.
+
+% A preposição antes do sujeito do infinitivo: a de sempre, contraída
+% com o artigo ("para o", "sem o", "apesar do"), ou, como pede a norma,
+% a que termina uma locução sem a contração ("apesar de o governo
+% negar", "em vez de o governo cortar").
+preposicao_do_infinitivo(P, Lema) -->
+    preposicao_do_sp(P, Lema).
+preposicao_do_infinitivo(Locucao, Locucao) -->
+    [Primeira],
+    { locucao(Primeira, Meio, Final) },
+    palavras_da_locucao(Meio),
+    [Final],
+    { append([Primeira|Meio], [Final], Palavras),
+      atomic_list_concat(Palavras, ' ', Locucao) },
+    \+ \+ artigo_seguinte.
+
+% A primeira palavra de uma das preposições ou locuções que regem o
+% infinitivo com sujeito (infinitivo_com_sujeito//2): sem ela, o SP
+% (sp.pl) nem tenta lê-las. Um fato por palavra: é perguntado a cada SP.
+abre_infinitivo_com_sujeito([Forma|Palavras], [Forma|Palavras]) :-
+    primeira_do_infinitivo(Forma).
+
+primeira_do_infinitivo(para).
+primeira_do_infinitivo(sem).
+primeira_do_infinitivo(até).
+primeira_do_infinitivo(apesar).
+primeira_do_infinitivo(em).
+primeira_do_infinitivo(ao).
+primeira_do_infinitivo(além).
+primeira_do_infinitivo(a).
+
+artigo_seguinte -->
+    [Forma],
+    { contracao(_, _, Forma) }.
+
+% Um infinitivo vem logo adiante, a poucas palavras (o sujeito é curto):
+% sem ele, o SN não é lido. (Numa frase ainda incompleta, o fim pode
+% trazê-lo.)
+infinitivo_adiante(Palavras, Palavras) :-
+    infinitivo_em(Palavras, 6).
+
+infinitivo_em(Palavras, _) :-
+    var(Palavras), !.
+infinitivo_em([Palavra|Palavras], Restantes) :-
+    Restantes > 0,
+    (   atom(Palavra),
+        palavra(Palavra, _, v, t(_, _, _, Tempo)),
+        memberchk(Tempo, [inf, infps])
+    ->  true
+    ;   Menos is Restantes - 1,
+        infinitivo_em(Palavras, Menos)
+    ).
+
+% O sujeito abre com um determinante ou um pronome (não a lacuna de uma
+% pergunta).
+abre_sujeito_do_infinitivo -->
+    [Forma],
+    { \+ lacuna(Forma, _, _, _),
+      once(( palavra(Forma, _, Categoria, _),
+             memberchk(Categoria, [det, pro]) )) }.
+
+% O sujeito: o SN que a preposição já leu como termo (a memória o
+% guarda), com determinante ou pronome, ou um pronome reto que só é
+% sujeito ("para eu sair").
+sujeito_do_infinitivo(Preposicao, SN, Numero, Pessoa) -->
+    sn(SN, c(_, Numero, Pessoa), termo(Preposicao)),
+    { SN =.. [sn, Primeira|_],
+      functor(Primeira, Rotulo, _),
+      memberchk(Rotulo, [det, pro]),
+      \+ ( Primeira = pro(Forma), interrogativa(Forma) ) }.
+sujeito_do_infinitivo(_, sn(pro(Forma)), Numero, Pessoa) -->
+    [Forma],
+    { palavra(Forma, _, pro, t(_, Numero, Pessoa, Caso)),
+      Caso == reto }.
+
+% O primeiro verbo de um SV (depois da negação e do pronome átono).
+primeiro_verbo(SV, Forma) :-
+    once(( sub_termo(Verbo, SV),
+           compound(Verbo),
+           Verbo =.. [Rotulo, Forma],
+           memberchk(Rotulo, [v, vl]),
+           atom(Forma) )).
 
 % O sujeito desses verbos: o infinitivo ou, depois de alguns deles, uma
 % oração com "que" no subjuntivo ("basta que ele assine" ->
@@ -577,6 +761,19 @@ vocativo(vocativo(SN)) -->
     { nome_sozinho(SN, Forma),
       palavra(Forma, _, np, _) }.
 
+% Prenome e sobrenome, que o SN junta num nome só: sn(n(bruno,
+% fortunato)), ou o mesmo dentro de um nível intermediário. (Só no
+% rótulo de quem fala: como vocativo, "júlio resende mostra..." seria
+% também o imperativo.)
+nome_e_sobrenome(Sintagma) :-
+    Sintagma =.. [_, Filha],
+    (   Filha = n(Prenome, Sobrenome)
+    ->  atom(Prenome), atom(Sobrenome),
+        palavra(Prenome, _, np, _), !
+    ;   compound(Filha),
+        nome_e_sobrenome(Filha)
+    ).
+
 % O vocativo é um nome só: sem um nome próprio na palavra seguinte, não
 % vale ler o SN (numa frase ainda incompleta, o fim pode trazê-lo).
 nome_proprio_adiante(Palavras, Palavras) :-
@@ -823,14 +1020,60 @@ verbo_de_dizer_em(SV) :-
     palavra(Forma, Lema, v, _),
     verbo_de_dizer(Lema), !.
 
-verbo_de_dizer(Lema) :-
-    memberchk(Lema, [dizer, afirmar, garantir, explicar, responder, contar,
-                     declarar, acrescentar, completar, comentar, observar,
-                     ressaltar, destacar, admitir, avisar, concluir, lembrar,
-                     perguntar, anunciar, assegurar, reconhecer, confessar,
-                     insistir, prometer, reclamar, criticar, argumentar,
-                     alegar, informar, revelar, jurar, repetir, ironizar,
-                     desabafar, brincar, concordar, achar]).
+% Um fato por verbo: a pergunta vem a cada palavra da frase, em cada
+% leitura da oração (verbo_de_dizer_adiante//0).
+verbo_de_dizer(dizer).
+verbo_de_dizer(afirmar).
+verbo_de_dizer(garantir).
+verbo_de_dizer(explicar).
+verbo_de_dizer(responder).
+verbo_de_dizer(contar).
+verbo_de_dizer(declarar).
+verbo_de_dizer(acrescentar).
+verbo_de_dizer(completar).
+verbo_de_dizer(comentar).
+verbo_de_dizer(observar).
+verbo_de_dizer(ressaltar).
+verbo_de_dizer(destacar).
+verbo_de_dizer(admitir).
+verbo_de_dizer(avisar).
+verbo_de_dizer(concluir).
+verbo_de_dizer(lembrar).
+verbo_de_dizer(perguntar).
+verbo_de_dizer(anunciar).
+verbo_de_dizer(assegurar).
+verbo_de_dizer(reconhecer).
+verbo_de_dizer(confessar).
+verbo_de_dizer(insistir).
+verbo_de_dizer(prometer).
+verbo_de_dizer(reclamar).
+verbo_de_dizer(criticar).
+verbo_de_dizer(argumentar).
+verbo_de_dizer(alegar).
+verbo_de_dizer(informar).
+verbo_de_dizer(revelar).
+verbo_de_dizer(jurar).
+verbo_de_dizer(repetir).
+verbo_de_dizer(ironizar).
+verbo_de_dizer(desabafar).
+verbo_de_dizer(brincar).
+verbo_de_dizer(concordar).
+verbo_de_dizer(achar).
+verbo_de_dizer(frisar).
+verbo_de_dizer(salientar).
+verbo_de_dizer(enfatizar).
+verbo_de_dizer(sublinhar).
+verbo_de_dizer(ponderar).
+verbo_de_dizer(advertir).
+verbo_de_dizer(constatar).
+verbo_de_dizer(emendar).
+verbo_de_dizer(ressalvar).
+verbo_de_dizer(sentenciar).
+verbo_de_dizer(arrematar).
+verbo_de_dizer(opinar).
+verbo_de_dizer(especificar).
+verbo_de_dizer(murmurar).
+verbo_de_dizer(referir).
 
 % Uma palavra que pode abrir a oração seguinte: "ele ligou enquanto eu
 % dormia" tem a oração adverbial, não duas orações lado a lado.

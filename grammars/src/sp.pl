@@ -17,6 +17,10 @@
 sp_um(SP, Lema) -->
     preposicao_do_sp(P, Lema),
     termo_do_sp(P, Lema, SP).
+sp_um(sp(p(P), Oracao), Lema) -->
+    abre_infinitivo_com_sujeito,
+    preposicao_do_infinitivo(P, Lema),
+    infinitivo_com_sujeito(Lema, Oracao).
 
 % "apesar de", com um SN ou um infinitivo: "apesar da chuva", "apesar de
 % estar cansado" -> sp,[p,[apesar de] sv,[vl,[estar] sadj,[adj,[cansado]]]].

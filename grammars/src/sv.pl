@@ -53,12 +53,40 @@ depois_do_verbo_pleno(Lema, _, _, [SN, Predicativo], Adjuntos) -->
     { \+ nome_mal_lido(Lema, SN) },
     predicativo_do_objeto_na_base(Tipo, SN, Genero, Numero, Predicativo),
     adjuntos(sn, Adjuntos).
+% O predicativo do objeto antes dele, um adjetivo só, quando o objeto tem
+% determinante: "a medida tornou possível a aprovação", "considera
+% injustas as acusações" -> sv,[v,[considera] sadj,[adj,[injustas]]
+% sn,[det,[as] n,[acusações]]]. Um adjetivo que também é advérbio fica
+% com a leitura do advérbio entre o verbo e o objeto ("deixou claro o
+% objetivo").
+depois_do_verbo_pleno(Lema, _, _, [SADJ, SN], Adjuntos) -->
+    { predicativo_antes_do_objeto(Lema) },
+    [Adjetivo],
+    { once(palavra(Adjetivo, _, adj, _)),
+      \+ palavra(Adjetivo, _, adv, _) },
+    \+ \+ determinante_seguinte,
+    { phrase(sadj(SADJ, Genero, Numero), [Adjetivo]) },
+    sn(SN, c(Genero, Numero, _), objeto),
+    { SN =.. [sn, Primeira|_],
+      functor(Primeira, det, _) },
+    adjuntos(sn, Adjuntos).
 depois_do_verbo_pleno(Lema, _, _, [sadj(adj(Forma)), conj(que), Oracao], []) -->
     { memberchk(Lema, [deixar, tornar]) },
     [Forma],
     { memberchk(Forma, [claro, evidente, explícito, público]) },
     [que],
     oracao(Oracao, _).
+
+% Os verbos do predicativo do objeto que é um SADJ, um fato por verbo (a
+% regra acima é tentada a cada verbo).
+predicativo_antes_do_objeto(tornar).
+predicativo_antes_do_objeto(deixar).
+predicativo_antes_do_objeto(manter).
+predicativo_antes_do_objeto(considerar).
+predicativo_antes_do_objeto(julgar).
+predicativo_antes_do_objeto(achar).
+predicativo_antes_do_objeto(encontrar).
+predicativo_antes_do_objeto(declarar).
 
 predicativo_do_objeto_na_base(Lema, Tipo) :-
     member(Lema-Tipo, [tornar-sadj, deixar-sadj, manter-sadj,

@@ -118,6 +118,12 @@ proclitico_depois_do_auxiliar([Arvore], nenhum, clitico(Forma, Caso), Pessoa) --
     { \+ memberchk(Forma, [o, a, os, as]),
       pronome_atono(Forma, Caso, Pessoa),
       arvore_do_clitico(Forma, Arvore) }.
+% Pegado ao auxiliar, antes do verbo que ele rege: "pode-se dizer que
+% ...", "deve-se notar" -> sv,[v,[pode] pro,[se] v,[dizer] ...].
+proclitico_depois_do_auxiliar([Arvore], nenhum, clitico(Forma, Caso), Pessoa) -->
+    [enclitico(Forma)],
+    { pronome_atono(Forma, Caso, Pessoa),
+      arvore_do_clitico(Forma, Arvore) }.
 
 % O pronome pegado ao último verbo, que verbo//3 (acima) devolve à frase
 % como enclitico(Forma): só se nenhum veio antes, e não
@@ -414,10 +420,11 @@ complementos_do_verbo(copula(Lema, Tempo), Genero, Numero, [Complemento], Adjunt
 adverbio_intercalado(SADV) -->
     sadv(SADV),
     { adverbio_sozinho(SADV, Forma),
-      \+ palavra(Forma, _, preadv, _),
       \+ foco(Forma),
       \+ interrogativa(Forma),
-      \+ lacuna(Forma, _, _, _) }.
+      \+ lacuna(Forma, _, _, _) },
+    grau_que_nao_fica_com_o_sn(Forma).
+
 % Também um SP com um SN, quando o objeto tem determinante ("colocou na
 % mesa o livro", "anunciou em brasília um pacote de medidas"): o SN
 % pesado vem depois do SP.
@@ -429,6 +436,16 @@ adverbio_intercalado(SP) -->
     ).
 adverbio_intercalado(SN) -->
     sn(SN, _, adjunto).
+
+% Um advérbio de grau que não é também determinante ("bem") fica entre o
+% verbo e um objeto com determinante, que ele não pode graduar: "levantar
+% bem o joelho" -> sv,[v,[levantar] sadv,[adv,[bem]] sn,[det,[o] ...]].
+grau_que_nao_fica_com_o_sn(Forma) -->
+    (   { \+ palavra(Forma, _, preadv, _) }
+    ->  []
+    ;   { \+ palavra(Forma, _, det, _) },
+        \+ \+ determinante_seguinte
+    ).
 
 complemento_depois_do_intercalado(Papel, Intercalado, [Complemento|_]) :-
     \+ ( Papel = copula(ser, _), Complemento == conj(que) ),
@@ -612,6 +629,12 @@ adjuntos_lidos(Anterior, [SADV|Adjuntos]) -->
 adjuntos_lidos(_, [SN|Adjuntos]) -->
     sn(SN, _, adjunto),
     adjuntos(sn, Adjuntos).
+% A condição sem o verbo antes de outro adjunto ("venceria se possível
+% de forma arrasadora"); no fim, é a oração adverbial da oração.
+adjuntos_lidos(_, [Oracao|Adjuntos]) -->
+    condicao_sem_verbo(Oracao),
+    adjuntos(sadv, Adjuntos),
+    { Adjuntos = [_|_] }.
 adjuntos_lidos(_, [SP|Adjuntos]) -->
     ao_infinitivo(SP),
     adjuntos(sp, Adjuntos).

@@ -40,7 +40,11 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     sintagmas_jornal4_foco_no_sp_do_nome sintagmas_jornal4_e_nao \
     sintagmas_jornal4_cada_vez_mais \
     sintagmas_jornal3_nomes sintagmas_jornal3_apostos sintagmas_jornal3_numerais \
-    sintagmas_jornal3_participios sintagmas_jornal3_substantivados; do
+    sintagmas_jornal3_participios sintagmas_jornal3_substantivados \
+    oracoes_jornal4_rotulo oracoes_jornal4_gerundio_pronome oracoes_jornal4_condicao_sem_verbo \
+    oracoes_jornal4_infinitivo_com_sujeito oracoes_jornal4_bem_antes_do_objeto \
+    oracoes_jornal4_consecutiva oracoes_jornal4_predicativo_antes_do_objeto \
+    oracoes_jornal4_pronome_no_auxiliar oracoes_jornal4_sendo_que; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
