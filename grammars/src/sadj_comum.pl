@@ -10,8 +10,9 @@
 % ---------------------------------------------------------------------
 % Segundo termo da comparação, depois de "mais", "menos" ou "tão" e do
 % adjetivo, ou de um comparativo (maior, menor, melhor, pior). Depois de
-% "tão", só "quanto" ("como o pai" é um SP, "tão forte como o pai") ou a
-% oração da consequência, com "que".
+% "tão", só "quanto" ("como o pai" é um SP, "tão forte como o pai"); a
+% oração da consequência ("tão caro que ninguém compra") é uma oração
+% adverbial da oração inteira (consecutiva//3, em s.pl).
 % O segundo termo pode ser um SN sem nome ("tão grande quanto a sua") e,
 % depois de "do que", um SP ("mais eficiente do que por quatro anos").
 % Ele tem a função comparacao: aceita os pronomes do sujeito ("que eu"),
@@ -43,11 +44,6 @@ segundo_termo(Grau, Adjetivo, [conj(do, que), SP]) -->
 segundo_termo([adv(tão)], _, [conj(quanto), SN]) -->
     [quanto],
     sn_um(SN, _, comparacao).
-% Depois de "tão", "que" com uma oração diz a consequência: "é tão caro
-% que ninguém compra" -> sadj,[adv,[tão] adj,[caro] conj,[que] s,[...]].
-segundo_termo([adv(tão)], _, [conj(que), Oracao]) -->
-    [que],
-    oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni, prs, pis])).
 
 comparativo([sn(_, n(vezes))|Grau], Nucleo) :-
     comparativo(Grau, Nucleo).
