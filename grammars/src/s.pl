@@ -69,8 +69,16 @@ lida(Palavras) :-
 %       -> s,[vocativo,[sn,[n,[kim]]] sn,[pro,[eu]] sv,[...]]
 %   "folha o que a mulher precisa"
 %       -> s,[vocativo,[sn,[n,[folha]]] sn,[pro,[o que]] sn,[det,[a] n,[mulher]] sv,[...]]
+%
+% Numa frase ainda incompleta (o diagnóstico da palavra em que tudo
+% falha), só o rótulo de um nome sozinho é tentado, como antes dos outros:
+% quase todo começo de frase seria o nome de um jornal ou um nome e
+% sobrenome diante de uma fala ainda por vir, e a palavra apontada numa
+% frase errada comum ("a o menino chegou") passaria para a seguinte.
 fala_com_rotulo(S, Palavras) :-
-    (   fala_com_rotulo(2, S, Palavras)
+    (   \+ is_list(Palavras)
+    ->  fala_com_rotulo(1, S, Palavras)
+    ;   fala_com_rotulo(2, S, Palavras)
     *-> true
     ;   fala_com_rotulo(1, S, Palavras)
     ).
@@ -82,6 +90,7 @@ fala_com_rotulo(Quantas, S, Palavras) :-
     rotulo_de_quem_fala(Rotulo, Fala, Palavras),
     Fala = [Seguinte, _|_],
     rotulo_lido(Rotulo, Vocativo, Quem),
+    ( Quem == nome -> true ; is_list(Palavras) ),
     \+ ( Quem == comum, nome_continua(Seguinte) ),
     (   pergunta(S0, Fala, [])
     *-> true
