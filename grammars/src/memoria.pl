@@ -13,8 +13,9 @@
 % árvores, as análises e a sua ordem são as mesmas de sem a memória.
 %
 % A memória vale para uma frase: s/3 a esvazia no começo de cada uma
-% (memoria_nova/0). Ela não é usada numa lista de palavras que ainda não
-% terminou (o diagnóstico da palavra em que tudo falha).
+% (memoria_nova/0). Numa lista de palavras que ainda não terminou (o
+% diagnóstico da palavra em que tudo falha), ela guarda as respostas à
+% medida que são pedidas (lembranca_aberta/3).
 %
 % A lacuna de uma oração relativa (relativas.pl) é a única variável
 % global que um SN ou um SP lê: ainda por preencher, um deles pode
@@ -133,8 +134,67 @@ lembrado(Chamada, Palavras0, Palavras) :-
             memoriza(Lembranca, Palavras0, Respostas)
         ),
         resposta(Respostas, Chamada, Palavras0, Palavras)
+    ;   var(Palavras),
+        lembranca_aberta(Chamada, Palavras0, Lembranca)
+    ->  lembrado_aberto(Lembranca, Chamada, Palavras0, Palavras)
     ;   lido(Chamada, Palavras0, Palavras)
     ).
+
+% Numa lista de palavras cujo fim ainda não veio (o diagnóstico), as
+% respostas de uma chamada não podem ser todas calculadas de uma vez:
+% quem chama pode parar na primeira (com \+ ou ->) antes de a busca
+% chegar ao fim da lista, onde ela termina. Elas são guardadas uma a uma,
+% à medida que quem chama as pede, e só servem a outra chamada igual
+% quando a primeira as deu todas (sem chegar ao fim da lista, que a teria
+% interrompido). Uma chamada que devolve palavras à lista não é guardada.
+% A chave leva as palavras conhecidas, sem o fim por vir; o fim é o da
+% frase, que espera as palavras (freeze/2), e não o de uma lista que uma
+% regra monta para olhar adiante, que qualquer chamada poderia estender.
+lembranca_aberta(Chamada, Palavras, Lembranca) :-
+    '$skip_list'(Restantes, Palavras, Fim),
+    attvar(Fim),
+    lugares_da_memoria(Lugares),
+    Restantes < Lugares,
+    Lugar is Restantes + 1,
+    nb_current(memoria_da_frase, Memoria),
+    compound(Memoria),
+    estado_da_lacuna(Lacuna),
+    copy_term(Lacuna-Chamada, Chave),
+    numbervars(Chave, 0, _),
+    conhecidas(Restantes, Palavras, Conhecidas),
+    arg(Lugar, Memoria, Guardadas),
+    (   nonvar(Guardadas),
+        memberchk(aberta(Conhecidas, Chave, Entrada), Guardadas)
+    ->  Lembranca = Entrada
+    ;   (   var(Guardadas) -> Outras = [] ; Outras = Guardadas ),
+        nb_setarg(Lugar, Memoria, [aberta(Conhecidas, Chave, respostas([], incompletas))|Outras]),
+        arg(Lugar, Memoria, [aberta(_, _, Entrada)|_]),
+        Lembranca = nova(Entrada, Chave)
+    ).
+
+conhecidas(0, _, []) :- !.
+conhecidas(N, [Palavra|Palavras], [Palavra|Conhecidas]) :-
+    N1 is N - 1,
+    conhecidas(N1, Palavras, Conhecidas).
+
+lembrado_aberto(nova(Entrada, Chave), Chamada, Palavras0, Palavras) :- !,
+    (   lido(Chamada, Palavras0, Palavras1),
+        depois_da_chamada(nova(_, Chave), Palavras0, Palavras1, Resto, Efeito),
+        (   Resto = lista(_)
+        ->  nb_setarg(2, Entrada, nunca)
+        ;   arg(1, Entrada, Dadas),
+            nb_setarg(1, Entrada, [Chamada-Resto-Efeito|Dadas])
+        ),
+        Palavras = Palavras1
+    ;   arg(2, Entrada, incompletas),
+        nb_setarg(2, Entrada, completas),
+        fail
+    ).
+lembrado_aberto(respostas(Dadas, completas), Chamada, Palavras0, Palavras) :- !,
+    reverse(Dadas, Respostas),
+    resposta(Respostas, Chamada, Palavras0, Palavras).
+lembrado_aberto(_, Chamada, Palavras0, Palavras) :-
+    lido(Chamada, Palavras0, Palavras).
 
 % Os não-terminais lembrados e a regra de cada um, chamada pelo nome: um
 % objetivo que só se conhece durante a análise não passaria pela
