@@ -385,8 +385,13 @@ nome_proprio_depois_do_artigo([det(Artigo)], Nome, m, Numero) -->
     { artigo(Artigo, o, m, _) },
     nome_proprio(Nome, Genero, Numero),
     { Genero == f }.
-nome_proprio_depois_do_artigo(_, Nome, Genero, Numero) -->
-    nome_proprio(Nome, Genero, Numero).
+% Sem artigo, o nome próprio está no singular, salvo quando o dicionário
+% só o conhece no plural ("andes"): o sobrenome, de número aberto no
+% dicionário, não faz de "pedro" o sujeito de "venceram". O plural vem do
+% artigo ("os silva", "os eua") ou da coordenação ("pedro e maria").
+nome_proprio_depois_do_artigo(Artigo, Nome, Genero, Numero) -->
+    nome_proprio(Nome, Genero, Numero),
+    { Artigo == [] -> numero_do_nome_sem_artigo(Nome, Numero) ; true }.
 % Uma sigla ou um nome de lugar que o dicionário não conhece, depois do
 % artigo definido no plural, é o nome próprio de uma coisa no plural:
 % "os eua", "nos eua". A forma não tem a leitura do plural (que faria
@@ -450,6 +455,16 @@ nome_proprio_no_singular(n(_, Forma)) :-
     atom(Forma),
     once(palavra(Forma, _, np, t(_, Numero, _, _))),
     Numero \== pl.
+
+numero_do_nome_sem_artigo(Nome, Numero) :-
+    Nome =.. [n|Palavras],
+    last(Palavras, Forma),
+    (   palavra(Forma, _, np, t(_, Numero0, _, _)), Numero0 == sg
+    ->  Numero = sg
+    ;   palavra(Forma, _, np, t(_, Numero0, _, _)), Numero0 == pl
+    ->  Numero = pl
+    ;   Numero = sg
+    ).
 
 artigo_do_nome_proprio([], _, _) -->
     [].
