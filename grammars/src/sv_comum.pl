@@ -54,6 +54,32 @@ sujeito_admitido(Lema, Numero, Presenca) :-
          verbo_sem_sujeito(Lema),
          sujeito_expresso(Presenca) ).
 
+% O mesmo vale para o verbo principal de um grupo ("vai chover", "deve
+% ter chovido") e para o infinitivo que um verbo de aspecto rege com a
+% sua preposição ("começou a chover", "parou de nevar"): "vai chover
+% muito", não "o carro vai chover".
+% O SP do infinitivo é o primeiro dos complementos ou, sem eles, dos
+% adjuntos.
+principal_admite_sujeito(Papel, Complementos, Adjuntos, Numero, Presenca) :-
+    \+ ( Numero == sg,
+         nonvar(Papel),
+         Papel = pleno(Lema),
+         sujeito_expresso(Presenca),
+         (   Complementos = [_|_]
+         ->  principal_sem_sujeito(Lema, Complementos)
+         ;   principal_sem_sujeito(Lema, Adjuntos)
+         ) ).
+
+principal_sem_sujeito(Lema, _) :-
+    verbo_sem_sujeito(Lema).
+principal_sem_sujeito(Lema, [sp(p(Preposicao), SV)|_]) :-
+    memberchk(Lema-Preposicao, [começar-a, passar-a, voltar-a, tornar-a,
+                                continuar-a, parar-de, deixar-de, acabar-de,
+                                cessar-de]),
+    primeiro_verbo(SV, Forma),
+    palavra(Forma, Infinitivo, v, t(_, _, _, inf)),
+    verbo_sem_sujeito(Infinitivo), !.
+
 sujeito_expresso(Presenca) :-
     (   Presenca == com_sujeito
     ->  true
