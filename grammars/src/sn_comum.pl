@@ -826,8 +826,9 @@ aposto_do_nome_proprio(adjunto, _, _, []) --> !,
     [].
 aposto_do_nome_proprio(_, Nome, Numero, Explicativo) -->
     aposto_explicativo(Nome, Numero, Explicativo).
-aposto_do_nome_proprio(sujeito, Nome, sg, [Aposto]) -->
-    { nome_proprio_no_singular(Nome),
+aposto_do_nome_proprio(Funcao, Nome, sg, [Aposto]) -->
+    { funcao_do_aposto_com_artigo(Funcao),
+      nome_proprio_no_singular(Nome),
       \+ nome_de_tempo_do_sn(Nome) },
     aposto_com_artigo(Aposto, Nome).
 
@@ -835,11 +836,21 @@ aposto_do_nome_sozinho(Funcao, Partes, Nome, Numero, Explicativo) -->
     (   { maplist(==([]), Partes) }
     ->  aposto_do_nome_proprio(Funcao, Nome, Numero, Explicativo)
     ;   { Explicativo = [] }
-    ;   { Funcao == sujeito, Numero == sg,
+    ;   { funcao_do_aposto_com_artigo(Funcao), Numero == sg,
           Partes = [[_|_], [], [], [], [], []],
           \+ nome_de_tempo_do_sn(Nome) },
         aposto_com_artigo(Aposto, sem_nome),
         { Explicativo = [Aposto] }
+    ).
+
+% O aposto com artigo vem depois do sujeito e do objeto direto ("ele
+% visitou pedro o amigo de maria"); depois de um verbo que tem um SN por
+% predicativo do objeto, o SN com artigo é o predicativo
+% (nome_mal_lido/2).
+funcao_do_aposto_com_artigo(Funcao) :-
+    (   Funcao == sujeito
+    ->  true
+    ;   Funcao == objeto
     ).
 
 % Um SN de tempo antes do sujeito ("o ano passado o governo federal
@@ -882,8 +893,23 @@ aposto_com_artigo(Aposto, Nucleo) -->
       ->  true
       ;   aposto_descritivo(Segunda0, Segunda, Resto),
           so_nome(Nucleo)
-      ) },
+      ),
+      \+ aposto_de_tempo([Segunda0|Resto]) },
     \+ conjuncao_seguinte.
+
+% Um SN de tempo ("a primeira vez", "o dia seguinte") é adjunto, não
+% aposto: "ele viu o filme a primeira vez".
+aposto_de_tempo(Filhas) :-
+    member(Filha, Filhas),
+    nome_de_tempo_na_barra(Filha), !.
+
+nome_de_tempo_na_barra(n(Forma)) :-
+    atom(Forma),
+    palavra(Forma, Lema, n, _),
+    nome_de_tempo(Lema).
+nome_de_tempo_na_barra(Barra) :-
+    Barra =.. [n_bar|Filhas],
+    aposto_de_tempo(Filhas).
 
 % Sem superlativo, um nome próprio de uma palavra leva o aposto quando
 % não é também outra coisa que um nome ("segundo a assessoria do

@@ -513,6 +513,17 @@ nome_mal_lido(Lema, SN) :-
     nome_sozinho(SN, Forma),
     copula(Lema),
     palavra(Forma, _, adj, _).
+%   - um objeto que acaba num aposto com artigo, depois de um verbo que
+%     tem um SN por predicativo do objeto: em "elegeram pedro o
+%     presidente do partido", o SN com artigo é o predicativo.
+nome_mal_lido(Lema, SN) :-
+    SN =.. [sn|Filhas],
+    \+ memberchk(conj(_), Filhas),
+    last(Filhas, Aposto),
+    Aposto =.. [sn, Primeira|_],
+    functor(Primeira, det, _),
+    memberchk(Lema, [considerar, julgar, achar, chamar, eleger, nomear,
+                     tornar, reeleger, proclamar, declarar]).
 % "ser" e "estar" seguidos de um particípio são o verbo, não o nome: "ao
 % ser vaiado", "por ser eleito" (mas "o ser humano" é o nome).
 ser_lido_como_nome(SN) :-
