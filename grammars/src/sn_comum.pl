@@ -830,7 +830,8 @@ aposto_do_nome_proprio(Funcao, Nome, sg, [Aposto]) -->
     { funcao_do_aposto_com_artigo(Funcao),
       nome_proprio_no_singular(Nome),
       \+ nome_de_tempo_do_sn(Nome) },
-    aposto_com_artigo(Aposto, Nome).
+    aposto_com_artigo(Aposto, Nome),
+    { aposto_da_funcao(Funcao, Aposto) }.
 
 aposto_do_nome_sozinho(Funcao, Partes, Nome, Numero, Explicativo) -->
     (   { maplist(==([]), Partes) }
@@ -840,6 +841,7 @@ aposto_do_nome_sozinho(Funcao, Partes, Nome, Numero, Explicativo) -->
           Partes = [[_|_], [], [], [], [], []],
           \+ nome_de_tempo_do_sn(Nome) },
         aposto_com_artigo(Aposto, sem_nome),
+        { aposto_da_funcao(Funcao, Aposto) },
         { Explicativo = [Aposto] }
     ).
 
@@ -852,6 +854,25 @@ funcao_do_aposto_com_artigo(Funcao) :-
     ->  true
     ;   Funcao == objeto
     ).
+
+% Depois do objeto, "a" seguido de uma palavra que o dicionário não
+% conhece é a preposição antes de um nome ("cederá o posto a marcello
+% lippi"), não o artigo de um aposto.
+aposto_da_funcao(Funcao, Aposto) :-
+    (   Funcao == objeto
+    ->  Aposto =.. [sn|Filhas],
+        \+ nome_desconhecido_na_barra(Filhas)
+    ;   true
+    ).
+
+nome_desconhecido_na_barra(Filhas) :-
+    member(Filha, Filhas),
+    (   Filha = n(Forma)
+    ->  atom(Forma),
+        desconhecida(Forma)
+    ;   Filha =.. [n_bar|Filhas1],
+        nome_desconhecido_na_barra(Filhas1)
+    ), !.
 
 % Um SN de tempo antes do sujeito ("o ano passado o governo federal
 % cortou gastos") não é o nome de um aposto.
