@@ -385,8 +385,13 @@ nome_proprio_depois_do_artigo([det(Artigo)], Nome, m, Numero) -->
     { artigo(Artigo, o, m, _) },
     nome_proprio(Nome, Genero, Numero),
     { Genero == f }.
-nome_proprio_depois_do_artigo(_, Nome, Genero, Numero) -->
-    nome_proprio(Nome, Genero, Numero).
+% Sem artigo, o nome próprio está no singular, salvo quando o dicionário
+% só o conhece no plural ("andes"): o sobrenome, de número aberto no
+% dicionário, não faz de "pedro" o sujeito de "venceram". O plural vem do
+% artigo ("os silva", "os eua") ou da coordenação ("pedro e maria").
+nome_proprio_depois_do_artigo(Artigo, Nome, Genero, Numero) -->
+    nome_proprio(Nome, Genero, Numero),
+    { Artigo == [] -> numero_do_nome_sem_artigo(Nome, Numero) ; true }.
 % Uma sigla ou um nome de lugar que o dicionário não conhece, depois do
 % artigo definido no plural, é o nome próprio de uma coisa no plural:
 % "os eua", "nos eua". A forma não tem a leitura do plural (que faria
@@ -450,6 +455,16 @@ nome_proprio_no_singular(n(_, Forma)) :-
     atom(Forma),
     once(palavra(Forma, _, np, t(_, Numero, _, _))),
     Numero \== pl.
+
+numero_do_nome_sem_artigo(Nome, Numero) :-
+    Nome =.. [n|Palavras],
+    last(Palavras, Forma),
+    (   palavra(Forma, _, np, t(_, Numero0, _, _)), Numero0 == sg
+    ->  Numero = sg
+    ;   palavra(Forma, _, np, t(_, Numero0, _, _)), Numero0 == pl
+    ->  Numero = pl
+    ;   Numero = sg
+    ).
 
 artigo_do_nome_proprio([], _, _) -->
     [].
@@ -811,21 +826,53 @@ aposto_do_nome_proprio(adjunto, _, _, []) --> !,
     [].
 aposto_do_nome_proprio(_, Nome, Numero, Explicativo) -->
     aposto_explicativo(Nome, Numero, Explicativo).
-aposto_do_nome_proprio(sujeito, Nome, sg, [Aposto]) -->
-    { nome_proprio_no_singular(Nome),
+aposto_do_nome_proprio(Funcao, Nome, sg, [Aposto]) -->
+    { funcao_do_aposto_com_artigo(Funcao),
+      nome_proprio_no_singular(Nome),
       \+ nome_de_tempo_do_sn(Nome) },
-    aposto_com_artigo(Aposto, Nome).
+    aposto_com_artigo(Aposto, Nome),
+    { aposto_da_funcao(Funcao, Aposto) }.
 
 aposto_do_nome_sozinho(Funcao, Partes, Nome, Numero, Explicativo) -->
     (   { maplist(==([]), Partes) }
     ->  aposto_do_nome_proprio(Funcao, Nome, Numero, Explicativo)
     ;   { Explicativo = [] }
-    ;   { Funcao == sujeito, Numero == sg,
+    ;   { funcao_do_aposto_com_artigo(Funcao), Numero == sg,
           Partes = [[_|_], [], [], [], [], []],
           \+ nome_de_tempo_do_sn(Nome) },
         aposto_com_artigo(Aposto, sem_nome),
+        { aposto_da_funcao(Funcao, Aposto) },
         { Explicativo = [Aposto] }
     ).
+
+% O aposto com artigo vem depois do sujeito e do objeto direto ("ele
+% visitou pedro o amigo de maria"); depois de um verbo que tem um SN por
+% predicativo do objeto, o SN com artigo é o predicativo
+% (nome_mal_lido/2).
+funcao_do_aposto_com_artigo(Funcao) :-
+    (   Funcao == sujeito
+    ->  true
+    ;   Funcao == objeto
+    ).
+
+% Depois do objeto, "a" seguido de uma palavra que o dicionário não
+% conhece é a preposição antes de um nome ("cederá o posto a marcello
+% lippi"), não o artigo de um aposto.
+aposto_da_funcao(Funcao, Aposto) :-
+    (   Funcao == objeto
+    ->  Aposto =.. [sn|Filhas],
+        \+ nome_desconhecido_na_barra(Filhas)
+    ;   true
+    ).
+
+nome_desconhecido_na_barra(Filhas) :-
+    member(Filha, Filhas),
+    (   Filha = n(Forma)
+    ->  atom(Forma),
+        desconhecida(Forma)
+    ;   Filha =.. [n_bar|Filhas1],
+        nome_desconhecido_na_barra(Filhas1)
+    ), !.
 
 % Um SN de tempo antes do sujeito ("o ano passado o governo federal
 % cortou gastos") não é o nome de um aposto.
@@ -867,8 +914,23 @@ aposto_com_artigo(Aposto, Nucleo) -->
       ->  true
       ;   aposto_descritivo(Segunda0, Segunda, Resto),
           so_nome(Nucleo)
-      ) },
+      ),
+      \+ aposto_de_tempo([Segunda0|Resto]) },
     \+ conjuncao_seguinte.
+
+% Um SN de tempo ("a primeira vez", "o dia seguinte") é adjunto, não
+% aposto: "ele viu o filme a primeira vez".
+aposto_de_tempo(Filhas) :-
+    member(Filha, Filhas),
+    nome_de_tempo_na_barra(Filha), !.
+
+nome_de_tempo_na_barra(n(Forma)) :-
+    atom(Forma),
+    palavra(Forma, Lema, n, _),
+    nome_de_tempo(Lema).
+nome_de_tempo_na_barra(Barra) :-
+    Barra =.. [n_bar|Filhas],
+    aposto_de_tempo(Filhas).
 
 % Sem superlativo, um nome próprio de uma palavra leva o aposto quando
 % não é também outra coisa que um nome ("segundo a assessoria do

@@ -38,7 +38,10 @@ sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
       sujeito_admitido(Lema, Numero, Presenca),
       \+ ( Clitico = clitico(se, _), Lema == tornar ) },
     nucleo_e_complementos(Forma, Lema, Tempo, c(Genero, Numero, Pessoa), Clitico, Filhas),
-    { append([Antes, Pronome, Filhas], Todas),
+    { \+ ( principal_da_locucao(Filhas, Principal, Depois),
+           palavra(Principal, LemaPrincipal, v, _),
+           \+ principal_admite_sujeito(pleno(LemaPrincipal), Depois, [], Numero, Presenca) ),
+      append([Antes, Pronome, Filhas], Todas),
       SV =.. [sv|Todas] }.
 sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
     antes_do_verbo(Presenca, Antes),
@@ -116,3 +119,18 @@ nucleo_e_complementos(Forma, Lema, Tempo, c(Genero, Numero, Pessoa), Clitico0,
     depois_do_principal(pleno(Lema), Genero, Numero, Complementos, Adjuntos),
     { clitico_aceito(Clitico, pleno(Lema), Complementos),
       append([Enclitico, Complementos, Adjuntos], Depois) }.
+
+% O verbo principal, no fundo dos SVs que os auxiliares regem, e o que
+% vem depois dele: "vai chover muito" -> chover, [sadv(...)].
+principal_da_locucao(Filhas, Principal, Depois) :-
+    append(_, [v(Forma)|Depois0], Filhas),
+    atom(Forma), !,
+    (   ( Depois0 = [SV] ; Depois0 = [p(que), SV] ),
+        compound(SV),
+        SV =.. [sv|Filhas1],
+        palavra(Forma, Lema, v, _),
+        auxiliar(Lema, _)
+    ->  principal_da_locucao(Filhas1, Principal, Depois)
+    ;   Principal = Forma,
+        Depois = Depois0
+    ).

@@ -54,6 +54,32 @@ sujeito_admitido(Lema, Numero, Presenca) :-
          verbo_sem_sujeito(Lema),
          sujeito_expresso(Presenca) ).
 
+% O mesmo vale para o verbo principal de um grupo ("vai chover", "deve
+% ter chovido") e para o infinitivo que um verbo de aspecto rege com a
+% sua preposição ("começou a chover", "parou de nevar"): "vai chover
+% muito", não "o carro vai chover".
+% O SP do infinitivo é o primeiro dos complementos ou, sem eles, dos
+% adjuntos.
+principal_admite_sujeito(Papel, Complementos, Adjuntos, Numero, Presenca) :-
+    \+ ( Numero == sg,
+         nonvar(Papel),
+         Papel = pleno(Lema),
+         sujeito_expresso(Presenca),
+         (   Complementos = [_|_]
+         ->  principal_sem_sujeito(Lema, Complementos)
+         ;   principal_sem_sujeito(Lema, Adjuntos)
+         ) ).
+
+principal_sem_sujeito(Lema, _) :-
+    verbo_sem_sujeito(Lema).
+principal_sem_sujeito(Lema, [sp(p(Preposicao), SV)|_]) :-
+    memberchk(Lema-Preposicao, [começar-a, passar-a, voltar-a, tornar-a,
+                                continuar-a, parar-de, deixar-de, acabar-de,
+                                cessar-de]),
+    primeiro_verbo(SV, Forma),
+    palavra(Forma, Infinitivo, v, t(_, _, _, inf)),
+    verbo_sem_sujeito(Infinitivo), !.
+
 sujeito_expresso(Presenca) :-
     (   Presenca == com_sujeito
     ->  true
@@ -487,6 +513,17 @@ nome_mal_lido(Lema, SN) :-
     nome_sozinho(SN, Forma),
     copula(Lema),
     palavra(Forma, _, adj, _).
+%   - um objeto que acaba num aposto com artigo, depois de um verbo que
+%     tem um SN por predicativo do objeto: em "elegeram pedro o
+%     presidente do partido", o SN com artigo é o predicativo.
+nome_mal_lido(Lema, SN) :-
+    SN =.. [sn|Filhas],
+    \+ memberchk(conj(_), Filhas),
+    last(Filhas, Aposto),
+    Aposto =.. [sn, Primeira|_],
+    functor(Primeira, det, _),
+    memberchk(Lema, [considerar, julgar, achar, chamar, eleger, nomear,
+                     tornar, reeleger, proclamar, declarar]).
 % "ser" e "estar" seguidos de um particípio são o verbo, não o nome: "ao
 % ser vaiado", "por ser eleito" (mas "o ser humano" é o nome).
 ser_lido_como_nome(SN) :-

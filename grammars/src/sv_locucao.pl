@@ -36,6 +36,7 @@ sv_simples(SV, Concordancia, Presenca) -->
     locucao_verbal(Verbo, Enclitico, Papel, Concordancia, Presenca, Clitico0, Clitico),
     depois_do_principal(Papel, Genero, Numero, Complementos, Adjuntos),
     { clitico_aceito(Clitico, Papel, Complementos),
+      principal_admite_sujeito(Papel, Complementos, Adjuntos, Numero, Presenca),
       append([Antes, Pronome, [Verbo], Enclitico, Complementos, Adjuntos], Filhas),
       SV =.. [sv|Filhas] }.
 

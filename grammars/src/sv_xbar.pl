@@ -34,6 +34,7 @@ sv_simples(sv(VBar), c(Genero, Numero, Pessoa), Presenca) -->
     grupo_verbal(Verbos, Papel, Clitico, Numero, Pessoa, Presenca),
     depois_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos),
     { clitico_e_complementos(Clitico, Papel, Complementos),
+      principal_admite_sujeito(Papel, Complementos, Adjuntos, Numero, Presenca),
       v_bar(Antes, Verbos, Complementos, Adjuntos, VBar) }.
 
 % ---------------------------------------------------------------------

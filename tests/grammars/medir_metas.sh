@@ -44,7 +44,8 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     oracoes_jornal4_rotulo oracoes_jornal4_gerundio_pronome oracoes_jornal4_condicao_sem_verbo \
     oracoes_jornal4_infinitivo_com_sujeito oracoes_jornal4_bem_antes_do_objeto \
     oracoes_jornal4_consecutiva oracoes_jornal4_predicativo_antes_do_objeto \
-    oracoes_jornal4_pronome_no_auxiliar oracoes_jornal4_sendo_que; do
+    oracoes_jornal4_pronome_no_auxiliar oracoes_jornal4_sendo_que \
+    sintagmas_jornal5_aposto_do_objeto; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
