@@ -40,6 +40,18 @@ memoria_nova :-
 lembranca(Chamada, Palavras, Lembranca) :-
     '$skip_list'(Restantes, Palavras, Fim),
     Fim == [],
+    lugar_da_chamada(Restantes, Chamada, Memoria, Lugar, Chave),
+    arg(Lugar, Memoria, Guardadas),
+    (   nonvar(Guardadas),
+        memberchk(Palavras-Chave-Respostas, Guardadas)
+    ->  Lembranca = guardadas(Respostas)
+    ;   Lembranca = nova(Lugar, Chave)
+    ).
+
+% lugar_da_chamada(Restantes, Chamada, Memoria, Lugar, Chave): o lugar da
+% memória de uma chamada feita com Restantes palavras por ler, e a sua
+% chave (a chamada e a lacuna, com as variáveis numeradas).
+lugar_da_chamada(Restantes, Chamada, Memoria, Lugar, Chave) :-
     lugares_da_memoria(Lugares),
     Restantes < Lugares,
     Lugar is Restantes + 1,
@@ -47,13 +59,7 @@ lembranca(Chamada, Palavras, Lembranca) :-
     compound(Memoria),
     estado_da_lacuna(Lacuna),
     copy_term(Lacuna-Chamada, Chave),
-    numbervars(Chave, 0, _),
-    arg(Lugar, Memoria, Guardadas),
-    (   nonvar(Guardadas),
-        memberchk(Palavras-Chave-Respostas, Guardadas)
-    ->  Lembranca = guardadas(Respostas)
-    ;   Lembranca = nova(Lugar, Chave)
-    ).
+    numbervars(Chave, 0, _).
 
 % estado_da_lacuna(Estado): aberta(Funcao) quando há uma lacuna por
 % preencher; livre quando não há nenhuma ou ela já foi preenchida (para
@@ -153,14 +159,7 @@ lembrado(Chamada, Palavras0, Palavras) :-
 lembranca_aberta(Chamada, Palavras, Lembranca) :-
     '$skip_list'(Restantes, Palavras, Fim),
     attvar(Fim),
-    lugares_da_memoria(Lugares),
-    Restantes < Lugares,
-    Lugar is Restantes + 1,
-    nb_current(memoria_da_frase, Memoria),
-    compound(Memoria),
-    estado_da_lacuna(Lacuna),
-    copy_term(Lacuna-Chamada, Chave),
-    numbervars(Chave, 0, _),
+    lugar_da_chamada(Restantes, Chamada, Memoria, Lugar, Chave),
     conhecidas(Restantes, Palavras, Conhecidas),
     arg(Lugar, Memoria, Guardadas),
     (   nonvar(Guardadas),
