@@ -200,18 +200,18 @@ clausulas_das_tabelas(Clausulas) :-
     (   predicate_property(user:memberchk(_, _), implementation_module(user))
     ->  findall((Cabeca :- memberchk(X, Lista)),
                 ( retract(tabela(Nome, Lista)), Cabeca =.. [Nome, X] ), Clausulas)
-    ;   findall(Clausula, ( retract(tabela(Nome, Lista)), clausula_da_tabela(Nome, Lista, Clausula) ),
+    ;   findall(Clausula, ( retract(tabela(Nome, Lista)),
+                            atom_concat(Nome, ' fatos', Fatos),
+                            clausula_da_tabela(Nome, Fatos, Lista, Clausula) ),
                 Clausulas)
     ).
 
-clausula_da_tabela(Nome, _, (Cabeca :- Fato, !)) :-
+clausula_da_tabela(Nome, Fatos, _, (Cabeca :- Fato, !)) :-
     Cabeca =.. [Nome, X],
-    atom_concat(Nome, ' fatos', NomeDosFatos),
-    Fato =.. [NomeDosFatos, X].
-clausula_da_tabela(Nome, Lista, Fato) :-
-    atom_concat(Nome, ' fatos', NomeDosFatos),
+    Fato =.. [Fatos, X].
+clausula_da_tabela(_, Fatos, Lista, Fato) :-
     member(A, Lista),
-    Fato =.. [NomeDosFatos, A].
+    Fato =.. [Fatos, A].
 
 % A grammar may keep state of its own in global variables (the gap of a
 % relative clause, say): writing one runs nothing. Names that begin with

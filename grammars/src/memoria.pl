@@ -34,12 +34,12 @@ memoria_nova :-
     functor(Memoria, memoria, Lugares),
     nb_setval(memoria_da_frase, Memoria).
 
-% lembranca(Chamada, Palavras, Lembranca): Lembranca é guardadas(Respostas)
-% quando a chamada já foi feita nesse lugar, ou nova(Lugar, Chave) para
-% guardá-la com memoriza/3. Falha quando a memória não vale ali.
-lembranca(Chamada, Palavras, Lembranca) :-
-    '$skip_list'(Restantes, Palavras, Fim),
-    Fim == [],
+% lembranca(Chamada, Palavras, Restantes, Lembranca): numa lista de
+% palavras completa, com Restantes palavras, Lembranca é
+% guardadas(Respostas) quando a chamada já foi feita nesse lugar, ou
+% nova(Lugar, Chave) para guardá-la com memoriza/3. Falha quando a
+% memória não vale ali.
+lembranca(Chamada, Palavras, Restantes, Lembranca) :-
     lugar_da_chamada(Restantes, Chamada, Memoria, Lugar, Chave),
     arg(Lugar, Memoria, Guardadas),
     (   nonvar(Guardadas),
@@ -104,13 +104,13 @@ resposta(Respostas, Chamada, Palavras0, Palavras) :-
         pula(Lidas, Palavras0, Palavras)
     ).
 
-% depois_da_chamada(Lembranca, Palavras0, Palavras, Resto, Efeito): o
-% que a chamada deixou por ler e o que fez da lacuna. O resto é quantas
+% depois_da_chamada(Chave, Palavras0, Palavras, Resto, Efeito): o que a
+% chamada da Chave deixou por ler e o que fez da lacuna. O resto é quantas
 % palavras ficaram, quando são o fim da lista de quem chama; uma regra
 % que devolve palavras à lista ("conhecia" lido como "conheci" e o
 % pronome "a", que fica para depois) deixa outra lista, guardada como
 % é (lista/1).
-depois_da_chamada(nova(_, Estado-_), Palavras0, Palavras, Resto, Efeito) :-
+depois_da_chamada(Estado-_, Palavras0, Palavras, Resto, Efeito) :-
     '$skip_list'(Tamanho, Palavras0, _),
     '$skip_list'(Restantes, Palavras, _),
     Lidas is Tamanho - Restantes,
@@ -130,18 +130,22 @@ pula(N, [_|Palavras0], Palavras) :-
 % lembrado(Chamada, Palavras0, Palavras): a chamada de um não-terminal
 % lembrado, pela memória quando ela vale ali.
 lembrado(Chamada, Palavras0, Palavras) :-
-    (   lembranca(Chamada, Palavras0, Lembranca)
+    '$skip_list'(Restantes, Palavras0, Fim),
+    (   Fim == [],
+        lembranca(Chamada, Palavras0, Restantes, Lembranca)
     ->  (   Lembranca = guardadas(Respostas)
         ->  true
-        ;   findall(Chamada-Resto-Efeito,
+        ;   Lembranca = nova(_, Chave),
+            findall(Chamada-Resto-Efeito,
                     ( lido(Chamada, Palavras0, Palavras1),
-                      depois_da_chamada(Lembranca, Palavras0, Palavras1, Resto, Efeito) ),
+                      depois_da_chamada(Chave, Palavras0, Palavras1, Resto, Efeito) ),
                     Respostas),
             memoriza(Lembranca, Palavras0, Respostas)
         ),
         resposta(Respostas, Chamada, Palavras0, Palavras)
-    ;   var(Palavras),
-        lembranca_aberta(Chamada, Palavras0, Lembranca)
+    ;   attvar(Fim),
+        var(Palavras),
+        lembranca_aberta(Chamada, Palavras0, Restantes, Lembranca)
     ->  lembrado_aberto(Lembranca, Chamada, Palavras0, Palavras)
     ;   lido(Chamada, Palavras0, Palavras)
     ).
@@ -153,14 +157,16 @@ lembrado(Chamada, Palavras0, Palavras) :-
 % à medida que quem chama as pede, e só servem a outra chamada igual
 % quando a primeira as deu todas (sem chegar ao fim da lista, que a teria
 % interrompido). Uma chamada que devolve palavras à lista não é guardada.
-% A chave leva as palavras conhecidas, sem o fim por vir; o fim é o da
-% frase, que espera as palavras (freeze/2), e não o de uma lista que uma
-% regra monta para olhar adiante, que qualquer chamada poderia estender.
-lembranca_aberta(Chamada, Palavras, Lembranca) :-
-    '$skip_list'(Restantes, Palavras, Fim),
-    attvar(Fim),
+% A chave leva as palavras conhecidas, sem o fim por vir. lembrado/3 só
+% a usa quando esse fim é o da frase, que espera as palavras (freeze/2,
+% attvar/1), e não o de uma lista que uma regra monta para olhar adiante,
+% que qualquer chamada poderia estender; e quando quem chama não espera
+% já um resto certo de palavras, que unificado com o fim por vir o
+% tocaria.
+lembranca_aberta(Chamada, Palavras, Restantes, Lembranca) :-
     lugar_da_chamada(Restantes, Chamada, Memoria, Lugar, Chave),
-    conhecidas(Restantes, Palavras, Conhecidas),
+    length(Conhecidas, Restantes),
+    append(Conhecidas, _, Palavras),
     arg(Lugar, Memoria, Guardadas),
     (   nonvar(Guardadas),
         memberchk(aberta(Conhecidas, Chave, Entrada), Guardadas)
@@ -171,14 +177,9 @@ lembranca_aberta(Chamada, Palavras, Lembranca) :-
         Lembranca = nova(Entrada, Chave)
     ).
 
-conhecidas(0, _, []) :- !.
-conhecidas(N, [Palavra|Palavras], [Palavra|Conhecidas]) :-
-    N1 is N - 1,
-    conhecidas(N1, Palavras, Conhecidas).
-
 lembrado_aberto(nova(Entrada, Chave), Chamada, Palavras0, Palavras) :- !,
     (   lido(Chamada, Palavras0, Palavras1),
-        depois_da_chamada(nova(_, Chave), Palavras0, Palavras1, Resto, Efeito),
+        depois_da_chamada(Chave, Palavras0, Palavras1, Resto, Efeito),
         (   Resto = lista(_)
         ->  nb_setarg(2, Entrada, nunca)
         ;   arg(1, Entrada, Dadas),
