@@ -359,11 +359,8 @@ conjuncao(quando, cnjsub).
 
 palavra(Forma, Lema, Categoria, Tracos) :-
     (   atom(Forma)
-    ->  leituras_da_frase(Forma, Leituras),
-        member(Leitura, Leituras),
-        arg(2, Leitura, Guardada),
-        \+ Guardada \= Categoria,
-        copy_term(Leitura, leitura(Lema, Categoria, Tracos))
+    ->  (   forma_lida(Forma) -> true ; le_forma(Forma) ),
+        leitura_da_frase(Forma, Categoria, Lema, Tracos)
     ;   leitura(Forma, Lema, Categoria, Tracos)
     ).
 
@@ -389,26 +386,25 @@ participio_curto(aceito, aceito, m, sg).     participio_curto(aceita, aceito, f,
 participio_curto(aceitos, aceito, m, pl).    participio_curto(aceitas, aceito, f, pl).
 participio_curto(entregue, entregue, _, sg). participio_curto(entregues, entregue, _, pl).
 
-% leituras_da_frase(Forma, Leituras): as leituras da forma, na ordem de
-% leitura/4. Uma análise procura as mesmas palavras centenas de vezes, a
-% cada alternativa que tenta; as leituras de cada forma são calculadas
-% uma vez por frase e guardadas na variável global leituras_da_frase,
-% que s/3 esvazia no início de cada frase (os fatos morfo/4 e
-% desconhecida/1 são os da frase). A variável não é desfeita pelo
-% retrocesso (nb_setval/2); cada leitura é copiada ao sair (só as da
-% categoria pedida), para que uma análise não ligue as variáveis da
-% leitura guardada.
-leituras_da_frase(Forma, Leituras) :-
-    (   nb_current(leituras_da_frase, Lidas)
-    ->  true
-    ;   Lidas = []
-    ),
-    (   memberchk(Forma-Guardadas, Lidas)
-    ->  Leituras = Guardadas
-    ;   findall(leitura(Lema, Categoria, Tracos),
-                leitura(Forma, Lema, Categoria, Tracos), Leituras),
-        nb_setval(leituras_da_frase, [Forma-Leituras|Lidas])
-    ).
+% Uma análise procura as mesmas palavras centenas de vezes, a cada
+% alternativa que tenta: as leituras de cada forma são calculadas uma vez
+% por frase, na ordem de leitura/4, e guardadas como fatos
+% leitura_da_frase(Forma, Categoria, Lema, Tracos), que a indexação do
+% Prolog acha pela forma e pela categoria e copia a cada uso (uma análise
+% não liga as variáveis da leitura guardada). Os fatos ficam no
+% retrocesso; s/3 os apaga no início de cada frase (esquece_leituras/0),
+% pois os fatos morfo/4 e desconhecida/1 são os da frase.
+:- dynamic forma_lida/1.
+:- dynamic leitura_da_frase/4.
+
+le_forma(Forma) :-
+    forall(leitura(Forma, Lema, Categoria, Tracos),
+           assertz(leitura_da_frase(Forma, Categoria, Lema, Tracos))),
+    assertz(forma_lida(Forma)).
+
+esquece_leituras :-
+    retractall(forma_lida(_)),
+    retractall(leitura_da_frase(_, _, _, _)).
 
 % alguma_adiante(Formas): uma das formas vem adiante nas palavras, sem
 % consumi-las. Serve para não tentar em vão uma construção que precisa

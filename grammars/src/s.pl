@@ -27,7 +27,7 @@
 % =====================================================================
 
 s(S, Palavras0, Palavras) :-
-    nb_setval(leituras_da_frase, []),      % ver palavra/4 (lexico.pl)
+    esquece_leituras,                      % ver palavra/4 (lexico.pl)
     nb_setval(frase_lida, nao),
     memoria_nova,                          % ver memoria.pl
     (   Palavras == [],
