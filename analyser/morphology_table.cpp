@@ -111,24 +111,29 @@ bool MorphologyTable::Open(const std::string& path, const FileStamp& expected_so
 
 // An entry whose offset or terminators fall outside the file reads as empty,
 // so a damaged table gives wrong misses, never a crash.
-std::string_view MorphologyTable::KeyAt(std::size_t index, std::string_view* value) const {
-  *value = {};
+std::string_view MorphologyTable::KeyAt(std::size_t index) const {
   std::uint64_t offset = GetU64(data_ + kHeaderSize + 8 * index);
   if (offset >= length_) return {};
   const char* begin = reinterpret_cast<const char*>(data_) + offset;
   const char* end = reinterpret_cast<const char*>(data_) + length_;
   const char* key_end = static_cast<const char*>(std::memchr(begin, '\0', end - begin));
   if (key_end == nullptr) return {};
-  const char* value_end =
-      static_cast<const char*>(std::memchr(key_end + 1, '\0', end - key_end - 1));
-  if (value_end == nullptr) return {};
-  *value = std::string_view(key_end + 1, value_end - key_end - 1);
   return std::string_view(begin, key_end - begin);
 }
 
+// The value after a key that KeyAt read whole.
+std::optional<std::string_view> MorphologyTable::ValueAfter(std::string_view key) const {
+  if (key.data() == nullptr) return std::nullopt;  // an entry read as empty
+  const char* value = key.data() + key.size() + 1;
+  const char* end = reinterpret_cast<const char*>(data_) + length_;
+  if (value > end) return std::nullopt;
+  const char* value_end = static_cast<const char*>(std::memchr(value, '\0', end - value));
+  if (value_end == nullptr) return std::nullopt;
+  return std::string_view(value, value_end - value);
+}
+
 std::string MorphologyTable::Key(std::size_t index) const {
-  std::string_view value;
-  return index < count_ ? std::string(KeyAt(index, &value)) : std::string();
+  return index < count_ ? std::string(KeyAt(index)) : std::string();
 }
 
 std::optional<std::vector<std::string>> MorphologyTable::Find(std::string_view cp1252_word) const {
@@ -137,10 +142,14 @@ std::optional<std::vector<std::string>> MorphologyTable::Find(std::string_view c
   std::size_t high = count_;
   while (low < high) {
     std::size_t middle = low + (high - low) / 2;
-    std::string_view value;
-    std::string_view key = KeyAt(middle, &value);
+    std::string_view key = KeyAt(middle);
     int order = key.compare(cp1252_word);
-    if (order == 0) return SplitReadings(value);
+    if (order == 0) {
+      // Only a key with its terminator is found: a damaged value is a miss.
+      std::optional<std::string_view> value = ValueAfter(key);
+      if (!value) return std::nullopt;
+      return SplitReadings(*value);
+    }
     if (order < 0)
       low = middle + 1;
     else

@@ -54,7 +54,8 @@ class MorphologyTable {
   std::string Key(std::size_t index) const;
 
  private:
-  std::string_view KeyAt(std::size_t index, std::string_view* value) const;
+  std::string_view KeyAt(std::size_t index) const;
+  std::optional<std::string_view> ValueAfter(std::string_view key) const;
 
   const unsigned char* data_ = nullptr;
   std::size_t length_ = 0;

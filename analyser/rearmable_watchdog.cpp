@@ -19,22 +19,31 @@ RearmableWatchdog::~RearmableWatchdog() {
 }
 
 void RearmableWatchdog::Arm(Clock::time_point deadline) {
+  bool wake;
   {
     std::lock_guard lock(mutex_);
     armed_ = true;
     deadline_ = deadline;
     ++generation_;
+    // A watcher that wakes before this deadline anyway finds it then: one
+    // sentence after another, each with a later deadline, wakes it only
+    // once a bound's length, not twice a sentence.
+    wake = interrupting_ || deadline < wakes_at_;
   }
-  wake_.notify_all();
+  if (wake) wake_.notify_all();
 }
 
 void RearmableWatchdog::Disarm() {
+  bool wake;
   {
     std::lock_guard lock(mutex_);
     armed_ = false;
     ++generation_;
+    // A sleeping watcher finds the disarming when it wakes; one that is
+    // interrupting must stop now.
+    wake = interrupting_;
   }
-  wake_.notify_all();
+  if (wake) wake_.notify_all();
 }
 
 void RearmableWatchdog::Watch() {
@@ -42,12 +51,19 @@ void RearmableWatchdog::Watch() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
     if (!armed_) {
+      wakes_at_ = Clock::time_point::max();
       wake_.wait(lock, [this] { return stopping_ || armed_; });
       continue;
     }
     const unsigned long generation = generation_;
     auto changed = [&] { return stopping_ || generation_ != generation; };
-    if (wake_.wait_until(lock, deadline_, changed)) continue;
+    if (Clock::now() < deadline_) {
+      wakes_at_ = deadline_;
+      wake_.wait_until(lock, deadline_, changed);
+      continue;  // the deadline, or whatever changed, is looked at again
+    }
+    wakes_at_ = Clock::time_point::min();
+    interrupting_ = true;
     const Clock::time_point give_up_at = deadline_ + grace_;
     bool gave_up = true;
     while (Clock::now() < give_up_at) {
@@ -58,6 +74,7 @@ void RearmableWatchdog::Watch() {
         break;
       }
     }
+    interrupting_ = false;
     if (!gave_up) continue;
     armed_ = false;
     lock.unlock();

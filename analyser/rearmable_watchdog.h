@@ -36,6 +36,10 @@ class RearmableWatchdog {
   std::condition_variable wake_;
   bool armed_ = false;
   bool stopping_ = false;
+  bool interrupting_ = false;  // past the deadline, interrupting until disarmed
+  // When the watcher wakes if nobody wakes it: the deadline it sleeps until,
+  // the far future while disarmed.
+  Clock::time_point wakes_at_ = Clock::time_point::max();
   unsigned long generation_ = 0;
   Clock::time_point deadline_;
   std::thread thread_;
