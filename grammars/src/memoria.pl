@@ -82,12 +82,22 @@ refaz(preencheu) :-
     lacuna_atual(lacuna(_, sim)).
 
 % memoriza(Lembranca, Palavras, Respostas): guarda as respostas de uma
-% chamada nova (nb_setarg/3 as copia para a memória).
+% chamada nova.
 memoriza(nova(Lugar, Chave), Palavras, Respostas) :-
     nb_getval(memoria_da_frase, Memoria),
-    arg(Lugar, Memoria, Guardadas0),
-    (   var(Guardadas0) -> Guardadas = [] ; Guardadas = Guardadas0 ),
-    nb_setarg(Lugar, Memoria, [Palavras-Chave-Respostas|Guardadas]).
+    acrescenta(Lugar, Memoria, Palavras-Chave-Respostas).
+
+% acrescenta(N, Termo, Elemento): põe uma cópia de Elemento na frente da
+% lista que é o argumento N de Termo (nenhuma quando ele é uma variável),
+% sem desfazer no retrocesso. Só o elemento novo é copiado: a lista que
+% já estava lá passa a ser a cauda, como está (nb_setarg/3 copiaria a
+% lista toda a cada vez). A cópia é feita depois do último ponto de
+% escolha, e nb_linkarg/3 a protege do retrocesso como nb_setarg/3 a sua.
+acrescenta(N, Termo, Elemento) :-
+    arg(N, Termo, Lista0),
+    (   var(Lista0) -> Lista = [] ; Lista = Lista0 ),
+    duplicate_term(Elemento, Copia),
+    nb_linkarg(N, Termo, [Copia|Lista]).
 
 % resposta(Respostas, Chamada, Palavras0, Palavras): uma resposta por
 % vez, copiada, com as palavras que restam na lista de quem chama. Uma
@@ -171,8 +181,7 @@ lembranca_aberta(Chamada, Palavras, Restantes, Lembranca) :-
     (   nonvar(Guardadas),
         memberchk(aberta(Conhecidas, Chave, Entrada), Guardadas)
     ->  Lembranca = Entrada
-    ;   (   var(Guardadas) -> Outras = [] ; Outras = Guardadas ),
-        nb_setarg(Lugar, Memoria, [aberta(Conhecidas, Chave, respostas([], incompletas))|Outras]),
+    ;   acrescenta(Lugar, Memoria, aberta(Conhecidas, Chave, respostas([], incompletas))),
         arg(Lugar, Memoria, [aberta(_, _, Entrada)|_]),
         Lembranca = nova(Entrada, Chave)
     ).
@@ -182,8 +191,7 @@ lembrado_aberto(nova(Entrada, Chave), Chamada, Palavras0, Palavras) :- !,
         depois_da_chamada(Chave, Palavras0, Palavras1, Resto, Efeito),
         (   Resto = lista(_)
         ->  nb_setarg(2, Entrada, nunca)
-        ;   arg(1, Entrada, Dadas),
-            nb_setarg(1, Entrada, [Chamada-Resto-Efeito|Dadas])
+        ;   acrescenta(1, Entrada, Chamada-Resto-Efeito)
         ),
         Palavras = Palavras1
     ;   arg(2, Entrada, incompletas),
