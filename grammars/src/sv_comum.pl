@@ -103,7 +103,8 @@ auxiliar(Lema, inf) :-
                      negar, admitir, alegar, declarar, reconhecer,
                      confessar, jurar, julgar, imaginar, acreditar,
                      necessitar, ameaçar, temer, mandar, lamentar,
-                     almejar, objetivar, sonhar]).
+                     almejar, objetivar, sonhar, recusar, pensar, propor,
+                     sugerir, tencionar, planear, lograr, detestar]).
 auxiliar(Lema, ger) :-
     memberchk(Lema, [estar, andar, continuar, ficar, ir, vir, seguir, viver]).
 auxiliar(Lema, pp) :-
