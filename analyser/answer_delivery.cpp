@@ -22,13 +22,33 @@ bool g_request_known = false;
 std::string g_query;
 std::string g_grammar;
 
-bool Unchanged(const char* path, const std::string& bytes) {
-  std::string now;
-  return ReadWholeFile(path, bytes.size() + 1, &now) == 0 && now == bytes;
+// Whether a file still holds the bytes the run read, compared piece by
+// piece (no copy of a large grammar); signal-safe.
+bool UnchangedNow(const char* path, const std::string& bytes) {
+  int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+              static_cast<std::size_t>(info.st_size) == bytes.size();
+  static char buffer[65536];
+  std::size_t done = 0;
+  while (same) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      same = n == 0 && done == bytes.size();
+      break;
+    }
+    same = done + static_cast<std::size_t>(n) <= bytes.size() &&
+           std::memcmp(buffer, bytes.data() + done, static_cast<std::size_t>(n)) == 0;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return same;
 }
 
 int Write(const Answer& answer) {
-  if (g_request_known && !(Unchanged("consulta.pl", g_query) && Unchanged("gram.pl", g_grammar))) {
+  if (g_request_known && !(UnchangedNow("consulta.pl", g_query) && UnchangedNow("gram.pl", g_grammar))) {
     std::fprintf(stderr,
                  "go.exe: consulta.pl ou gram.pl mudou durante a análise: a resposta foi "
                  "descartada\n");
@@ -55,30 +75,6 @@ LastAnswer g_last[2];
 std::atomic<int> g_last_ready{-1};
 char g_temporary[64];
 mode_t g_mode = 0644;
-
-// Signal-safe comparison of a file with the bytes the run read.
-bool UnchangedNow(const char* path, const std::string& bytes) {
-  int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return false;
-  struct stat info {};
-  bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-              static_cast<std::size_t>(info.st_size) == bytes.size();
-  static char buffer[65536];
-  std::size_t done = 0;
-  while (same) {
-    ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      same = n == 0 && done == bytes.size();
-      break;
-    }
-    same = done + static_cast<std::size_t>(n) <= bytes.size() &&
-           std::memcmp(buffer, bytes.data() + done, static_cast<std::size_t>(n)) == 0;
-    done += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  return same;
-}
 
 }  // namespace
 
