@@ -176,5 +176,22 @@ TEST(GoExeHostile, GrammarRewrittenInPlaceGivesNoFalseError) {
   }
 }
 
+// A grammar changed while go.exe analyses, to other bytes of the same size
+// (only its content tells): the answer to the old request is not written.
+TEST(GoExeHostile, GrammarChangedToTheSameSizeGetsNoStaleAnswer) {
+  GoWorkDir dir;
+  dir.WriteGrammar({"s(s(W)) --> [W], {sleep(1)}."});
+  dir.WriteQuery({"a"});
+  std::string renamed = dir.Read("gram.pl");
+  for (char& b : renamed)
+    if (b == 'W') b = 'X';
+  int pid = dir.Start();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  dir.Write("gram.pl", renamed);
+  GoResult r = dir.Wait(pid);
+  EXPECT_EQ(r.exit_code, 5) << r.answer;
+  EXPECT_FALSE(dir.Exists("resultado.pl"));
+}
+
 }  // namespace
 }  // namespace quorvella::testing
