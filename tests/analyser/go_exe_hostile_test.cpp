@@ -180,13 +180,16 @@ TEST(GoExeHostile, GrammarRewrittenInPlaceGivesNoFalseError) {
 // (only its content tells): the answer to the old request is not written.
 TEST(GoExeHostile, GrammarChangedToTheSameSizeGetsNoStaleAnswer) {
   GoWorkDir dir;
-  dir.WriteGrammar({"s(s(W)) --> [W], {sleep(1)}."});
+  dir.WriteGrammar({":- format(user_error, \"carregou~n\", []).", "s(s(W)) --> [W], {sleep(1)}."});
   dir.WriteQuery({"a"});
   std::string renamed = dir.Read("gram.pl");
   for (char& b : renamed)
     if (b == 'W') b = 'X';
   int pid = dir.Start();
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  auto loaded = [&] { return dir.Read("go.stderr").find("carregou") != std::string::npos; };
+  for (int i = 0; i < 2000 && !loaded(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(loaded());
   dir.Write("gram.pl", renamed);
   GoResult r = dir.Wait(pid);
   EXPECT_EQ(r.exit_code, 5) << r.answer;
