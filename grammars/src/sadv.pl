@@ -72,6 +72,7 @@ adverbio_com_termo(Forma) :-
 %   "o menino não comeu"      -> sv,[adv,[não] v,[comeu]]
 %   "eu também não gosto"     -> sv,[sadv,[adv,[também]] adv,[não] v,[gosto]]
 %   "agora só como frutas"    -> s,[sadv,[adv,[agora]] sv,[sadv,[adv,[só]] v,[como] sn,[n,[frutas]]]]
+%   "ele quase nunca sai"     -> sv,[sadv,[adv,[quase] adv,[nunca]] v,[sai]]
 % ---------------------------------------------------------------------
 
 antes_do_verbo(com_sujeito, Filhas) -->
@@ -90,6 +91,10 @@ adverbio_pre_verbal([]) -->
 adverbio_pre_verbal([sadv(adv(Forma))]) -->
     [Forma],
     { adverbio_antes_do_verbo(Forma) }.
+% "quase" de grau dos advérbios de frequência: "ele quase nunca sai".
+adverbio_pre_verbal([sadv(adv(quase), adv(Forma))]) -->
+    [quase, Forma],
+    { memberchk(Forma, [sempre, nunca]) }.
 adverbio_pre_verbal([sadv(adv(Locucao))]) -->
     [Primeira, mesmo],
     { memberchk(Primeira, [até, nem]),
