@@ -1185,8 +1185,10 @@ adjunto_inicial_lido([SP]) -->
     \+ preposicao_a_sozinha,
     \+ [no, entanto],
     \+ locucao_conjuntiva,
-    sp(SP, _),
-    { \+ ( SP = sp(_, SN), ser_lido_como_nome(SN) ) }.
+    sp(SP0, _),
+    { \+ ( SP0 = sp(_, SN), ser_lido_como_nome(SN) ) },
+    sp_do_nome_do_inicio(SP0, SP).
+
 adjunto_inicial_lido([Oracao]) -->
     oracao_adverbial(Oracao, inicio).
 adjunto_inicial_lido([SN]) -->
@@ -1219,6 +1221,31 @@ conectivo(Arvore) -->
 conectivo(conj('no entanto')) -->
     [no, entanto].
 
+% No começo da oração, antes do sujeito, um SP de outra preposição que
+% vem logo depois do SP é do nome deste, como depois do nome do sujeito
+% (outros_sps_do_nome//2): ali nenhum verbo o disputa. Só logo depois
+% do nome ou do seu adjetivo: depois de uma relativa, o SP é dela.
+%   "em declarações à imprensa o ministro afirmou que sim"
+%       -> s,[sp,[p,[em] sn,[n,[declarações] sp,[p,[a] sn,[det,[a] n,[imprensa]]]]] sn,[...] sv,[...]]
+sp_do_nome_do_inicio(SP, SP) -->
+    [].
+sp_do_nome_do_inicio(sp(P, SN0), sp(P, SN)) -->
+    { SN0 =.. [sn|Filhas0],
+      append(Antes, [Ultima], Filhas0),
+      nome_que_recebe_sp(Ultima) },
+    sp_de_qualquer_preposicao(Outro),
+    { com_sp_do_nome(Ultima, Outro, Novas),
+      append(Antes, Novas, Filhas),
+      SN =.. [sn|Filhas] }.
+
+% O nome (ou o seu adjetivo) que termina o SN; no SN com barra
+% (gram_sn01), o nome sozinho, e o SP entra numa barra nova.
+nome_que_recebe_sp(n(_)).
+nome_que_recebe_sp(sadj(_)).
+nome_que_recebe_sp(n_bar(n(_))).
+
+com_sp_do_nome(n_bar(N), SP, [n_bar(n_bar(N), SP)]) :- !.
+com_sp_do_nome(Ultima, SP, [Ultima, SP]).
 forma_de_conectivo(Forma) :-
     memberchk(Forma, [porém, contudo, todavia, portanto, entretanto]).
 
