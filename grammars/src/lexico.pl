@@ -347,6 +347,9 @@ outra_leitura(contra, contra, adv, t(_, _, _, _)).
 conjuncao(e, cnjcoo).   conjuncao(ou, cnjcoo).   conjuncao(mas, cnjcoo).
 conjuncao(que, cnjsub). conjuncao(se, cnjsub).   conjuncao(porque, cnjsub).
 conjuncao(quando, cnjsub).
+% "aliás", que o analisador só conhece como nome próprio, é um conectivo
+% como "porém" (forma_de_conectivo/1, em s.pl).
+conjuncao(aliás, cnjadv).
 
 % =====================================================================
 % ACESSO ÀS PALAVRAS

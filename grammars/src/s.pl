@@ -168,10 +168,13 @@ s_declarativa(S) -->
     oracao_principal(Primeira),
     oracoes_coordenadas(Primeira, Oracoes),
     citacao(Oracoes, S).
-% Uma frase que continua a anterior abre com "e" ou "mas": "mas não via
-% nenhuma saída" -> s,[conj,[mas] sv,[adv,[não] v,[via] sn,[...]]].
+% Uma frase que continua a anterior abre com uma conjunção coordenativa,
+% "e", "mas", "pois", "senão" ou "ou seja": "mas não via nenhuma saída"
+% -> s,[conj,[mas] sv,[adv,[não] v,[via] sn,[...]]], "pois eles são
+% campeões do mundo" -> s,[conj,[pois] sn,[pro,[eles]] sv,[...]]. (Os
+% conectivos, "porém", "aliás", abrem a oração como os adjuntos.)
 s_declarativa(S) -->
-    conjuncao(Conjuncao, [e, mas]),
+    conjuncao_da_frase(Conjuncao),
     oracao_principal(Primeira),
     oracoes_coordenadas(Primeira, Oracoes),
     { Oracoes =.. [s|Filhas],
@@ -203,6 +206,11 @@ s_declarativa(SN) -->
              functor(Relativa, orel, _) )) }.
 oracao(S, Presenca) -->
     oracao_de(um_sv, S, Presenca).
+
+conjuncao_da_frase(Conjuncao) -->
+    conjuncao(Conjuncao, [e, mas, pois, senão]).
+conjuncao_da_frase('ou seja') -->
+    [ou, seja].
 
 % A oração principal pode ter vários SVs do mesmo sujeito lado a lado,
 % sem conjunção (sv_em_serie//3, em coordenacao.pl): "chegou atrasado
@@ -1204,10 +1212,10 @@ adjunto_inicial_lido([SP]) -->
 adjunto_inicial_lido([Conectivo]) -->
     conectivo(Conectivo).
 
-% Os conectivos: "porém", "contudo", "todavia", "portanto", "entretanto"
-% e "no entanto", com o rótulo das conjunções; um que também é advérbio
-% ("entretanto") tem aqui, como no começo da oração, a árvore do
-% advérbio. Só aqui, e não como núcleo de um SADV qualquer
+% Os conectivos: "porém", "contudo", "todavia", "portanto", "entretanto",
+% "aliás" e "no entanto", com o rótulo das conjunções; um que também é
+% advérbio ("entretanto") tem aqui, como no começo da oração, a árvore
+% do advérbio. Só aqui, e não como núcleo de um SADV qualquer
 % (adverbio_nucleo//1).
 conectivo(Arvore) -->
     [Forma],
@@ -1220,7 +1228,7 @@ conectivo(conj('no entanto')) -->
     [no, entanto].
 
 forma_de_conectivo(Forma) :-
-    memberchk(Forma, [porém, contudo, todavia, portanto, entretanto]).
+    memberchk(Forma, [porém, contudo, todavia, portanto, entretanto, aliás]).
 
 determinante_seguinte -->
     [Forma],
