@@ -1106,10 +1106,28 @@ sujeito([SN], Concordancia, com_sujeito) -->
     { \+ ( SN = sn(pro(Forma)), interrogativa(Forma) ) }.
 sujeito([], _, sem_sujeito) -->
     [].
+% Um adjetivo no plural sem determinante, no lugar do nome de quem tem a
+% qualidade: "pequenos são agentes das transformações", "fiscais são
+% recebidos a tiros" -> s,[sn,[n,[fiscais]] sv,[...]]. Só o adjetivo que
+% não é também nome (o nome sozinho já é sujeito: "jovens ocupam as
+% ruas"), nem verbo (um particípio no começo é a oração reduzida:
+% "preocupados estudaram"), determinante ou pronome, no masculino ou de
+% gênero comum, e só antes do verbo: depois dele, é o predicativo
+% ("chegaram cansados").
+sujeito([SN], c(Genero, pl, 3), com_sujeito) -->
+    [Forma],
+    { adjetivo_no_lugar_do_nome(Forma, Genero),
+      sn_do_aposto(n(Forma), SN) }.
 % Um infinitivo sujeito, com o verbo na terceira pessoa do singular:
 % "viajar de avião é caro" -> s,[sv,[v,[viajar] sp,[...]] sv,[vl,[é] sadj,[adj,[caro]]]].
 sujeito([SV], c(m, sg, 3), com_sujeito) -->
     sv_infinitivo(SV).
+
+adjetivo_no_lugar_do_nome(Forma, Genero) :-
+    once(palavra(Forma, _, adj, t(Genero, pl, _, _))),
+    Genero \== f,
+    \+ ( palavra(Forma, _, Categoria, _),
+          memberchk(Categoria, [n, v, det, pro]) ).
 
 % ---------------------------------------------------------------------
 % Adjunto no começo da oração: um advérbio, um SP, uma oração adverbial
