@@ -295,6 +295,9 @@ substantivo_homografo(meio, meio, m, sg).
 % Cômodo (o aposento) falta ao analisador, que só conhece o adjetivo.
 nome_do_lexico(cômodo, cômodo, m, sg).
 nome_do_lexico(cômodos, cômodo, m, pl).
+% "nado" (a natação: "atravessou o rio a nado") falta ao analisador, que
+% só conhece o adjetivo e o verbo; o verbo vem em outra_leitura/4.
+nome_do_lexico(nado, nado, m, sg).
 % O plural da moeda ("dois milhões de reais") falta ao analisador, que
 % só conhece o do adjetivo; o adjetivo vem em outra_leitura/4.
 nome_do_lexico(reais, real, m, pl).
@@ -318,6 +321,7 @@ outra_leitura(sua, suar, v, t(_, sg, 3, pri)).
 outra_leitura(sua, suar, v, t(_, sg, 2, imp)).
 outra_leitura(suas, suar, v, t(_, sg, 2, pri)).
 outra_leitura(nada, nadar, v, t(_, sg, 3, pri)).
+outra_leitura(nado, nadar, v, t(_, sg, 1, pri)).
 outra_leitura(nada, nadar, v, t(_, sg, 2, imp)).
 outra_leitura(entre, entrar, v, t(_, sg, P, prs)) :- member(P, [1, 3]).
 outra_leitura(entre, entrar, v, t(_, sg, 3, imp)).
