@@ -379,12 +379,24 @@ leitura(Forma, Lema, Categoria, Tracos) :-
     ->  lexico(Forma, Lema, Categoria, Tracos)
     ;   desconhecida(Forma)
     ->  palpite(Forma, Lema, Categoria, Tracos)
-    ;   morfo(Forma, Lema, Categoria, Tracos)
+    ;   morfo(Forma, Lema, Categoria, Tracos),
+        \+ segunda_do_plural_de_um_nome(Forma, Categoria, Tracos)
     ;   futuro_do_subjuntivo_em_falta(Forma, Lema, Categoria, Tracos)
     ;   participio_curto(Forma, Lema, Genero, Numero),
         Categoria = adj,
         Tracos = t(Genero, Numero, _, _)
     ).
+
+% A segunda pessoa do plural do verbo (a de "vós"), que o português do
+% Brasil não usa, não é lida numa forma que também é nome ou adjetivo:
+% "policiais" (de policiar) seria uma oração sem sujeito em "policiais e
+% ladrões trocaram tiros".
+segunda_do_plural_de_um_nome(Forma, v, t(_, Numero, Pessoa, _)) :-
+    Numero == pl,
+    Pessoa == 2,
+    (   morfo(Forma, _, n, _)
+    ;   morfo(Forma, _, adj, _)
+    ), !.
 
 % Particípios curtos que o analisador só conhece como formas de outros
 % tempos ("expulso", presente de expulsar): são também o adjetivo, como
