@@ -309,7 +309,7 @@ verbo_de_completiva(Lema, indicativo) :-
                      advertir, alertar, apontar, divulgar, noticiar,
                      relatar, registrar, esclarecer, adiantar, ponderar,
                      julgar, sinalizar, deduzir, concordar, projetar,
-                     reclamar, contestar, rebater, desmentir]).
+                     reclamar, contestar, rebater, desmentir, insinuar]).
 verbo_de_completiva(Lema, subjuntivo) :-
     memberchk(Lema, [querer, pedir, exigir, desejar, preferir, mandar,
                      permitir, proibir, sugerir, recomendar, aconselhar,
