@@ -1113,15 +1113,25 @@ sujeito([], _, sem_sujeito) -->
 % ruas"), nem verbo (um particípio no começo é a oração reduzida:
 % "preocupados estudaram"), determinante ou pronome, no masculino ou de
 % gênero comum, e só antes do verbo: depois dele, é o predicativo
-% ("chegaram cansados").
+% ("chegaram cansados"). Antes de "ser" e de um SN com artigo, o
+% adjetivo é o predicativo à frente ("bonitos são os dias"), que não é
+% lido como sujeito.
 sujeito([SN], c(Genero, pl, 3), com_sujeito) -->
     [Forma],
     { adjetivo_no_lugar_do_nome(Forma, Genero),
-      sn_do_aposto(n(Forma), SN) }.
+      sn_do_aposto(n(Forma), SN) },
+    \+ ser_e_artigo.
 % Um infinitivo sujeito, com o verbo na terceira pessoa do singular:
 % "viajar de avião é caro" -> s,[sv,[v,[viajar] sp,[...]] sv,[vl,[é] sadj,[adj,[caro]]]].
 sujeito([SV], c(m, sg, 3), com_sujeito) -->
     sv_infinitivo(SV).
+
+ser_e_artigo(Palavras, Palavras) :-
+    nonvar(Palavras),
+    Palavras = [Verbo, Artigo|_],
+    atom(Verbo), atom(Artigo),
+    artigo(Artigo, _, _, _),
+    palavra(Verbo, ser, v, _), !.
 
 adjetivo_no_lugar_do_nome(Forma, Genero) :-
     once(palavra(Forma, _, adj, t(Genero, pl, _, _))),
