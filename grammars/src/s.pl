@@ -1249,7 +1249,7 @@ conectivo(Arvore) -->
     [Forma],
     { forma_de_conectivo(Forma),
       (   palavra(Forma, _, adv, _)
-      ->  Arvore = sadv(adv(Forma))
+      ->  once(phrase(sadv(Arvore), [Forma]))     % o SADV de cada estrutura
       ;   Arvore = conj(Forma)
       ) }.
 conectivo(conj('no entanto')) -->
