@@ -294,36 +294,15 @@ oracao_de(_, S, Presenca) -->
     { append([Inicio, [SV|Sujeito]], Filhas),
       S =.. [s|Filhas] }.
 
-% A clivagem de um adjunto: "é", "foi" e um SP ou um advérbio, realçado,
-% antes da oração com "que", que fica inteira: "é por isso que ele
-% saiu", "foi ontem que ela chegou" ->
-% s,[sv,[vl,[foi] sadv,[adv,[ontem]]] conj,[que] s,[sn,[pro,[ela]] sv,[v,[chegou]]]].
-oracao_de(_, s(sv(vl(Forma), Realce), conj(que), Oracao), Presenca) -->
-    verbo(Forma, ser, t(_, sg, 3, Tempo)),
-    { memberchk(Tempo, [pri, ifi, pii]),
-      (   nonvar(Presenca), Presenca = tempos(_, Tempos)
-      ->  memberchk(Tempo, Tempos)
-      ;   true
-      ) },
-    realce(Realce),
-    [que],
-    oracao(Oracao, _).
-
-% A clivagem do sujeito, um pronome pessoal: "foi ele que saiu",
-% "fomos nós que pagamos" -> s,[sv,[vl,[fomos] sn,[pro,[nós]]] conj,[que]
-% s,[sv,[v,[pagamos]]]]; "ser" e o verbo da oração concordam com ele.
-% (Com um nome, "foi o técnico que saiu" é o predicativo com a relativa.)
-oracao_de(_, s(sv(vl(Forma), sn(pro(Pronome))), conj(que), s(SV)), Presenca) -->
-    verbo(Forma, ser, t(_, Numero, Pessoa, Tempo)),
-    { memberchk(Tempo, [pri, pii, ifi]),
-      (   nonvar(Presenca), Presenca = tempos(_, Tempos)
-      ->  memberchk(Tempo, Tempos)
-      ;   true
-      ) },
-    [Pronome],
-    { palavra(Pronome, _, pro, t(Genero, Numero, Pessoa, reto)) },
-    [que],
-    sv(SV, c(Genero, Numero, Pessoa), sem_sujeito).
+% A clivagem (clivagem//2, abaixo), talvez depois de um conectivo, como
+% o adjunto do começo da oração ("aliás foi ele que pediu a reunião" ->
+% s,[conj,[aliás] sv,[...] conj,[que] s,[...]]).
+oracao_de(_, S, Presenca) -->
+    conectivo_da_clivagem(Inicio),
+    clivagem(S0, Presenca),
+    { S0 =.. [s|Filhas0],
+      append(Inicio, Filhas0, Filhas),
+      S =.. [s|Filhas] }.
 
 % O tempo passado com "faz" ou "há" à frente: "faz dois anos que ele
 % saiu" -> s,[sv,[v,[faz] sn,[det,[dois] n,[anos]]] conj,[que] s,[...]].
@@ -356,6 +335,42 @@ oracao_de(_, S, Presenca) -->
     adjuntos_finais(Ultima, Fim),
     { append([Inicio, [Verbos, SN], Predicativo, Fim], Filhas),
       S =.. [s|Filhas] }.
+
+conectivo_da_clivagem([]) -->
+    [].
+conectivo_da_clivagem([Conectivo]) -->
+    conectivo(Conectivo).
+
+% A clivagem de um adjunto: "é", "foi" e um SP ou um advérbio, realçado,
+% antes da oração com "que", que fica inteira: "é por isso que ele
+% saiu", "foi ontem que ela chegou" ->
+% s,[sv,[vl,[foi] sadv,[adv,[ontem]]] conj,[que] s,[sn,[pro,[ela]] sv,[v,[chegou]]]].
+clivagem(s(sv(vl(Forma), Realce), conj(que), Oracao), Presenca) -->
+    verbo(Forma, ser, t(_, sg, 3, Tempo)),
+    { memberchk(Tempo, [pri, ifi, pii]),
+      (   nonvar(Presenca), Presenca = tempos(_, Tempos)
+      ->  memberchk(Tempo, Tempos)
+      ;   true
+      ) },
+    realce(Realce),
+    [que],
+    oracao(Oracao, _).
+
+% A clivagem do sujeito, um pronome pessoal: "foi ele que saiu",
+% "fomos nós que pagamos" -> s,[sv,[vl,[fomos] sn,[pro,[nós]]] conj,[que]
+% s,[sv,[v,[pagamos]]]]; "ser" e o verbo da oração concordam com ele.
+% (Com um nome, "foi o técnico que saiu" é o predicativo com a relativa.)
+clivagem(s(sv(vl(Forma), sn(pro(Pronome))), conj(que), s(SV)), Presenca) -->
+    verbo(Forma, ser, t(_, Numero, Pessoa, Tempo)),
+    { memberchk(Tempo, [pri, pii, ifi]),
+      (   nonvar(Presenca), Presenca = tempos(_, Tempos)
+      ->  memberchk(Tempo, Tempos)
+      ;   true
+      ) },
+    [Pronome],
+    { palavra(Pronome, _, pro, t(Genero, Numero, Pessoa, reto)) },
+    [que],
+    sv(SV, c(Genero, Numero, Pessoa), sem_sujeito).
 
 % A consequência, uma oração com "que" depois de um SV que diz a
 % intensidade com "tão" ou "tanto": "choveu tanto que o rio encheu",
