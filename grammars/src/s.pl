@@ -906,7 +906,11 @@ se_entre_verbos(Anterior) -->
 oracoes_coordenadas(S, S) -->
     [].
 oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), Segunda)) -->
-    conjuncao(Conjuncao, [e, ou, mas, porém, contudo, todavia, portanto]),
+    conjuncao(Conjuncao, [e, ou, mas, porém, contudo, todavia, portanto,
+                          senão, aliás]),
+    oracao(Segunda, com_sujeito).
+oracoes_coordenadas(Primeira, s(Primeira, conj('ou seja'), Segunda)) -->
+    [ou, seja],
     oracao(Segunda, com_sujeito).
 % A segunda oração sem o verbo, que é o da primeira: o sujeito e um
 % complemento, um SN ou um SP, como os que seguem o verbo da primeira
