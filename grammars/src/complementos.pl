@@ -80,6 +80,7 @@ pronome_pessoal_sozinho(sn(pro(Forma))) :-
 sp_complemento(P, [SP]) -->
     sp(SP, P).
 sp_complemento(P, [SADV, SP]) -->
+    \+ assim_correlativo,
     sadv(SADV),
     sp(SP, P).
 
@@ -113,11 +114,20 @@ primeiro_sp_depois(Complementos, _, SP) :-
     last(Filhas, SP),
     functor(SP, sp, _).
 
+% A preposição de um SP; a de dois SPs coordenados ("de café e de chá",
+% "assim na terra como no céu") é a do primeiro.
 preposicao_da_arvore(SP, Lema) :-
-    arg(1, SP, p(Forma)),
-    (   palavra(Forma, Lema0, p, _)
-    ->  Lema = Lema0
-    ;   Lema = Forma
+    arg(1, SP, Primeira),
+    (   Primeira = p(Forma)
+    ->  (   palavra(Forma, Lema0, p, _)
+        ->  Lema = Lema0
+        ;   Lema = Forma
+        )
+    ;   functor(Primeira, sp, _)
+    ->  preposicao_da_arvore(Primeira, Lema)
+    ;   functor(Primeira, conj, _),
+        arg(2, SP, Segunda),
+        preposicao_da_arvore(Segunda, Lema)
     ).
 
 acrescenta_sp(Quadro, P, Maior) :-

@@ -128,6 +128,49 @@ sn_coordenado(Primeiro, Concordancia, Funcao,
     \+ forma_finita_seguinte,
     sn_um(Segundo, _, Funcao).
 
+% "assim como" entre dois SNs do sujeito: o verbo concorda com o
+% primeiro ou vai ao plural ("o ministro assim como o presidente negou a
+% crise" -> sn,[sn,[...] conj,[assim como] sn,[...]]). Depois do verbo,
+% "assim" e "como" têm as suas outras leituras.
+sn_coordenado(Primeiro, c(Genero1, Numero1, Pessoa1), sujeito,
+              sn(Primeiro, conj(assim, como), Segundo), c(Genero, Numero, Pessoa)) -->
+    [assim, como],
+    sn_um(Segundo, c(Genero2, _, Pessoa2), sujeito),
+    { (   Numero = Numero1, Genero = Genero1, Pessoa = Pessoa1
+      ;   Numero1 \== pl,
+          Numero = pl,
+          genero_coordenado(Genero1, Genero2, Genero),
+          Pessoa is min(Pessoa1, Pessoa2)
+      ) }.
+% "e também" antes do segundo SN é uma conjunção só, como "mas também"
+% na correlativa ("os alunos e também os professores" -> sn,[sn,[...]
+% conj,[e também] sn,[...]]); "e até" no objeto e no predicativo, onde
+% "até" sozinho seria a preposição ("foi até o fim"), é o foco do
+% segundo SN, como no sujeito ("criticou o técnico e até os jogadores"
+% -> sn,[sn,[...] conj,[e] sn,[sadv,[adv,[até]] det,[os] n,[jogadores]]]),
+% salvo antes de um SN de tempo ("e até o fim do ano").
+sn_coordenado(Primeiro, c(Genero1, _, Pessoa1), Funcao,
+              sn(Primeiro, conj(e, também), Segundo), c(Genero, pl, Pessoa)) -->
+    { Funcao \== adjunto },
+    [e, também],
+    sn_um(Segundo, c(Genero2, _, Pessoa2), Funcao),
+    { genero_coordenado(Genero1, Genero2, Genero),
+      Pessoa is min(Pessoa1, Pessoa2) }.
+sn_coordenado(Primeiro, c(Genero1, _, Pessoa1), Funcao,
+              sn(Primeiro, conj(e), Segundo), c(Genero, pl, Pessoa)) -->
+    { memberchk(Funcao, [objeto, predicativo]) },
+    [e],
+    \+ \+ [até],
+    adverbio_de_foco(Foco),
+    { adverbio_sozinho(Foco, até) },
+    sn_sem_foco(Segundo0, c(Genero2, _, Pessoa2), Funcao),
+    { \+ ( sub_term(n(Nome), Segundo0), atom(Nome),
+            palavra(Nome, Lema, n, _), nome_de_tempo(Lema) ),
+      Segundo0 =.. [sn|Filhas],
+      Segundo =.. [sn, Foco|Filhas],
+      genero_coordenado(Genero1, Genero2, Genero),
+      Pessoa is min(Pessoa1, Pessoa2) }.
+
 % Uma lista de três ou mais SNs, sem vírgulas (a consulta não as traz),
 % com a conjunção antes do último: "pão leite e ovos". Os SNs ficam lado
 % a lado, filhos do SN da lista. Numa lista de nomes sem determinante, um

@@ -295,6 +295,9 @@ substantivo_homografo(meio, meio, m, sg).
 % Cômodo (o aposento) falta ao analisador, que só conhece o adjetivo.
 nome_do_lexico(cômodo, cômodo, m, sg).
 nome_do_lexico(cômodos, cômodo, m, pl).
+% "nado" (a natação: "atravessou o rio a nado") falta ao analisador, que
+% só conhece o adjetivo e o verbo; o verbo vem em outra_leitura/4.
+nome_do_lexico(nado, nado, m, sg).
 % O plural da moeda ("dois milhões de reais") falta ao analisador, que
 % só conhece o do adjetivo; o adjetivo vem em outra_leitura/4.
 nome_do_lexico(reais, real, m, pl).
@@ -318,6 +321,7 @@ outra_leitura(sua, suar, v, t(_, sg, 3, pri)).
 outra_leitura(sua, suar, v, t(_, sg, 2, imp)).
 outra_leitura(suas, suar, v, t(_, sg, 2, pri)).
 outra_leitura(nada, nadar, v, t(_, sg, 3, pri)).
+outra_leitura(nado, nadar, v, t(_, sg, 1, pri)).
 outra_leitura(nada, nadar, v, t(_, sg, 2, imp)).
 outra_leitura(entre, entrar, v, t(_, sg, P, prs)) :- member(P, [1, 3]).
 outra_leitura(entre, entrar, v, t(_, sg, 3, imp)).
@@ -347,6 +351,9 @@ outra_leitura(contra, contra, adv, t(_, _, _, _)).
 conjuncao(e, cnjcoo).   conjuncao(ou, cnjcoo).   conjuncao(mas, cnjcoo).
 conjuncao(que, cnjsub). conjuncao(se, cnjsub).   conjuncao(porque, cnjsub).
 conjuncao(quando, cnjsub).
+% "aliás", que o analisador só conhece como nome próprio, é um conectivo
+% como "porém" (forma_de_conectivo/1, em s.pl).
+conjuncao(aliás, cnjadv).
 
 % =====================================================================
 % ACESSO ÀS PALAVRAS
@@ -369,12 +376,24 @@ leitura(Forma, Lema, Categoria, Tracos) :-
     ->  lexico(Forma, Lema, Categoria, Tracos)
     ;   desconhecida(Forma)
     ->  palpite(Forma, Lema, Categoria, Tracos)
-    ;   morfo(Forma, Lema, Categoria, Tracos)
+    ;   morfo(Forma, Lema, Categoria, Tracos),
+        \+ segunda_do_plural_de_um_nome(Forma, Categoria, Tracos)
     ;   futuro_do_subjuntivo_em_falta(Forma, Lema, Categoria, Tracos)
     ;   participio_curto(Forma, Lema, Genero, Numero),
         Categoria = adj,
         Tracos = t(Genero, Numero, _, _)
     ).
+
+% A segunda pessoa do plural do verbo (a de "vós"), que o português do
+% Brasil não usa, não é lida numa forma que também é nome ou adjetivo:
+% "policiais" (de policiar) seria uma oração sem sujeito em "policiais e
+% ladrões trocaram tiros".
+segunda_do_plural_de_um_nome(Forma, v, t(_, Numero, Pessoa, _)) :-
+    Numero == pl,
+    Pessoa == 2,
+    (   morfo(Forma, _, n, _)
+    ;   morfo(Forma, _, adj, _)
+    ), !.
 
 % Particípios curtos que o analisador só conhece como formas de outros
 % tempos ("expulso", presente de expulsar): são também o adjetivo, como

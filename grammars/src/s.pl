@@ -168,10 +168,13 @@ s_declarativa(S) -->
     oracao_principal(Primeira),
     oracoes_coordenadas(Primeira, Oracoes),
     citacao(Oracoes, S).
-% Uma frase que continua a anterior abre com "e" ou "mas": "mas não via
-% nenhuma saída" -> s,[conj,[mas] sv,[adv,[não] v,[via] sn,[...]]].
+% Uma frase que continua a anterior abre com uma conjunção coordenativa,
+% "e", "mas", "pois", "senão" ou "ou seja": "mas não via nenhuma saída"
+% -> s,[conj,[mas] sv,[adv,[não] v,[via] sn,[...]]], "pois eles são
+% campeões do mundo" -> s,[conj,[pois] sn,[pro,[eles]] sv,[...]]. (Os
+% conectivos, "porém", "aliás", abrem a oração como os adjuntos.)
 s_declarativa(S) -->
-    conjuncao(Conjuncao, [e, mas]),
+    conjuncao_da_frase(Conjuncao),
     oracao_principal(Primeira),
     oracoes_coordenadas(Primeira, Oracoes),
     { Oracoes =.. [s|Filhas],
@@ -203,6 +206,11 @@ s_declarativa(SN) -->
              functor(Relativa, orel, _) )) }.
 oracao(S, Presenca) -->
     oracao_de(um_sv, S, Presenca).
+
+conjuncao_da_frase(Conjuncao) -->
+    conjuncao(Conjuncao, [e, mas, pois, senão]).
+conjuncao_da_frase('ou seja') -->
+    [ou, seja].
 
 % A oração principal pode ter vários SVs do mesmo sujeito lado a lado,
 % sem conjunção (sv_em_serie//3, em coordenacao.pl): "chegou atrasado
@@ -286,36 +294,15 @@ oracao_de(_, S, Presenca) -->
     { append([Inicio, [SV|Sujeito]], Filhas),
       S =.. [s|Filhas] }.
 
-% A clivagem de um adjunto: "é", "foi" e um SP ou um advérbio, realçado,
-% antes da oração com "que", que fica inteira: "é por isso que ele
-% saiu", "foi ontem que ela chegou" ->
-% s,[sv,[vl,[foi] sadv,[adv,[ontem]]] conj,[que] s,[sn,[pro,[ela]] sv,[v,[chegou]]]].
-oracao_de(_, s(sv(vl(Forma), Realce), conj(que), Oracao), Presenca) -->
-    verbo(Forma, ser, t(_, sg, 3, Tempo)),
-    { memberchk(Tempo, [pri, ifi, pii]),
-      (   nonvar(Presenca), Presenca = tempos(_, Tempos)
-      ->  memberchk(Tempo, Tempos)
-      ;   true
-      ) },
-    realce(Realce),
-    [que],
-    oracao(Oracao, _).
-
-% A clivagem do sujeito, um pronome pessoal: "foi ele que saiu",
-% "fomos nós que pagamos" -> s,[sv,[vl,[fomos] sn,[pro,[nós]]] conj,[que]
-% s,[sv,[v,[pagamos]]]]; "ser" e o verbo da oração concordam com ele.
-% (Com um nome, "foi o técnico que saiu" é o predicativo com a relativa.)
-oracao_de(_, s(sv(vl(Forma), sn(pro(Pronome))), conj(que), s(SV)), Presenca) -->
-    verbo(Forma, ser, t(_, Numero, Pessoa, Tempo)),
-    { memberchk(Tempo, [pri, pii, ifi]),
-      (   nonvar(Presenca), Presenca = tempos(_, Tempos)
-      ->  memberchk(Tempo, Tempos)
-      ;   true
-      ) },
-    [Pronome],
-    { palavra(Pronome, _, pro, t(Genero, Numero, Pessoa, reto)) },
-    [que],
-    sv(SV, c(Genero, Numero, Pessoa), sem_sujeito).
+% A clivagem (clivagem//2, abaixo), talvez depois de um conectivo, como
+% o adjunto do começo da oração ("aliás foi ele que pediu a reunião" ->
+% s,[conj,[aliás] sv,[...] conj,[que] s,[...]]).
+oracao_de(_, S, Presenca) -->
+    conectivo_da_clivagem(Inicio),
+    clivagem(S0, Presenca),
+    { S0 =.. [s|Filhas0],
+      append(Inicio, Filhas0, Filhas),
+      S =.. [s|Filhas] }.
 
 % O tempo passado com "faz" ou "há" à frente: "faz dois anos que ele
 % saiu" -> s,[sv,[v,[faz] sn,[det,[dois] n,[anos]]] conj,[que] s,[...]].
@@ -348,6 +335,42 @@ oracao_de(_, S, Presenca) -->
     adjuntos_finais(Ultima, Fim),
     { append([Inicio, [Verbos, SN], Predicativo, Fim], Filhas),
       S =.. [s|Filhas] }.
+
+conectivo_da_clivagem([]) -->
+    [].
+conectivo_da_clivagem([Conectivo]) -->
+    conectivo(Conectivo).
+
+% A clivagem de um adjunto: "é", "foi" e um SP ou um advérbio, realçado,
+% antes da oração com "que", que fica inteira: "é por isso que ele
+% saiu", "foi ontem que ela chegou" ->
+% s,[sv,[vl,[foi] sadv,[adv,[ontem]]] conj,[que] s,[sn,[pro,[ela]] sv,[v,[chegou]]]].
+clivagem(s(sv(vl(Forma), Realce), conj(que), Oracao), Presenca) -->
+    verbo(Forma, ser, t(_, sg, 3, Tempo)),
+    { memberchk(Tempo, [pri, ifi, pii]),
+      (   nonvar(Presenca), Presenca = tempos(_, Tempos)
+      ->  memberchk(Tempo, Tempos)
+      ;   true
+      ) },
+    realce(Realce),
+    [que],
+    oracao(Oracao, _).
+
+% A clivagem do sujeito, um pronome pessoal: "foi ele que saiu",
+% "fomos nós que pagamos" -> s,[sv,[vl,[fomos] sn,[pro,[nós]]] conj,[que]
+% s,[sv,[v,[pagamos]]]]; "ser" e o verbo da oração concordam com ele.
+% (Com um nome, "foi o técnico que saiu" é o predicativo com a relativa.)
+clivagem(s(sv(vl(Forma), sn(pro(Pronome))), conj(que), s(SV)), Presenca) -->
+    verbo(Forma, ser, t(_, Numero, Pessoa, Tempo)),
+    { memberchk(Tempo, [pri, pii, ifi]),
+      (   nonvar(Presenca), Presenca = tempos(_, Tempos)
+      ->  memberchk(Tempo, Tempos)
+      ;   true
+      ) },
+    [Pronome],
+    { palavra(Pronome, _, pro, t(Genero, Numero, Pessoa, reto)) },
+    [que],
+    sv(SV, c(Genero, Numero, Pessoa), sem_sujeito).
 
 % A consequência, uma oração com "que" depois de um SV que diz a
 % intensidade com "tão" ou "tanto": "choveu tanto que o rio encheu",
@@ -883,7 +906,11 @@ se_entre_verbos(Anterior) -->
 oracoes_coordenadas(S, S) -->
     [].
 oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), Segunda)) -->
-    conjuncao(Conjuncao, [e, ou, mas, porém, contudo, todavia, portanto]),
+    conjuncao(Conjuncao, [e, ou, mas, porém, contudo, todavia, portanto,
+                          senão, aliás]),
+    oracao(Segunda, com_sujeito).
+oracoes_coordenadas(Primeira, s(Primeira, conj('ou seja'), Segunda)) -->
+    [ou, seja],
     oracao(Segunda, com_sujeito).
 % A segunda oração sem o verbo, que é o da primeira: o sujeito e um
 % complemento, um SN ou um SP, como os que seguem o verbo da primeira
@@ -1098,10 +1125,38 @@ sujeito([SN], Concordancia, com_sujeito) -->
     { \+ ( SN = sn(pro(Forma)), interrogativa(Forma) ) }.
 sujeito([], _, sem_sujeito) -->
     [].
+% Um adjetivo no plural sem determinante, no lugar do nome de quem tem a
+% qualidade: "pequenos são agentes das transformações", "fiscais são
+% recebidos a tiros" -> s,[sn,[n,[fiscais]] sv,[...]]. Só o adjetivo que
+% não é também nome (o nome sozinho já é sujeito: "jovens ocupam as
+% ruas"), nem verbo (um particípio no começo é a oração reduzida:
+% "preocupados estudaram"), determinante ou pronome, no masculino ou de
+% gênero comum, e só antes do verbo: depois dele, é o predicativo
+% ("chegaram cansados"). Antes de "ser" e de um SN com artigo, o
+% adjetivo é o predicativo à frente ("bonitos são os dias"), que não é
+% lido como sujeito.
+sujeito([SN], c(Genero, pl, 3), com_sujeito) -->
+    [Forma],
+    { adjetivo_no_lugar_do_nome(Forma, Genero),
+      sn_do_aposto(n(Forma), SN) },
+    \+ ser_e_artigo.
 % Um infinitivo sujeito, com o verbo na terceira pessoa do singular:
 % "viajar de avião é caro" -> s,[sv,[v,[viajar] sp,[...]] sv,[vl,[é] sadj,[adj,[caro]]]].
 sujeito([SV], c(m, sg, 3), com_sujeito) -->
     sv_infinitivo(SV).
+
+ser_e_artigo(Palavras, Palavras) :-
+    nonvar(Palavras),
+    Palavras = [Verbo, Artigo|_],
+    atom(Verbo), atom(Artigo),
+    artigo(Artigo, _, _, _),
+    palavra(Verbo, ser, v, _), !.
+
+adjetivo_no_lugar_do_nome(Forma, Genero) :-
+    once(palavra(Forma, _, adj, t(Genero, pl, _, _))),
+    Genero \== f,
+    \+ ( palavra(Forma, _, Categoria, _),
+          memberchk(Categoria, [n, v, det, pro]) ).
 
 % ---------------------------------------------------------------------
 % Adjunto no começo da oração: um advérbio, um SP, uma oração adverbial
@@ -1206,16 +1261,16 @@ adjunto_inicial_lido([SP]) -->
 adjunto_inicial_lido([Conectivo]) -->
     conectivo(Conectivo).
 
-% Os conectivos: "porém", "contudo", "todavia", "portanto", "entretanto"
-% e "no entanto", com o rótulo das conjunções; um que também é advérbio
-% ("entretanto") tem aqui, como no começo da oração, a árvore do
-% advérbio. Só aqui, e não como núcleo de um SADV qualquer
+% Os conectivos: "porém", "contudo", "todavia", "portanto", "entretanto",
+% "aliás" e "no entanto", com o rótulo das conjunções; um que também é
+% advérbio ("entretanto") tem aqui, como no começo da oração, a árvore
+% do advérbio. Só aqui, e não como núcleo de um SADV qualquer
 % (adverbio_nucleo//1).
 conectivo(Arvore) -->
     [Forma],
     { forma_de_conectivo(Forma),
       (   palavra(Forma, _, adv, _)
-      ->  Arvore = sadv(adv(Forma))
+      ->  once(phrase(sadv(Arvore), [Forma]))     % o SADV de cada estrutura
       ;   Arvore = conj(Forma)
       ) }.
 conectivo(conj('no entanto')) -->
@@ -1247,7 +1302,7 @@ nome_que_recebe_sp(n_bar(n(_))).
 com_sp_do_nome(n_bar(N), SP, [n_bar(n_bar(N), SP)]) :- !.
 com_sp_do_nome(Ultima, SP, [Ultima, SP]).
 forma_de_conectivo(Forma) :-
-    memberchk(Forma, [porém, contudo, todavia, portanto, entretanto]).
+    memberchk(Forma, [porém, contudo, todavia, portanto, entretanto, aliás]).
 
 determinante_seguinte -->
     [Forma],

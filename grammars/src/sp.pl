@@ -71,11 +71,24 @@ termo_de_apesar(SV) -->
 sp_lido(SP, Lema) -->
     sp_um(Primeiro, Lema),
     sp_coordenado(Primeiro, Lema, SP).
+% A correlativa "assim ... como" com dois SPs da mesma preposição: "assim
+% na terra como no céu" -> sp,[conj,[assim] sp,[p,[em] sn,[...]]
+% conj,[como] sp,[p,[em] sn,[...]]].
+sp_lido(sp(conj(assim), Primeiro, conj(como), Segundo), Lema) -->
+    [assim],
+    sp_um(Primeiro, Lema),
+    [como],
+    sp_um(Segundo, Lema).
 
 sp_coordenado(SP, _, SP) -->
     [].
 sp_coordenado(Primeiro, Lema, sp(Primeiro, conj(Conjuncao), Segundo)) -->
     conjuncao(Conjuncao, [e, ou]),
+    sp_um(Segundo, Lema).
+% "e também", uma conjunção só, como entre dois SNs: "com o prefeito e
+% também com o governador".
+sp_coordenado(Primeiro, Lema, sp(Primeiro, conj(e, também), Segundo)) -->
+    [e, também],
     sp_um(Segundo, Lema).
 % "de gols e não de desculpas": o segundo SP negado; não com uma
 % preposição que também é forma finita de verbo ("e não para a escola"

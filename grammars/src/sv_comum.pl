@@ -310,7 +310,7 @@ verbo_de_completiva(Lema, indicativo) :-
                      advertir, alertar, apontar, divulgar, noticiar,
                      relatar, registrar, esclarecer, adiantar, ponderar,
                      julgar, sinalizar, deduzir, concordar, projetar,
-                     reclamar, contestar, rebater, desmentir]).
+                     reclamar, contestar, rebater, desmentir, insinuar]).
 verbo_de_completiva(Lema, subjuntivo) :-
     memberchk(Lema, [querer, pedir, exigir, desejar, preferir, mandar,
                      permitir, proibir, sugerir, recomendar, aconselhar,
@@ -656,6 +656,7 @@ adjuntos_lidos(Anterior, [SP|Adjuntos]) -->
       \+ ( SP = sp(_, SN), ser_lido_como_nome(SN) ) },
     adjuntos(sp, Adjuntos).
 adjuntos_lidos(Anterior, [SADV|Adjuntos]) -->
+    \+ assim_correlativo,
     sadv(SADV),
     { (   Anterior \== sadv_de_grau
       ->  true
@@ -683,6 +684,13 @@ adjuntos_lidos(_, [sv(v(Forma), SN)|Adjuntos]) -->
     sn_simples(SN, _, objeto),
     { duracao(SN) },
     adjuntos(sn, Adjuntos).
+
+% "assim" que abre a correlativa de dois SPs ("assim na terra como no
+% céu", sp.pl) não é também o advérbio, com "como" depois do primeiro SP.
+assim_correlativo(Palavras, Palavras) :-
+    nonvar(Palavras),
+    Palavras = [assim|_],
+    phrase(sp(sp(conj(assim), _, _, _), _), Palavras, _), !.
 
 % Um SN que mede o tempo: determinante e nome de tempo ("dez anos",
 % "muito tempo").
