@@ -207,7 +207,8 @@ nome_proprio(n(Primeiro, Segundo), Genero, sg) -->
     [Primeiro, Segundo],
     { nome_de_duas_palavras(Primeiro, Segundo, Genero) },
     \+ lista_de_nomes(Primeiro, Segundo),
-    \+ outra_desconhecida(Primeiro).
+    \+ outra_desconhecida(Primeiro),
+    \+ sujeito_depois_do_nome(Segundo).
 nome_proprio(n(Forma), Genero, Numero) -->
     [Forma],
     { once(( palavra(Forma, _, np, t(Genero0, Numero0, _, _)),
@@ -253,24 +254,54 @@ sobrenome(n(Forma)) -->
 % singular e não também outra coisa; o sobrenome, uma palavra que o
 % dicionário não conhece e que pode ser nome próprio, ou um nome próprio
 % que ele conhece e que não é também outra coisa, salvo verbo ("joão
-% silva"). Duas palavras que o dicionário não conhece e que podem ser
-% nomes próprios também são um nome ("ruud gullit"), salvo antes de "e"
-% ou "ou", onde começam uma lista ("zanetti kowalski e pavlenko").
+% silva") ou nome comum que ele também conhece como nome próprio
+% ("floriano graça", "sérgio machado"). Duas palavras que o dicionário
+% não conhece e que podem ser nomes próprios também são um nome ("ruud
+% gullit"), salvo antes de "e" ou "ou", onde começam uma lista
+% ("zanetti kowalski e pavlenko"); também uma que ele não conhece
+% seguida de um nome próprio que ele conhece e que não é outra coisa
+% ("marcello lippi"). Um prenome que também é nome comum ou verbo
+% ("marco") só se junta a um sobrenome que é apenas nome próprio
+% ("marco rossi").
 %
 %   "ontem pedro malan viajou" -> ... sn,[n,[pedro malan]] ...
 nome_de_duas_palavras(Primeiro, Segundo, Genero) :-
     Primeiro \== Segundo,
     once(palavra(Primeiro, _, np, t(Genero, sg, _, _))),
     (   desconhecida(Primeiro)
-    ->  desconhecida(Segundo)
-    ;   \+ ( palavra(Primeiro, _, Categoria, _), Categoria \== np )
-    ),
+    ->  (   desconhecida(Segundo)
+        ->  once(palavra(Segundo, _, np, _))
+        ;   so_nome_proprio(Segundo)
+        )
+    ;   so_nome_proprio(Primeiro)
+    ->  sobrenome_de_prenome_conhecido(Segundo)
+    ;   \+ ( palavra(Primeiro, _, Categoria, t(_, Numero, _, _)),
+              \+ ( memberchk(Categoria, [np, n, v]), Numero \== pl ) ),
+        so_nome_proprio(Segundo)
+    ).
+
+% Um sobrenome que também é nome comum, logo antes de um verbo finito,
+% pode ser o sujeito dele: em "a guarda de natasha conceição está
+% aflita", "conceição" é o sujeito. Depois de um cargo ("o estilista
+% sérgio machado emplacou..."), nome_aposto//3, o nome não tem essa
+% dúvida.
+sujeito_depois_do_nome(Segundo) -->
+    { \+ desconhecida(Segundo),
+      palavra(Segundo, _, n, _) },
+    forma_finita_seguinte.
+
+sobrenome_de_prenome_conhecido(Segundo) :-
     (   desconhecida(Segundo)
     ->  once(palavra(Segundo, _, np, _))
     ;   once(palavra(Segundo, _, np, t(_, sg, _, _))),
-        \+ ( palavra(Segundo, _, Categoria2, _),
-             \+ memberchk(Categoria2, [np, v]) )
+        \+ ( palavra(Segundo, _, Categoria, _),
+              \+ memberchk(Categoria, [np, v, n]) )
     ).
+
+so_nome_proprio(Forma) :-
+    \+ desconhecida(Forma),
+    once(palavra(Forma, _, np, t(_, sg, _, _))),
+    \+ ( palavra(Forma, _, Categoria, _), Categoria \== np ).
 
 % Sem as vírgulas, dois nomes que o dicionário conhece, ou dois que ele
 % não conhece, seguidos de "e" ou "ou" são o começo de uma lista: "joão
