@@ -295,6 +295,12 @@ substantivo_homografo(meio, meio, m, sg).
 % Cômodo (o aposento) falta ao analisador, que só conhece o adjetivo.
 nome_do_lexico(cômodo, cômodo, m, sg).
 nome_do_lexico(cômodos, cômodo, m, pl).
+% O ala, o jogador que atua pelo lado do campo ou da quadra, falta ao
+% analisador, que só conhece o nome feminino ("a ala do prédio").
+nome_do_lexico(ala, ala, f, sg).
+nome_do_lexico(ala, ala, m, sg).
+nome_do_lexico(alas, ala, f, pl).
+nome_do_lexico(alas, ala, m, pl).
 % O plural da moeda ("dois milhões de reais") falta ao analisador, que
 % só conhece o do adjetivo; o adjetivo vem em outra_leitura/4.
 nome_do_lexico(reais, real, m, pl).
@@ -443,7 +449,8 @@ alguma_em([Palavra|Palavras], Formas) :-
 %     "aflita"): "zanetti" e "pcx" não são adjetivos;
 %   - nome próprio (np), no singular e de qualquer gênero, salvo nas
 %     terminações dos adjetivos, nas do plural (-os, -as) e nas que só
-%     um verbo tem: é a leitura que o SN usa depois de outro nome ("o
+%     um verbo tem (um sobrenome escocês ou irlandês, em mc-, é nome
+%     próprio qualquer que seja a terminação: "mcdougal"): é a leitura que o SN usa depois de outro nome ("o
 %     técnico zanetti", e também "o deputado pavlenko": logo depois do
 %     nome, uma palavra desconhecida que pode ser nome próprio não é
 %     lida como adjetivo, ver sn_comum.pl) e onde o nome comum teria
@@ -466,8 +473,11 @@ palpite(Forma, Forma, adj, t(Genero, Numero, _, _)) :-
 palpite(Forma, Forma, np, t(_, sg, _, _)) :-
     \+ termina(Forma, mente),
     \+ terminacao_so_de_verbo(Forma),
-    \+ terminacao_de_adjetivo(Forma, _, _),
-    \+ genero_pela_vogal(Forma, _, pl).
+    (   sub_atom(Forma, 0, _, _, mc)
+    ->  true
+    ;   \+ terminacao_de_adjetivo(Forma, _, _),
+        \+ genero_pela_vogal(Forma, _, pl)
+    ).
 palpite(Forma, Forma, v, t(Genero, Numero, Pessoa, Tempo)) :-
     verbo_pela_terminacao(Fim, Tempo, Numero, Pessoa),
     termina(Forma, Fim),
