@@ -203,6 +203,8 @@ nome_proprio(n(Novo, Forma), Genero, sg) -->
       Numero \== pl,
       \+ palavra(Forma, _, n, _),
       \+ palavra(Forma, _, adj, _) }.
+nome_proprio(Nome, Genero, sg) -->
+    nome_com_particula(Nome, Genero).
 nome_proprio(n(Primeiro, Segundo), Genero, sg) -->
     [Primeiro, Segundo],
     { nome_de_duas_palavras(Primeiro, Segundo, Genero) },
@@ -217,6 +219,53 @@ nome_proprio(n(Forma), Genero, Numero) -->
                   memberchk(Categoria, [n, adj]),
                   Numero1 = Numero ) )) }.
 
+% As partículas dos nomes de outras línguas ficam dentro do nome, entre
+% o prenome e o sobrenome: "vincent van gogh", "herbert von karajan",
+% "virginia de la guardia". O nome todo é um nome só, como "são paulo";
+% "de" sozinho, como em "pedro de souza", é a preposição
+% (sp_do_nome_proprio//1).
+%
+%   "diz virginia de la guardia" -> s,[sv,[v,[diz] sn,[n,[virginia de la guardia]]]]
+nome_com_particula(Nome, Genero) -->
+    [Prenome],
+    { once(palavra(Prenome, _, np, t(Genero, sg, _, _))),
+      \+ particula_estrangeira(Prenome, _) },
+    particula_do_nome(Particula),
+    [Sobrenome],
+    { sobrenome_depois_da_particula(Sobrenome),
+      append([[Prenome], Particula, [Sobrenome]], Palavras),
+      Nome =.. [n|Palavras] }.
+
+particula_do_nome(Palavras) -->
+    [Primeira],
+    { particula_estrangeira(Primeira, Resto) },
+    palavras_da_particula(Resto, Outras),
+    { Palavras = [Primeira|Outras] }.
+particula_do_nome([de, Artigo]) -->
+    [de, Artigo],
+    { memberchk(Artigo, [la, las, los]) }.
+
+palavras_da_particula(_, []) -->
+    [].
+palavras_da_particula(Possiveis, [Segunda]) -->
+    [Segunda],
+    { memberchk(Segunda, Possiveis) }.
+
+% particula_estrangeira(Palavra, Seguintes): a partícula, e as palavras
+% que podem vir depois dela na mesma partícula ("van der"). "de" só é
+% partícula com o artigo de outra língua ("de la").
+particula_estrangeira(van, [der, den]).
+particula_estrangeira(von, [der]).
+particula_estrangeira(del, []).
+particula_estrangeira(della, []).
+particula_estrangeira(di, []).
+particula_estrangeira(du, []).
+
+sobrenome_depois_da_particula(Forma) :-
+    \+ particula_estrangeira(Forma, _),
+    once(palavra(Forma, _, np, t(_, Numero, _, _))),
+    Numero \== pl.
+
 % O nome próprio leva o SP com "de" cujo termo é outro nome próprio,
 % com ou sem artigo: "a juventus de turim", "pedro de souza", "maria das
 % dores", "paulino dos santos". O termo é só o nome (também de duas
@@ -228,6 +277,7 @@ sp_do_nome_proprio([]) -->
     [].
 sp_do_nome_proprio([sp(p(de), Termo)]) -->
     \+ locucao_adverbial_seguinte,
+    \+ particula_do_nome(_),
     preposicao_do_sp(_, de),
     artigo_do_nome_proprio(Artigo, _, _),
     sobrenome(Nome),
@@ -267,6 +317,7 @@ sobrenome(n(Forma)) -->
 %   "ontem pedro malan viajou" -> ... sn,[n,[pedro malan]] ...
 nome_de_duas_palavras(Primeiro, Segundo, Genero) :-
     Primeiro \== Segundo,
+    \+ particula_estrangeira(Segundo, _),
     once(palavra(Primeiro, _, np, t(Genero, sg, _, _))),
     (   desconhecida(Primeiro)
     ->  (   desconhecida(Segundo)
@@ -336,6 +387,9 @@ nome_aposto([_|_], n(Comum), [n(Primeiro, Segundo)]) -->
       nome_de_duas_palavras(Primeiro, Segundo, _) },
     \+ lista_de_nomes(Primeiro, Segundo),
     \+ outra_desconhecida(Primeiro).
+nome_aposto([_|_], n(Comum), [Nome]) -->
+    { atom(Comum) },
+    nome_com_particula(Nome, _).
 nome_aposto([_|_], n(Comum), [n(Forma)]) -->
     [Forma],
     { atom(Comum),
@@ -496,6 +550,30 @@ numero_do_nome_sem_artigo(Nome, Numero) :-
     ->  Numero = pl
     ;   Numero = sg
     ).
+
+% Entre o artigo e o nome próprio, um adjetivo dos que se antepõem ao
+% nome: "o excelente harvey keitel", "a bela irene". Não "novo" nem
+% "são", que fazem parte do nome ("o novo méxico", nome_proprio//3), nem
+% um ordinal, que pede um nome comum depois ("o primeiro pedro" não é
+% um nome só).
+%
+%   "o excelente harvey keitel" -> sn,[det,[o] adj,[excelente] n,[harvey keitel]]
+adjetivo_antes_do_nome_proprio(_, [], _, _) -->
+    [].
+adjetivo_antes_do_nome_proprio([_], [Adjetivo], Genero, Numero) -->
+    adjetivos_antepostos([Adjetivo], Genero, Numero),
+    { adjetivo_unico(Adjetivo, Forma),
+      once(( palavra(Forma, Lema, adj, _),
+             adjetivo_anteposto(Lema) )),
+      \+ memberchk(Lema, [novo, são, santo, primeiro, segundo, terceiro,
+                          último, próximo, mesmo, único]) }.
+
+adjetivo_unico(adj(Forma), Forma) :-
+    atom(Forma), !.
+adjetivo_unico(Sintagma, Forma) :-
+    Sintagma =.. [_, Filha],
+    compound(Filha),
+    adjetivo_unico(Filha, Forma).
 
 artigo_do_nome_proprio([], _, _) -->
     [].
