@@ -106,12 +106,27 @@ nucleo_possivel([], [_|_], _, Genero, Numero, Funcao) :- !,
     \+ ( Funcao == termo(a), Genero = f, Numero = sg ).
 nucleo_possivel([], [], n(Forma), Genero, Numero, Funcao) :-
     (   Funcao == termo(a)
-    ->  \+ (Genero = f, Numero = sg),
-        \+ palavra(Forma, _, v, t(_, _, _, inf))
+    ->  (   nome_desconhecido_depois_de_a(Forma)
+        ->  true
+        ;   \+ (Genero = f, Numero = sg),
+            \+ palavra(Forma, _, v, t(_, _, _, inf))
+        )
     ;   Funcao = termo(_)
     ->  true
     ;   \+ palavra(Forma, _, adv, _)
     ).
+
+% Depois de "a", uma palavra que o dicionário não conhece, que pode ser
+% nome próprio e que termina como os nomes de pessoa e quase nenhum nome
+% feminino (-o, -i, -u, -ar; não -ão), é o nome de alguém, termo da
+% preposição: "oferecidas a itamar", "entregou o cargo a zanetti". Com
+% outra terminação ("a colher", "a escalação"), "a" é o artigo.
+nome_desconhecido_depois_de_a(Forma) :-
+    desconhecida(Forma),
+    once(palavra(Forma, _, np, _)),
+    \+ sub_atom(Forma, _, _, 0, ão),
+    member(Fim, [o, i, u, ar]),
+    sub_atom(Forma, _, _, 0, Fim), !.
 
 % Uma palavra de grau, também "cada vez mais" ("são cada vez mais
 % jovens" é o SADJ).
