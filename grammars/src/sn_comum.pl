@@ -207,6 +207,15 @@ nome_proprio(n(Santo, Forma), Genero, Numero) -->
     [Santo],
     { memberchk(Santo, [são, santo, santa]) },
     nome_proprio(n(Forma), Genero, Numero).
+% Depois de "são", também um nome que o dicionário não conhece: "o
+% estádio de são januário".
+nome_proprio(n(Santo, Forma), Genero, sg) -->
+    [Santo],
+    { memberchk(Santo-Genero, [são-m, santo-m, santa-f]) },
+    [Forma],
+    { desconhecida(Forma),
+      once(( palavra(Forma, _, Categoria, t(_, sg, _, _)),
+             memberchk(Categoria, [np, n]) )) }.
 % "nova york", "o novo méxico": "novo" antes de um nome próprio que não
 % é também nome comum faz parte do nome do lugar, como "são" em "são
 % paulo".
