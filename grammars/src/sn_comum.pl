@@ -10,7 +10,8 @@
 nome(n(Forma), Genero, Numero) -->
     [Forma],
     { distinct(Genero-Numero, palavra(Forma, _, n, t(Genero, Numero, _, _))) },
-    \+ aproximacao_seguinte(Forma).
+    \+ aproximacao_seguinte(Forma),
+    \+ dia_depois_do_adjetivo(Forma).
 
 % "vinte por cento": depois de um numeral, "por cento" é o nome.
 nome(n(por, cento), m, pl) -->
@@ -69,9 +70,18 @@ nucleo_possivel([det(Grau)], [], n(Forma), _, _, _) :-
     palavra(Forma, _, adv, _), !,
     fail.
 nucleo_possivel(Determinantes, _, n(Forma), _, _, adjunto) :- !,
-    Determinantes = [_|_],
     palavra(Forma, Lema, n, _),
-    nome_de_tempo(Lema), !.
+    (   Determinantes = [_|_]
+    ->  nome_de_tempo(Lema)
+    ;   dia_da_semana(Lema)
+    ), !.
+% Sem determinante, o dia da semana é o adjunto ("autuou sábado duas
+% lojas"), não o objeto nem o predicativo.
+nucleo_possivel([], [], n(Forma), _, _, Funcao) :-
+    memberchk(Funcao, [objeto, predicativo]),
+    palavra(Forma, Lema, n, _),
+    dia_da_semana(Lema), !,
+    fail.
 nucleo_possivel(Determinantes, Antes, n(Forma), _, _, predicativo) :-
     palavra(Forma, _, adj, _),
     \+ ( Determinantes = [det(D)|_], \+ determinante_de_grau(D) ),
@@ -164,6 +174,23 @@ adjetivo_sozinho(Sintagma, Forma) :-
         adjetivo_sozinho(Filha, Forma)
     ).
 
+% Sem determinante, só o dia da semana é um SN adjunto: "chegou sábado",
+% "prendeu domingo dois homens" ("segunda", "quarta"... sozinhos são
+% também ordinais; com "feira", a consulta sem hífen os junta numa
+% palavra).
+dia_da_semana(Lema) :-
+    memberchk(Lema, [sábado, domingo, segundafeira, terçafeira, quartafeira,
+                     quintafeira, sextafeira]).
+
+% "o próximo domingo", "na última sextafeira": um adjetivo que se
+% antepõe, seguido do dia da semana, é o adjetivo desse dia, não um nome
+% com o dia por adjunto depois.
+dia_depois_do_adjetivo(Forma) -->
+    [Dia],
+    { once(( palavra(Dia, Lema, n, _), dia_da_semana(Lema) )),
+      once(( palavra(Forma, Adjetivo, adj, _),
+             adjetivo_anteposto(Adjetivo) )) }.
+
 nome_de_tempo(Lema) :-
     memberchk(Lema, [dia, semana, mês, ano, noite, manhã, tarde, vez, hora,
                      minuto, momento, domingo, segunda, terça, quarta,
@@ -187,7 +214,8 @@ adjetivo_substantivado(n(Forma), Genero, Numero) -->
     { \+ ( palavra(Forma, _, n, t(Genero0, Numero0, _, _)),
            Genero0-Numero0 = Genero-Numero ),
       distinct(Genero-Numero, palavra(Forma, _, adj, t(Genero, Numero, _, _))) },
-    \+ adjetivo_coordenado_a_seguir(n(Forma), Genero, Numero).
+    \+ adjetivo_coordenado_a_seguir(n(Forma), Genero, Numero),
+    \+ dia_depois_do_adjetivo(Forma).
 
 % ---------------------------------------------------------------------
 % Nomes próprios: o nome sozinho ou com o artigo definido.
