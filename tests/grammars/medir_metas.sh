@@ -45,7 +45,7 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     oracoes_jornal4_infinitivo_com_sujeito oracoes_jornal4_bem_antes_do_objeto \
     oracoes_jornal4_consecutiva oracoes_jornal4_predicativo_antes_do_objeto \
     oracoes_jornal4_pronome_no_auxiliar oracoes_jornal4_sendo_que \
-    sintagmas_jornal5_aposto_do_objeto; do
+    sintagmas_jornal5_aposto_do_objeto nomes_jornal6_nomes_de_pessoa nomes_jornal6_palavras_novas; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
