@@ -262,7 +262,8 @@ nome_proprio(n(Primeiro, Segundo), Genero, sg) -->
     { nome_de_duas_palavras(Primeiro, Segundo, Genero) },
     \+ lista_de_nomes(Primeiro, Segundo),
     \+ outra_desconhecida(Primeiro),
-    \+ sujeito_depois_do_nome(Segundo).
+    \+ sujeito_depois_do_nome(Segundo),
+    sobrenome_no_plural(Segundo).
 nome_proprio(n(Forma), Genero, Numero) -->
     [Forma],
     { once(( palavra(Forma, _, np, t(Genero0, Numero0, _, _)),
@@ -357,7 +358,9 @@ sobrenome(n(Forma)) -->
 % dicionário não conhece e que pode ser nome próprio, ou um nome próprio
 % que ele conhece e que não é também outra coisa, salvo verbo ("joão
 % silva") ou nome comum que ele também conhece como nome próprio
-% ("floriano graça", "sérgio machado"). Duas palavras que o dicionário
+% ("floriano graça", "sérgio machado"); depois de um prenome que ele
+% conhece, também uma palavra desconhecida com a forma do plural ("mário
+% covas", "paulo matos"). Duas palavras que o dicionário
 % não conhece e que podem ser nomes próprios também são um nome ("ruud
 % gullit"), salvo antes de "e" ou "ou", onde começam uma lista
 % ("zanetti kowalski e pavlenko"); também uma que ele não conhece
@@ -393,9 +396,22 @@ sujeito_depois_do_nome(Segundo) -->
       palavra(Segundo, _, n, _) },
     forma_finita_seguinte.
 
+% O sobrenome desconhecido com a forma do plural, que não pode ser nome
+% próprio pelos palpites ("covas"), só vem antes de um verbo finito, de
+% que o nome é o sujeito ("o governador mário covas vetou o projeto"):
+% noutro lugar seria o objeto que vem depois do nome ("deu a pedro
+% chuteiras").
+sobrenome_no_plural(Segundo) -->
+    (   { desconhecida(Segundo),
+          \+ palavra(Segundo, _, np, _) }
+    ->  \+ \+ forma_finita_seguinte
+    ;   []
+    ).
+
 sobrenome_de_prenome_conhecido(Segundo) :-
     (   desconhecida(Segundo)
-    ->  once(palavra(Segundo, _, np, _))
+    ->  once(( palavra(Segundo, _, np, _)
+             ; palavra(Segundo, _, n, t(_, pl, _, _)) ))
     ;   once(palavra(Segundo, _, np, t(_, sg, _, _))),
         \+ ( palavra(Segundo, _, Categoria, _),
               \+ memberchk(Categoria, [np, v, n]) )
@@ -438,7 +454,8 @@ nome_aposto([_|_], n(Comum), [n(Primeiro, Segundo)]) -->
     { atom(Comum),
       nome_de_duas_palavras(Primeiro, Segundo, _) },
     \+ lista_de_nomes(Primeiro, Segundo),
-    \+ outra_desconhecida(Primeiro).
+    \+ outra_desconhecida(Primeiro),
+    sobrenome_no_plural(Segundo).
 nome_aposto([_|_], n(Comum), [Nome]) -->
     { atom(Comum) },
     nome_com_particula(Nome, _).
@@ -485,7 +502,8 @@ nome_aposto_depois_do_sp([_|_], n(Comum), Complementos, [n(Primeiro, Segundo)]) 
     [Primeiro, Segundo],
     { nome_de_duas_palavras(Primeiro, Segundo, _) },
     \+ lista_de_nomes(Primeiro, Segundo),
-    \+ outra_desconhecida(Primeiro).
+    \+ outra_desconhecida(Primeiro),
+    sobrenome_no_plural(Segundo).
 nome_aposto_depois_do_sp(_, _, _, []) -->
     [].
 
