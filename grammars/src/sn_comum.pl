@@ -422,6 +422,33 @@ so_nome_proprio(Forma) :-
     once(palavra(Forma, _, np, t(_, sg, _, _))),
     \+ ( palavra(Forma, _, Categoria, _), Categoria \== np ).
 
+% Dois prenomes e um sobrenome: "fernando henrique cardoso", "josé
+% augusto carvalho", "gabriel pereira lopes". O primeiro é um nome
+% próprio que o dicionário conhece e que não é também outra coisa, salvo
+% verbo ("vera lúcia barbosa"); os outros dois, nomes que ele conhece como
+% o sobrenome de um prenome conhecido (o último também desconhecido). Sem
+% artigo (um lugar com o artigo é seguido de um nome de duas palavras:
+% "o ministro da itália paolo bertone") ou em aposto depois de um cargo.
+% Depois de dois prenomes, o último, ainda que nome comum antes de um
+% verbo, é o sobrenome ("josé augusto carvalho chegou").
+%
+%   "falou com fernando henrique cardoso" -> sp,[p,[com] sn,[n,[fernando henrique cardoso]]]
+nome_de_tres_palavras(n(Primeiro, Segundo, Terceiro), Genero) -->
+    [Primeiro, Segundo, Terceiro],
+    { \+ desconhecida(Primeiro),
+      once(palavra(Primeiro, _, np, t(Genero, sg, _, _))),
+      \+ ( palavra(Primeiro, _, Categoria, _),
+            \+ memberchk(Categoria, [np, v]) ),
+      Primeiro \== Segundo,
+      Segundo \== Terceiro,
+      \+ desconhecida(Segundo),
+      \+ particula_estrangeira(Segundo, _),
+      sobrenome_de_prenome_conhecido(Segundo),
+      \+ particula_estrangeira(Terceiro, _),
+      sobrenome_de_prenome_conhecido(Terceiro) },
+    \+ lista_de_nomes(Segundo, Terceiro),
+    sobrenome_no_plural(Terceiro).
+
 % Sem as vírgulas, dois nomes que o dicionário conhece, ou dois que ele
 % não conhece, seguidos de "e" ou "ou" são o começo de uma lista: "joão
 % pedro e maria saíram" são três pessoas.
@@ -459,6 +486,9 @@ nome_aposto([_|_], n(Comum), [n(Primeiro, Segundo)]) -->
 nome_aposto([_|_], n(Comum), [Nome]) -->
     { atom(Comum) },
     nome_com_particula(Nome, _).
+nome_aposto([_|_], n(Comum), [Nome]) -->
+    { atom(Comum) },
+    nome_de_tres_palavras(Nome, _).
 nome_aposto([_|_], n(Comum), [n(Forma)]) -->
     [Forma],
     { atom(Comum),
@@ -547,6 +577,8 @@ nome_proprio_depois_do_artigo([det(Artigo)], Nome, m, Numero) -->
 nome_proprio_depois_do_artigo(Artigo, Nome, Genero, Numero) -->
     nome_proprio(Nome, Genero, Numero),
     { Artigo == [] -> numero_do_nome_sem_artigo(Nome, Numero) ; true }.
+nome_proprio_depois_do_artigo([], Nome, Genero, sg) -->
+    nome_de_tres_palavras(Nome, Genero).
 % Uma sigla ou um nome de lugar que o dicionário não conhece, depois do
 % artigo definido no plural, é o nome próprio de uma coisa no plural:
 % "os eua", "nos eua". A forma não tem a leitura do plural (que faria
