@@ -263,7 +263,7 @@ nome_proprio(n(Primeiro, Segundo), Genero, sg) -->
     \+ lista_de_nomes(Primeiro, Segundo),
     \+ outra_desconhecida(Primeiro),
     \+ sujeito_depois_do_nome(Segundo),
-    sobrenome_no_plural(Segundo).
+    sobrenome_antes_do_verbo(Segundo).
 nome_proprio(n(Forma), Genero, Numero) -->
     [Forma],
     { once(( palavra(Forma, _, np, t(Genero0, Numero0, _, _)),
@@ -397,13 +397,16 @@ sujeito_depois_do_nome(Segundo) -->
     forma_finita_seguinte.
 
 % O sobrenome desconhecido com a forma do plural, que não pode ser nome
-% próprio pelos palpites ("covas"), só vem antes de um verbo finito, de
-% que o nome é o sujeito ("o governador mário covas vetou o projeto"):
-% noutro lugar seria o objeto que vem depois do nome ("deu a pedro
-% chuteiras").
-sobrenome_no_plural(Segundo) -->
-    (   { desconhecida(Segundo),
-          \+ palavra(Segundo, _, np, _) }
+% próprio pelos palpites ("covas"), e o que também é adjetivo ("joão
+% batista", "fernando belo") só vêm antes de um verbo finito, de que o
+% nome é o sujeito ("o governador mário covas vetou o projeto"): noutro
+% lugar seriam o objeto ou o predicativo que vêm depois do nome ("deu a
+% pedro chuteiras", "achou joão bonito").
+sobrenome_antes_do_verbo(Segundo) -->
+    (   { desconhecida(Segundo)
+          ->  \+ palavra(Segundo, _, np, _)
+          ;   palavra(Segundo, _, adj, _)
+          }
     ->  \+ \+ forma_finita_seguinte
     ;   []
     ).
@@ -414,7 +417,7 @@ sobrenome_de_prenome_conhecido(Segundo) :-
              ; palavra(Segundo, _, n, t(_, pl, _, _)) ))
     ;   once(palavra(Segundo, _, np, t(_, sg, _, _))),
         \+ ( palavra(Segundo, _, Categoria, _),
-              \+ memberchk(Categoria, [np, v, n]) )
+              \+ memberchk(Categoria, [np, v, n, adj]) )
     ).
 
 so_nome_proprio(Forma) :-
@@ -447,7 +450,7 @@ nome_de_tres_palavras(n(Primeiro, Segundo, Terceiro), Genero) -->
       \+ particula_estrangeira(Terceiro, _),
       sobrenome_de_prenome_conhecido(Terceiro) },
     \+ lista_de_nomes(Segundo, Terceiro),
-    sobrenome_no_plural(Terceiro).
+    sobrenome_antes_do_verbo(Terceiro).
 
 % Sem as vírgulas, dois nomes que o dicionário conhece, ou dois que ele
 % não conhece, seguidos de "e" ou "ou" são o começo de uma lista: "joão
@@ -482,7 +485,7 @@ nome_aposto([_|_], n(Comum), [n(Primeiro, Segundo)]) -->
       nome_de_duas_palavras(Primeiro, Segundo, _) },
     \+ lista_de_nomes(Primeiro, Segundo),
     \+ outra_desconhecida(Primeiro),
-    sobrenome_no_plural(Segundo).
+    sobrenome_antes_do_verbo(Segundo).
 nome_aposto([_|_], n(Comum), [Nome]) -->
     { atom(Comum) },
     nome_com_particula(Nome, _).
@@ -533,7 +536,7 @@ nome_aposto_depois_do_sp([_|_], n(Comum), Complementos, [n(Primeiro, Segundo)]) 
     { nome_de_duas_palavras(Primeiro, Segundo, _) },
     \+ lista_de_nomes(Primeiro, Segundo),
     \+ outra_desconhecida(Primeiro),
-    sobrenome_no_plural(Segundo).
+    sobrenome_antes_do_verbo(Segundo).
 nome_aposto_depois_do_sp(_, _, _, []) -->
     [].
 
