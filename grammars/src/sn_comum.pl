@@ -498,6 +498,20 @@ nome_aposto([_|_], n(Comum), [n(Forma)]) -->
       palavra(Forma, _, np, _),
       \+ ( palavra(Forma, _, adj, _), \+ desconhecida(Forma) ),
       \+ adjetivo_antes_de_nome_comum(Comum, Forma) }.
+% Uma palavra desconhecida que os palpites não leem como nome próprio
+% (pela terminação de adjetivo, "parreira") e que, como adjetivo, não
+% concordaria com o nome, é o nome próprio em aposto: "o técnico
+% parreira".
+nome_aposto([_|_], n(Comum), [n(Forma)]) -->
+    [Forma],
+    { atom(Comum),
+      desconhecida(Forma),
+      \+ palavra(Forma, _, np, _),
+      once(palavra(Forma, _, adj, t(_, sg, _, _))),
+      once(palavra(Comum, _, n, t(_, sg, _, _))),
+      \+ ( palavra(Comum, _, n, t(Genero, Numero, _, _)),
+            palavra(Forma, _, adj, t(Genero0, Numero0, _, _)),
+            Genero0-Numero0 = Genero-Numero ) }.
 nome_aposto([_|_], n(Comum), [n(Forma)]) -->
     [Forma],
     { atom(Comum),
