@@ -596,6 +596,17 @@ nome_proprio_depois_do_artigo(Artigo, Nome, Genero, Numero) -->
     { Artigo == [] -> numero_do_nome_sem_artigo(Nome, Numero) ; true }.
 nome_proprio_depois_do_artigo([], Nome, Genero, sg) -->
     nome_de_tres_palavras(Nome, Genero).
+% Sem artigo, "santo" ou "santa" (que não são também o verbo, como "são")
+% antes de um nome próprio que o dicionário também conhece como nome
+% comum: "em santa maria", "santa cruz"; com o artigo, "a santa cruz" é a
+% cruz.
+nome_proprio_depois_do_artigo([], n(Santo, Forma), Genero, sg) -->
+    [Santo],
+    { memberchk(Santo-Genero, [santo-m, santa-f]) },
+    [Forma],
+    { \+ desconhecida(Forma),
+      once(palavra(Forma, _, np, t(_, sg, _, _))),
+      once(palavra(Forma, _, n, t(_, sg, _, _))) }.
 % Uma sigla ou um nome de lugar que o dicionário não conhece, depois do
 % artigo definido no plural, é o nome próprio de uma coisa no plural:
 % "os eua", "nos eua". A forma não tem a leitura do plural (que faria
