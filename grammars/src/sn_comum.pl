@@ -596,6 +596,21 @@ nome_proprio_depois_do_artigo(Artigo, Nome, Genero, Numero) -->
     { Artigo == [] -> numero_do_nome_sem_artigo(Nome, Numero) ; true }.
 nome_proprio_depois_do_artigo([], Nome, Genero, sg) -->
     nome_de_tres_palavras(Nome, Genero).
+% "filho", "neto", "júnior" e "sobrinho" depois de um nome de duas ou
+% três palavras, sem artigo, fazem parte dele: "leonardo romanioli
+% filho", "osny silveira neto"; não antes de "de", onde são o aposto
+% explicativo ("pedro malan filho de ...").
+nome_proprio_depois_do_artigo([], Nome, Genero, sg) -->
+    (   nome_proprio(Nome0, Genero, sg),
+        { functor(Nome0, n, 2) }
+    ;   nome_de_tres_palavras(Nome0, Genero)
+    ),
+    [Sufixo],
+    { memberchk(Sufixo, [filho, neto, júnior, junior, sobrinho]),
+      Nome0 =.. Partes0,
+      append(Partes0, [Sufixo], Partes),
+      Nome =.. Partes },
+    \+ [de].
 % Sem artigo, "santo" ou "santa" (que não são também o verbo, como "são")
 % antes de um nome próprio que o dicionário também conhece como nome
 % comum: "em santa maria", "santa cruz"; com o artigo, "a santa cruz" é a
