@@ -601,6 +601,7 @@ nome_proprio_depois_do_artigo([], Nome, Genero, sg) -->
 % filho", "osny silveira neto"; não antes de "de", onde são o aposto
 % explicativo ("pedro malan filho de ...").
 nome_proprio_depois_do_artigo([], Nome, Genero, sg) -->
+    \+ \+ sufixo_do_nome_adiante,
     (   nome_proprio(Nome0, Genero, sg),
         { functor(Nome0, n, 2) }
     ;   nome_de_tres_palavras(Nome0, Genero)
@@ -645,6 +646,14 @@ nome_proprio_depois_do_artigo([det(Artigo)], n(Forma), m, sg) -->
       \+ ( palavra(Forma, _, Categoria, t(_, sg, _, _)),
            memberchk(Categoria, [n, adj]) ),
       once(palavra(Forma, _, n, t(_, pl, _, _))) }.
+
+% Um dos sufixos do nome na terceira ou na quarta palavra adiante (ver
+% nome_proprio_depois_do_artigo//4).
+sufixo_do_nome_adiante -->
+    (   [_, _, Sufixo]
+    ;   [_, _, _, Sufixo]
+    ),
+    { memberchk(Sufixo, [filho, neto, júnior, junior, sobrinho]) }.
 
 % ---------------------------------------------------------------------
 % O aposto explicativo de um nome próprio: no jornal, um nome vem seguido
