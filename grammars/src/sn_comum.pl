@@ -601,7 +601,7 @@ nome_proprio_depois_do_artigo([], Nome, Genero, sg) -->
 % filho", "osny silveira neto"; não antes de "de", onde são o aposto
 % explicativo ("pedro malan filho de ...").
 nome_proprio_depois_do_artigo([], Nome, Genero, sg) -->
-    \+ \+ sufixo_do_nome_adiante,
+    sufixo_do_nome_adiante,
     (   nome_proprio(Nome0, Genero, sg),
         { functor(Nome0, n, 2) }
     ;   nome_de_tres_palavras(Nome0, Genero)
@@ -648,12 +648,22 @@ nome_proprio_depois_do_artigo([det(Artigo)], n(Forma), m, sg) -->
       once(palavra(Forma, _, n, t(_, pl, _, _))) }.
 
 % Um dos sufixos do nome na terceira ou na quarta palavra adiante (ver
-% nome_proprio_depois_do_artigo//4).
-sufixo_do_nome_adiante -->
-    (   [_, _, Sufixo]
-    ;   [_, _, _, Sufixo]
-    ),
-    { memberchk(Sufixo, [filho, neto, júnior, junior, sobrinho]) }.
+% nome_proprio_depois_do_artigo//4), sem consumir as palavras, como
+% alguma_adiante//1: numa frase incompleta, o sufixo pode estar no fim
+% que ainda não veio.
+sufixo_do_nome_adiante(Palavras, Palavras) :-
+    sufixo_na_posicao(Palavras, 1).
+
+sufixo_na_posicao(Palavras, _) :-
+    var(Palavras), !.
+sufixo_na_posicao([Palavra|Palavras], Posicao) :-
+    (   Posicao >= 3,
+        memberchk(Palavra, [filho, neto, júnior, junior, sobrinho])
+    ->  true
+    ;   Posicao < 4,
+        Seguinte is Posicao + 1,
+        sufixo_na_posicao(Palavras, Seguinte)
+    ).
 
 % ---------------------------------------------------------------------
 % O aposto explicativo de um nome próprio: no jornal, um nome vem seguido
