@@ -298,6 +298,12 @@ nome_do_lexico(cômodos, cômodo, m, pl).
 % "nado" (a natação: "atravessou o rio a nado") falta ao analisador, que
 % só conhece o adjetivo e o verbo; o verbo vem em outra_leitura/4.
 nome_do_lexico(nado, nado, m, sg).
+% O ala, o jogador que atua pelo lado do campo ou da quadra, falta ao
+% analisador, que só conhece o nome feminino ("a ala do prédio").
+nome_do_lexico(ala, ala, f, sg).
+nome_do_lexico(ala, ala, m, sg).
+nome_do_lexico(alas, ala, f, pl).
+nome_do_lexico(alas, ala, m, pl).
 % O plural da moeda ("dois milhões de reais") falta ao analisador, que
 % só conhece o do adjetivo; o adjetivo vem em outra_leitura/4.
 nome_do_lexico(reais, real, m, pl).
@@ -458,7 +464,8 @@ alguma_em([Palavra|Palavras], Formas) :-
 %     "aflita"): "zanetti" e "pcx" não são adjetivos;
 %   - nome próprio (np), no singular e de qualquer gênero, salvo nas
 %     terminações dos adjetivos, nas do plural (-os, -as) e nas que só
-%     um verbo tem: é a leitura que o SN usa depois de outro nome ("o
+%     um verbo tem (um sobrenome escocês ou irlandês, em mc-, é nome
+%     próprio qualquer que seja a terminação: "mcdougal"): é a leitura que o SN usa depois de outro nome ("o
 %     técnico zanetti", e também "o deputado pavlenko": logo depois do
 %     nome, uma palavra desconhecida que pode ser nome próprio não é
 %     lida como adjetivo, ver sn_comum.pl) e onde o nome comum teria
@@ -481,8 +488,11 @@ palpite(Forma, Forma, adj, t(Genero, Numero, _, _)) :-
 palpite(Forma, Forma, np, t(_, sg, _, _)) :-
     \+ termina(Forma, mente),
     \+ terminacao_so_de_verbo(Forma),
-    \+ terminacao_de_adjetivo(Forma, _, _),
-    \+ genero_pela_vogal(Forma, _, pl).
+    (   sub_atom(Forma, 0, _, _, mc)
+    ->  true
+    ;   \+ terminacao_de_adjetivo(Forma, _, _),
+        \+ genero_pela_vogal(Forma, _, pl)
+    ).
 palpite(Forma, Forma, v, t(Genero, Numero, Pessoa, Tempo)) :-
     verbo_pela_terminacao(Fim, Tempo, Numero, Pessoa),
     termina(Forma, Fim),

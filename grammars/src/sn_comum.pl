@@ -10,7 +10,8 @@
 nome(n(Forma), Genero, Numero) -->
     [Forma],
     { distinct(Genero-Numero, palavra(Forma, _, n, t(Genero, Numero, _, _))) },
-    \+ aproximacao_seguinte(Forma).
+    \+ aproximacao_seguinte(Forma),
+    \+ dia_depois_do_adjetivo(Forma).
 
 % "vinte por cento": depois de um numeral, "por cento" é o nome.
 nome(n(por, cento), m, pl) -->
@@ -69,9 +70,18 @@ nucleo_possivel([det(Grau)], [], n(Forma), _, _, _) :-
     palavra(Forma, _, adv, _), !,
     fail.
 nucleo_possivel(Determinantes, _, n(Forma), _, _, adjunto) :- !,
-    Determinantes = [_|_],
     palavra(Forma, Lema, n, _),
-    nome_de_tempo(Lema), !.
+    (   Determinantes = [_|_]
+    ->  nome_de_tempo(Lema)
+    ;   dia_da_semana(Lema)
+    ), !.
+% Sem determinante, o dia da semana é o adjunto ("autuou sábado duas
+% lojas"), não o objeto nem o predicativo.
+nucleo_possivel([], [], n(Forma), _, _, Funcao) :-
+    memberchk(Funcao, [objeto, predicativo]),
+    palavra(Forma, Lema, n, _),
+    dia_da_semana(Lema), !,
+    fail.
 nucleo_possivel(Determinantes, Antes, n(Forma), _, _, predicativo) :-
     palavra(Forma, _, adj, _),
     \+ ( Determinantes = [det(D)|_], \+ determinante_de_grau(D) ),
@@ -106,12 +116,27 @@ nucleo_possivel([], [_|_], _, Genero, Numero, Funcao) :- !,
     \+ ( Funcao == termo(a), Genero = f, Numero = sg ).
 nucleo_possivel([], [], n(Forma), Genero, Numero, Funcao) :-
     (   Funcao == termo(a)
-    ->  \+ (Genero = f, Numero = sg),
-        \+ palavra(Forma, _, v, t(_, _, _, inf))
+    ->  (   nome_desconhecido_depois_de_a(Forma)
+        ->  true
+        ;   \+ (Genero = f, Numero = sg),
+            \+ palavra(Forma, _, v, t(_, _, _, inf))
+        )
     ;   Funcao = termo(_)
     ->  true
     ;   \+ palavra(Forma, _, adv, _)
     ).
+
+% Depois de "a", uma palavra que o dicionário não conhece, que pode ser
+% nome próprio e que termina como os nomes de pessoa e quase nenhum nome
+% feminino (-o, -i, -u, -ar; não -ão), é o nome de alguém, termo da
+% preposição: "oferecidas a itamar", "entregou o cargo a zanetti". Com
+% outra terminação ("a colher", "a escalação"), "a" é o artigo.
+nome_desconhecido_depois_de_a(Forma) :-
+    desconhecida(Forma),
+    once(palavra(Forma, _, np, _)),
+    \+ sub_atom(Forma, _, _, 0, ão),
+    member(Fim, [o, i, u, ar]),
+    sub_atom(Forma, _, _, 0, Fim), !.
 
 % Uma palavra de grau, também "cada vez mais" ("são cada vez mais
 % jovens" é o SADJ).
@@ -149,6 +174,23 @@ adjetivo_sozinho(Sintagma, Forma) :-
         adjetivo_sozinho(Filha, Forma)
     ).
 
+% Sem determinante, só o dia da semana é um SN adjunto: "chegou sábado",
+% "prendeu domingo dois homens" ("segunda", "quarta"... sozinhos são
+% também ordinais; com "feira", a consulta sem hífen os junta numa
+% palavra).
+dia_da_semana(Lema) :-
+    memberchk(Lema, [sábado, domingo, segundafeira, terçafeira, quartafeira,
+                     quintafeira, sextafeira]).
+
+% "o próximo domingo", "na última sextafeira": um adjetivo que se
+% antepõe, seguido do dia da semana, é o adjetivo desse dia, não um nome
+% com o dia por adjunto depois.
+dia_depois_do_adjetivo(Forma) -->
+    [Dia],
+    { once(( palavra(Dia, Lema, n, _), dia_da_semana(Lema) )),
+      once(( palavra(Forma, Adjetivo, adj, _),
+             adjetivo_anteposto(Adjetivo) )) }.
+
 nome_de_tempo(Lema) :-
     memberchk(Lema, [dia, semana, mês, ano, noite, manhã, tarde, vez, hora,
                      minuto, momento, domingo, segunda, terça, quarta,
@@ -172,7 +214,8 @@ adjetivo_substantivado(n(Forma), Genero, Numero) -->
     { \+ ( palavra(Forma, _, n, t(Genero0, Numero0, _, _)),
            Genero0-Numero0 = Genero-Numero ),
       distinct(Genero-Numero, palavra(Forma, _, adj, t(Genero, Numero, _, _))) },
-    \+ adjetivo_coordenado_a_seguir(n(Forma), Genero, Numero).
+    \+ adjetivo_coordenado_a_seguir(n(Forma), Genero, Numero),
+    \+ dia_depois_do_adjetivo(Forma).
 
 % ---------------------------------------------------------------------
 % Nomes próprios: o nome sozinho ou com o artigo definido.
@@ -192,6 +235,15 @@ nome_proprio(n(Santo, Forma), Genero, Numero) -->
     [Santo],
     { memberchk(Santo, [são, santo, santa]) },
     nome_proprio(n(Forma), Genero, Numero).
+% Depois de "são", também um nome que o dicionário não conhece: "o
+% estádio de são januário".
+nome_proprio(n(Santo, Forma), Genero, sg) -->
+    [Santo],
+    { memberchk(Santo-Genero, [são-m, santo-m, santa-f]) },
+    [Forma],
+    { desconhecida(Forma),
+      once(( palavra(Forma, _, Categoria, t(_, sg, _, _)),
+             memberchk(Categoria, [np, n]) )) }.
 % "nova york", "o novo méxico": "novo" antes de um nome próprio que não
 % é também nome comum faz parte do nome do lugar, como "são" em "são
 % paulo".
@@ -203,11 +255,15 @@ nome_proprio(n(Novo, Forma), Genero, sg) -->
       Numero \== pl,
       \+ palavra(Forma, _, n, _),
       \+ palavra(Forma, _, adj, _) }.
+nome_proprio(Nome, Genero, sg) -->
+    nome_com_particula(Nome, Genero).
 nome_proprio(n(Primeiro, Segundo), Genero, sg) -->
     [Primeiro, Segundo],
     { nome_de_duas_palavras(Primeiro, Segundo, Genero) },
     \+ lista_de_nomes(Primeiro, Segundo),
-    \+ outra_desconhecida(Primeiro).
+    \+ outra_desconhecida(Primeiro),
+    \+ sujeito_depois_do_nome(Segundo),
+    sobrenome_antes_do_verbo(Segundo).
 nome_proprio(n(Forma), Genero, Numero) -->
     [Forma],
     { once(( palavra(Forma, _, np, t(Genero0, Numero0, _, _)),
@@ -215,6 +271,53 @@ nome_proprio(n(Forma), Genero, Numero) -->
              \+ ( palavra(Forma, _, Categoria, t(_, Numero1, _, _)),
                   memberchk(Categoria, [n, adj]),
                   Numero1 = Numero ) )) }.
+
+% As partículas dos nomes de outras línguas ficam dentro do nome, entre
+% o prenome e o sobrenome: "vincent van gogh", "herbert von karajan",
+% "virginia de la guardia". O nome todo é um nome só, como "são paulo";
+% "de" sozinho, como em "pedro de souza", é a preposição
+% (sp_do_nome_proprio//1).
+%
+%   "diz virginia de la guardia" -> s,[sv,[v,[diz] sn,[n,[virginia de la guardia]]]]
+nome_com_particula(Nome, Genero) -->
+    [Prenome],
+    { once(palavra(Prenome, _, np, t(Genero, sg, _, _))),
+      \+ particula_estrangeira(Prenome, _) },
+    particula_do_nome(Particula),
+    [Sobrenome],
+    { sobrenome_depois_da_particula(Sobrenome),
+      append([[Prenome], Particula, [Sobrenome]], Palavras),
+      Nome =.. [n|Palavras] }.
+
+particula_do_nome(Palavras) -->
+    [Primeira],
+    { particula_estrangeira(Primeira, Resto) },
+    palavras_da_particula(Resto, Outras),
+    { Palavras = [Primeira|Outras] }.
+particula_do_nome([de, Artigo]) -->
+    [de, Artigo],
+    { memberchk(Artigo, [la, las, los]) }.
+
+palavras_da_particula(_, []) -->
+    [].
+palavras_da_particula(Possiveis, [Segunda]) -->
+    [Segunda],
+    { memberchk(Segunda, Possiveis) }.
+
+% particula_estrangeira(Palavra, Seguintes): a partícula, e as palavras
+% que podem vir depois dela na mesma partícula ("van der"). "de" só é
+% partícula com o artigo de outra língua ("de la").
+particula_estrangeira(van, [der, den]).
+particula_estrangeira(von, [der]).
+particula_estrangeira(del, []).
+particula_estrangeira(della, []).
+particula_estrangeira(di, []).
+particula_estrangeira(du, []).
+
+sobrenome_depois_da_particula(Forma) :-
+    \+ particula_estrangeira(Forma, _),
+    once(palavra(Forma, _, np, t(_, Numero, _, _))),
+    Numero \== pl.
 
 % O nome próprio leva o SP com "de" cujo termo é outro nome próprio,
 % com ou sem artigo: "a juventus de turim", "pedro de souza", "maria das
@@ -227,6 +330,7 @@ sp_do_nome_proprio([]) -->
     [].
 sp_do_nome_proprio([sp(p(de), Termo)]) -->
     \+ locucao_adverbial_seguinte,
+    \+ particula_do_nome(_),
     preposicao_do_sp(_, de),
     artigo_do_nome_proprio(Artigo, _, _),
     sobrenome(Nome),
@@ -253,24 +357,100 @@ sobrenome(n(Forma)) -->
 % singular e não também outra coisa; o sobrenome, uma palavra que o
 % dicionário não conhece e que pode ser nome próprio, ou um nome próprio
 % que ele conhece e que não é também outra coisa, salvo verbo ("joão
-% silva"). Duas palavras que o dicionário não conhece e que podem ser
-% nomes próprios também são um nome ("ruud gullit"), salvo antes de "e"
-% ou "ou", onde começam uma lista ("zanetti kowalski e pavlenko").
+% silva") ou nome comum que ele também conhece como nome próprio
+% ("floriano graça", "sérgio machado"); depois de um prenome que ele
+% conhece, também uma palavra desconhecida com a forma do plural ("mário
+% covas", "paulo matos"). Duas palavras que o dicionário
+% não conhece e que podem ser nomes próprios também são um nome ("ruud
+% gullit"), salvo antes de "e" ou "ou", onde começam uma lista
+% ("zanetti kowalski e pavlenko"); também uma que ele não conhece
+% seguida de um nome próprio que ele conhece e que não é outra coisa
+% ("marcello lippi"). Um prenome que também é nome comum ou verbo
+% ("marco") só se junta a um sobrenome que é apenas nome próprio
+% ("marco rossi").
 %
 %   "ontem pedro malan viajou" -> ... sn,[n,[pedro malan]] ...
 nome_de_duas_palavras(Primeiro, Segundo, Genero) :-
     Primeiro \== Segundo,
+    \+ particula_estrangeira(Segundo, _),
     once(palavra(Primeiro, _, np, t(Genero, sg, _, _))),
     (   desconhecida(Primeiro)
-    ->  desconhecida(Segundo)
-    ;   \+ ( palavra(Primeiro, _, Categoria, _), Categoria \== np )
-    ),
-    (   desconhecida(Segundo)
-    ->  once(palavra(Segundo, _, np, _))
-    ;   once(palavra(Segundo, _, np, t(_, sg, _, _))),
-        \+ ( palavra(Segundo, _, Categoria2, _),
-             \+ memberchk(Categoria2, [np, v]) )
+    ->  (   desconhecida(Segundo)
+        ->  once(palavra(Segundo, _, np, _))
+        ;   so_nome_proprio(Segundo)
+        )
+    ;   so_nome_proprio(Primeiro)
+    ->  sobrenome_de_prenome_conhecido(Segundo)
+    ;   \+ ( palavra(Primeiro, _, Categoria, t(_, Numero, _, _)),
+              \+ ( memberchk(Categoria, [np, n, v]), Numero \== pl ) ),
+        so_nome_proprio(Segundo)
     ).
+
+% Um sobrenome que também é nome comum, logo antes de um verbo finito,
+% pode ser o sujeito dele: em "a guarda de natasha conceição está
+% aflita", "conceição" é o sujeito. Depois de um cargo ("o estilista
+% sérgio machado emplacou..."), nome_aposto//3, o nome não tem essa
+% dúvida.
+sujeito_depois_do_nome(Segundo) -->
+    { \+ desconhecida(Segundo),
+      palavra(Segundo, _, n, _) },
+    forma_finita_seguinte.
+
+% O sobrenome desconhecido com a forma do plural, que não pode ser nome
+% próprio pelos palpites ("covas"), e o que também é adjetivo ("joão
+% batista", "fernando belo") só vêm antes de um verbo finito, de que o
+% nome é o sujeito ("o governador mário covas vetou o projeto"): noutro
+% lugar seriam o objeto ou o predicativo que vêm depois do nome ("deu a
+% pedro chuteiras", "achou joão bonito").
+sobrenome_antes_do_verbo(Segundo) -->
+    (   { desconhecida(Segundo)
+          ->  \+ palavra(Segundo, _, np, _)
+          ;   palavra(Segundo, _, adj, _)
+          }
+    ->  \+ \+ forma_finita_seguinte
+    ;   []
+    ).
+
+sobrenome_de_prenome_conhecido(Segundo) :-
+    (   desconhecida(Segundo)
+    ->  once(( palavra(Segundo, _, np, _)
+             ; palavra(Segundo, _, n, t(_, pl, _, _)) ))
+    ;   once(palavra(Segundo, _, np, t(_, sg, _, _))),
+        \+ ( palavra(Segundo, _, Categoria, _),
+              \+ memberchk(Categoria, [np, v, n, adj]) )
+    ).
+
+so_nome_proprio(Forma) :-
+    \+ desconhecida(Forma),
+    once(palavra(Forma, _, np, t(_, sg, _, _))),
+    \+ ( palavra(Forma, _, Categoria, _), Categoria \== np ).
+
+% Dois prenomes e um sobrenome: "fernando henrique cardoso", "josé
+% augusto carvalho", "gabriel pereira lopes". O primeiro é um nome
+% próprio que o dicionário conhece e que não é também outra coisa, salvo
+% verbo ("vera lúcia barbosa"); os outros dois, nomes que ele conhece como
+% o sobrenome de um prenome conhecido (o último também desconhecido). Sem
+% artigo (um lugar com o artigo é seguido de um nome de duas palavras:
+% "o ministro da itália paolo bertone") ou em aposto depois de um cargo.
+% Depois de dois prenomes, o último, ainda que nome comum antes de um
+% verbo, é o sobrenome ("josé augusto carvalho chegou").
+%
+%   "falou com fernando henrique cardoso" -> sp,[p,[com] sn,[n,[fernando henrique cardoso]]]
+nome_de_tres_palavras(n(Primeiro, Segundo, Terceiro), Genero) -->
+    [Primeiro, Segundo, Terceiro],
+    { \+ desconhecida(Primeiro),
+      once(palavra(Primeiro, _, np, t(Genero, sg, _, _))),
+      \+ ( palavra(Primeiro, _, Categoria, _),
+            \+ memberchk(Categoria, [np, v]) ),
+      Primeiro \== Segundo,
+      Segundo \== Terceiro,
+      \+ desconhecida(Segundo),
+      \+ particula_estrangeira(Segundo, _),
+      sobrenome_de_prenome_conhecido(Segundo),
+      \+ particula_estrangeira(Terceiro, _),
+      sobrenome_de_prenome_conhecido(Terceiro) },
+    \+ lista_de_nomes(Segundo, Terceiro),
+    sobrenome_antes_do_verbo(Terceiro).
 
 % Sem as vírgulas, dois nomes que o dicionário conhece, ou dois que ele
 % não conhece, seguidos de "e" ou "ou" são o começo de uma lista: "joão
@@ -304,13 +484,34 @@ nome_aposto([_|_], n(Comum), [n(Primeiro, Segundo)]) -->
     { atom(Comum),
       nome_de_duas_palavras(Primeiro, Segundo, _) },
     \+ lista_de_nomes(Primeiro, Segundo),
-    \+ outra_desconhecida(Primeiro).
+    \+ outra_desconhecida(Primeiro),
+    sobrenome_antes_do_verbo(Segundo).
+nome_aposto([_|_], n(Comum), [Nome]) -->
+    { atom(Comum) },
+    nome_com_particula(Nome, _).
+nome_aposto([_|_], n(Comum), [Nome]) -->
+    { atom(Comum) },
+    nome_de_tres_palavras(Nome, _).
 nome_aposto([_|_], n(Comum), [n(Forma)]) -->
     [Forma],
     { atom(Comum),
       palavra(Forma, _, np, _),
       \+ ( palavra(Forma, _, adj, _), \+ desconhecida(Forma) ),
       \+ adjetivo_antes_de_nome_comum(Comum, Forma) }.
+% Uma palavra desconhecida que os palpites não leem como nome próprio
+% (pela terminação de adjetivo, "parreira") e que, como adjetivo, não
+% concordaria com o nome, é o nome próprio em aposto: "o técnico
+% parreira".
+nome_aposto([_|_], n(Comum), [n(Forma)]) -->
+    [Forma],
+    { atom(Comum),
+      desconhecida(Forma),
+      \+ palavra(Forma, _, np, _),
+      once(palavra(Forma, _, adj, t(_, sg, _, _))),
+      once(palavra(Comum, _, n, t(_, sg, _, _))),
+      \+ ( palavra(Comum, _, n, t(Genero, Numero, _, _)),
+            palavra(Forma, _, adj, t(Genero0, Numero0, _, _)),
+            Genero0-Numero0 = Genero-Numero ) }.
 nome_aposto([_|_], n(Comum), [n(Forma)]) -->
     [Forma],
     { atom(Comum),
@@ -348,7 +549,8 @@ nome_aposto_depois_do_sp([_|_], n(Comum), Complementos, [n(Primeiro, Segundo)]) 
     [Primeiro, Segundo],
     { nome_de_duas_palavras(Primeiro, Segundo, _) },
     \+ lista_de_nomes(Primeiro, Segundo),
-    \+ outra_desconhecida(Primeiro).
+    \+ outra_desconhecida(Primeiro),
+    sobrenome_antes_do_verbo(Segundo).
 nome_aposto_depois_do_sp(_, _, _, []) -->
     [].
 
@@ -392,6 +594,35 @@ nome_proprio_depois_do_artigo([det(Artigo)], Nome, m, Numero) -->
 nome_proprio_depois_do_artigo(Artigo, Nome, Genero, Numero) -->
     nome_proprio(Nome, Genero, Numero),
     { Artigo == [] -> numero_do_nome_sem_artigo(Nome, Numero) ; true }.
+nome_proprio_depois_do_artigo([], Nome, Genero, sg) -->
+    nome_de_tres_palavras(Nome, Genero).
+% "filho", "neto", "júnior" e "sobrinho" depois de um nome de duas ou
+% três palavras, sem artigo, fazem parte dele: "leonardo romanioli
+% filho", "osny silveira neto"; não antes de "de", onde são o aposto
+% explicativo ("pedro malan filho de ...").
+nome_proprio_depois_do_artigo([], Nome, Genero, sg) -->
+    sufixo_do_nome_adiante,
+    (   nome_proprio(Nome0, Genero, sg),
+        { functor(Nome0, n, 2) }
+    ;   nome_de_tres_palavras(Nome0, Genero)
+    ),
+    [Sufixo],
+    { memberchk(Sufixo, [filho, neto, júnior, junior, sobrinho]),
+      Nome0 =.. Partes0,
+      append(Partes0, [Sufixo], Partes),
+      Nome =.. Partes },
+    \+ [de].
+% Sem artigo, "santo" ou "santa" (que não são também o verbo, como "são")
+% antes de um nome próprio que o dicionário também conhece como nome
+% comum: "em santa maria", "santa cruz"; com o artigo, "a santa cruz" é a
+% cruz.
+nome_proprio_depois_do_artigo([], n(Santo, Forma), Genero, sg) -->
+    [Santo],
+    { memberchk(Santo-Genero, [santo-m, santa-f]) },
+    [Forma],
+    { \+ desconhecida(Forma),
+      once(palavra(Forma, _, np, t(_, sg, _, _))),
+      once(palavra(Forma, _, n, t(_, sg, _, _))) }.
 % Uma sigla ou um nome de lugar que o dicionário não conhece, depois do
 % artigo definido no plural, é o nome próprio de uma coisa no plural:
 % "os eua", "nos eua". A forma não tem a leitura do plural (que faria
@@ -415,6 +646,24 @@ nome_proprio_depois_do_artigo([det(Artigo)], n(Forma), m, sg) -->
       \+ ( palavra(Forma, _, Categoria, t(_, sg, _, _)),
            memberchk(Categoria, [n, adj]) ),
       once(palavra(Forma, _, n, t(_, pl, _, _))) }.
+
+% Um dos sufixos do nome na terceira ou na quarta palavra adiante (ver
+% nome_proprio_depois_do_artigo//4), sem consumir as palavras, como
+% alguma_adiante//1: numa frase incompleta, o sufixo pode estar no fim
+% que ainda não veio.
+sufixo_do_nome_adiante(Palavras, Palavras) :-
+    sufixo_na_posicao(Palavras, 1).
+
+sufixo_na_posicao(Palavras, _) :-
+    var(Palavras), !.
+sufixo_na_posicao([Palavra|Palavras], Posicao) :-
+    (   Posicao >= 3,
+        memberchk(Palavra, [filho, neto, júnior, junior, sobrinho])
+    ->  true
+    ;   Posicao < 4,
+        Seguinte is Posicao + 1,
+        sufixo_na_posicao(Palavras, Seguinte)
+    ).
 
 % ---------------------------------------------------------------------
 % O aposto explicativo de um nome próprio: no jornal, um nome vem seguido
@@ -465,6 +714,30 @@ numero_do_nome_sem_artigo(Nome, Numero) :-
     ->  Numero = pl
     ;   Numero = sg
     ).
+
+% Entre o artigo e o nome próprio, um adjetivo dos que se antepõem ao
+% nome: "o excelente harvey keitel", "a bela irene". Não "novo" nem
+% "são", que fazem parte do nome ("o novo méxico", nome_proprio//3), nem
+% um ordinal, que pede um nome comum depois ("o primeiro pedro" não é
+% um nome só).
+%
+%   "o excelente harvey keitel" -> sn,[det,[o] adj,[excelente] n,[harvey keitel]]
+adjetivo_antes_do_nome_proprio(_, [], _, _) -->
+    [].
+adjetivo_antes_do_nome_proprio([_], [Adjetivo], Genero, Numero) -->
+    adjetivos_antepostos([Adjetivo], Genero, Numero),
+    { adjetivo_unico(Adjetivo, Forma),
+      once(( palavra(Forma, Lema, adj, _),
+             adjetivo_anteposto(Lema) )),
+      \+ memberchk(Lema, [novo, são, santo, primeiro, segundo, terceiro,
+                          último, próximo, mesmo, único]) }.
+
+adjetivo_unico(adj(Forma), Forma) :-
+    atom(Forma), !.
+adjetivo_unico(Sintagma, Forma) :-
+    Sintagma =.. [_, Filha],
+    compound(Filha),
+    adjetivo_unico(Filha, Forma).
 
 artigo_do_nome_proprio([], _, _) -->
     [].

@@ -65,10 +65,11 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     artigo_do_nome_proprio(Artigo, Genero, Numero),
+    adjetivo_antes_do_nome_proprio(Artigo, Antes, Genero, Numero),
     nome_proprio_depois_do_artigo(Artigo, Nome, Genero, Numero),
     sp_do_nome_proprio(Complemento),
     aposto_do_nome_proprio(Funcao, Nome, Numero, Explicativo),
-    { barra_nominal([], Nome, [], Complemento, Barra),
+    { barra_nominal(Antes, Nome, [], Complemento, Barra),
       append([Artigo, [Barra], Explicativo], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
