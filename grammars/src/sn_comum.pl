@@ -492,12 +492,15 @@ nome_aposto([_|_], n(Comum), [Nome]) -->
 nome_aposto([_|_], n(Comum), [Nome]) -->
     { atom(Comum) },
     nome_de_tres_palavras(Nome, _).
+% Um nome que com o seguinte faz um nome de duas palavras ("a maria
+% bethânia") é esse nome, não um nome com o outro em aposto.
 nome_aposto([_|_], n(Comum), [n(Forma)]) -->
     [Forma],
     { atom(Comum),
       palavra(Forma, _, np, _),
       \+ ( palavra(Forma, _, adj, _), \+ desconhecida(Forma) ),
-      \+ adjetivo_antes_de_nome_comum(Comum, Forma) }.
+      \+ adjetivo_antes_de_nome_comum(Comum, Forma),
+      \+ nome_de_duas_palavras(Comum, Forma, _) }.
 % Uma palavra desconhecida que os palpites não leem como nome próprio
 % (pela terminação de adjetivo, "parreira") e que, como adjetivo, não
 % concordaria com o nome, é o nome próprio em aposto: "o técnico
