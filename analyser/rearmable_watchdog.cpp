@@ -62,8 +62,7 @@ void RearmableWatchdog::Watch() {
       wake_.wait_until(lock, deadline_, changed);
       continue;  // the deadline, or whatever changed, is looked at again
     }
-    wakes_at_ = Clock::time_point::min();
-    interrupting_ = true;
+    interrupting_ = true;  // from now on Arm and Disarm wake it
     const Clock::time_point give_up_at = deadline_ + grace_;
     bool gave_up = true;
     while (Clock::now() < give_up_at) {

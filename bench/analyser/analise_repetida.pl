@@ -15,11 +15,9 @@ main :-
     current_prolog_flag(argv, [Go, Gramatica, Leituras, PassadasA]),
     atom_number(PassadasA, Passadas),
     load_files(Go, []),
-    setup_call_cleanup(
-        open(Gramatica, read, F, [encoding(iso_latin_1)]),
-        ( quorvella_go:prepara_carga,
-          quorvella_go:carrega(F, 'gram.pl', 10000000000, '') ),
-        true),
+    open(Gramatica, read, F, [encoding(iso_latin_1)]),
+    quorvella_go:prepara_carga,
+    quorvella_go:carrega(F, 'gram.pl', 10000000000, ''),  % closes F
     quorvella_go:prepara_fatos,
     le_frases(Leituras, Frases0),
     maplist(so_as_do_go, Frases0, Frases),
@@ -51,8 +49,8 @@ do_lexico(Fato) :-
 
 le_frases(Arquivo, Frases) :-
     setup_call_cleanup(open(Arquivo, read, S, [encoding(utf8)]),
-                       read_term(S, T, []), le_mais(S, T, Frases)),
-    true.
+                       ( read_term(S, T, []), le_mais(S, T, Frases) ),
+                       close(S)).
 le_mais(_, end_of_file, []) :- !.
 le_mais(S, T, [T|Ts]) :- read_term(S, T1, []), le_mais(S, T1, Ts).
 

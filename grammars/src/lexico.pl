@@ -465,8 +465,8 @@ alguma_em([Palavra|Palavras], Formas) :-
 %   - nome próprio (np), no singular e de qualquer gênero, salvo nas
 %     terminações dos adjetivos, nas do plural (-os, -as) e nas que só
 %     um verbo tem (um sobrenome escocês ou irlandês, em mc-, é nome
-%     próprio qualquer que seja a terminação: "mcdougal"): é a leitura que o SN usa depois de outro nome ("o
-%     técnico zanetti", e também "o deputado pavlenko": logo depois do
+%     próprio qualquer que seja a terminação: "mcdougal"): é a leitura
+%     que o SN usa depois de outro nome ("o técnico zanetti", e também "o deputado pavlenko": logo depois do
 %     nome, uma palavra desconhecida que pode ser nome próprio não é
 %     lida como adjetivo, ver sn_comum.pl) e onde o nome comum teria
 %     outro número ("o mendes", se "mendes" fosse desconhecida).
