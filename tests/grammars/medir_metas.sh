@@ -6,7 +6,8 @@
 #     of medidas/, on the ungrammatical strings (agramaticais_medida.txt:
 #     the goal is 0 analysed), on the Bosque lists and on the held-out
 #     Bosque sentences (bosque_reserva.txt), and on clause-sized segments of
-#     other Bosque sentences (bosque_segmentos_*: a study and a held-out part);
+#     other Bosque sentences (bosque_segmentos_*: a study and a held-out part,
+#     of each of two selections of sentences);
 #   - every variant on the held-out everyday sentences, and the variants
 #     with their own verb group (sv05, sv06) on the held-out clitics.
 #   medir_metas.sh GO_EXE WORKDIR [BOSQUE_DIR]
@@ -62,6 +63,8 @@ fi
 medir gram_prim "$here/medidas/bosque_reserva.txt"
 medir gram_prim "$here/medidas/bosque_segmentos_estudo.txt"
 medir gram_prim "$here/medidas/bosque_segmentos_reserva.txt"
+medir gram_prim "$here/medidas/bosque_segmentos_longas_estudo.txt"
+medir gram_prim "$here/medidas/bosque_segmentos_longas_reserva.txt"
 for grammar in "$work"/gram_*.pl; do
   name=$(basename "$grammar" .pl)
   [[ $name == gram_prim ]] && continue
