@@ -554,20 +554,39 @@ define_inicial :-
 prepara_fatos :-
     dynamic(user:morfo/4),
     dynamic(user:desconhecida/1),
-    dynamic(user:enclise/3).
+    dynamic(user:enclise/3),
+    retractall(com_clausulas(_)),
+    forall(( fato_da_frase(F), predicate_property(user:F, number_of_clauses(N)), N > 0 ),
+           ( functor(F, Nome, A), assertz(com_clausulas(Nome/A)) )).
+
+:- dynamic com_clausulas/1.
+
+fato_da_frase(morfo(_, _, _, _)).
+fato_da_frase(desconhecida(_)).
+fato_da_frase(enclise(_, _, _)).
 
 conhece(Palavra) :-
     current_predicate(user:lexico/4),
     \+ \+ user:lexico(Palavra, _, _, _).
 
-% The facts of one sentence are remembered, so that the next sentence
-% analysed in the same engine starts without them.
+% The facts of one sentence are forgotten before the next sentence analysed
+% in the same engine. A predicate without clauses of the grammar's own is
+% emptied whole; one with clauses of its own loses just the facts asserted
+% here, by their references. Erasing by reference leaves the references for
+% the atom collector, which runs over every atom, so it is kept to where it
+% is needed.
 afirma(Fato) :-
-    assertz(user:Fato, Ref),
-    assertz(afirmado(Ref)).
+    functor(Fato, Nome, A),
+    (   com_clausulas(Nome/A)
+    ->  assertz(user:Fato, Ref),
+        assertz(afirmado(Ref))
+    ;   assertz(user:Fato)
+    ).
 
 esquece_frase :-
-    forall(retract(afirmado(Ref)), catch(erase(Ref), _, true)).
+    forall(retract(afirmado(Ref)), catch(erase(Ref), _, true)),
+    forall(( fato_da_frase(F), functor(F, Nome, A), \+ com_clausulas(Nome/A) ),
+           retractall(user:F)).
 
 analisa(Palavras, Limite) :-
     call_with_inference_limit(

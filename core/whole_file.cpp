@@ -66,6 +66,9 @@ int ReadWholeFile(const std::string& path, std::size_t largest, std::string* byt
     error = kNotRegularFile;
   else if (static_cast<unsigned long long>(info.st_size) > largest)
     error = EFBIG;
+  // Sized once: growing by appends copies the bytes and touches fresh
+  // pages at each doubling, which shows on grammars read by many processes.
+  if (error == 0) bytes->reserve(static_cast<std::size_t>(info.st_size) + 1);
   char buffer[65536];
   while (error == 0) {
     ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -102,14 +102,24 @@ std::string Cp1252(const QString& text) {
 // A grammar whose sentences show every kind of answer: one parse, more than
 // twenty, no parse with the failing word, an unknown word, and two bounds
 // (inferences, time) after which the next sentence must be answered as if
-// nothing had happened.
+// nothing had happened; and one that counts the readings it sees, which
+// must be those of its own sentence alone.
 const std::vector<std::string> kGrammar = {
     "s(s(D, N, V)) --> [D], {member(D, [o, a])}, [N], {member(N, [menino, menina])}, [V], "
     "{member(V, [dorme, corre])}.",
     "s(s(N)) --> [muitas], {between(1, 25, N)}.",
     "s(laco) --> [laco], {repeat, fail}.",
     "s(espera) --> [espera], {sleep(30)}.",
+    "s(conta(Ws)) --> [conta], {findall(W, morfo(W, _, _, _), Ws)}.",
 };
+
+// The same with readings of its own, which every sentence still sees.
+std::vector<std::string> WithOwnReadings() {
+  std::vector<std::string> lines = kGrammar;
+  lines.push_back(":- dynamic morfo/4.");
+  lines.push_back("morfo(gato, gato, n, t(m, sg, _, _)).");
+  return lines;
+}
 
 // Words as go.exe gets them, and as the text file has them typed.
 const std::vector<std::pair<std::string, std::vector<std::string>>> kSentences = {
@@ -121,25 +131,27 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kSentences =
     {"espera", {"espera"}},
     {"o menino", {"o", "menino"}},
     {"zzxq menino dorme", {"zzxq", "menino", "dorme"}},
+    {"conta", {"conta"}},
 };
 
 TEST(Bancada, AnswersAreGoExesRowForRow) {
   Bench bench;
   bench.WriteGrammar("minha.pl", kGrammar);
+  bench.WriteGrammar("propria.pl", WithOwnReadings());
   std::string text;
   for (const auto& s : kSentences) text += s.first + "\n";
   bench.Write("frases.txt", text);
 
   Outcome o = bench.Run({"-q", "-j", "2", "-o", "relatorio.json", "frases.txt", "minha.pl",
-                         std::string(WORKDIR_PATH) + "/gram_prim.pl"});
+                         "propria.pl", std::string(WORKDIR_PATH) + "/gram_prim.pl"});
   ASSERT_EQ(o.status, 0) << o.out << o.err;
   QJsonArray rows = ReportRows(bench, "relatorio.json");
-  ASSERT_EQ(rows.size(), static_cast<int>(2 * kSentences.size()));
+  ASSERT_EQ(rows.size(), static_cast<int>(3 * kSentences.size()));
 
-  std::vector<std::string> grammar_prim;
+  std::vector<std::string> grammars{bench.Read("minha.pl"), bench.Read("propria.pl")};
   {
     std::ifstream in(std::string(WORKDIR_PATH) + "/gram_prim.pl", std::ios::binary);
-    grammar_prim.assign(1, std::string(std::istreambuf_iterator<char>(in), {}));
+    grammars.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
   std::set<int> codes;
   for (int i = 0; i < rows.size(); ++i) {
@@ -149,10 +161,7 @@ TEST(Bancada, AnswersAreGoExesRowForRow) {
     EXPECT_EQ(row.value("frase").toString().toStdString(), kSentences[s].first);
 
     GoWorkDir go;
-    if (i < static_cast<int>(kSentences.size()))
-      go.WriteGrammar(kGrammar);
-    else
-      go.Write("gram.pl", grammar_prim[0]);
+    go.Write("gram.pl", grammars[static_cast<std::size_t>(i) / kSentences.size()]);
     go.WriteQuery(kSentences[s].second);
     GoResult r = go.Run();
     std::vector<std::string> lines;
@@ -170,6 +179,12 @@ TEST(Bancada, AnswersAreGoExesRowForRow) {
   QJsonObject many = rows[1].toObject();
   EXPECT_EQ(many.value("analises").toInt(), 20);
   EXPECT_EQ(many.value("mensagens").toArray()[0].toString(), QString("Há mais 5 análises além destas 20."));
+  // The grammar with readings of its own keeps them, and no sentence's
+  // readings outlive it (menino, dorme came earlier in the same process).
+  const int last = static_cast<int>(kSentences.size()) - 1;
+  EXPECT_EQ(rows[last].toObject().value("arvores").toArray()[0].toString(), QString("conta,[conta conta conta]"));
+  EXPECT_EQ(rows[2 * last + 1].toObject().value("arvores").toArray()[0].toString(),
+            QString("conta,[gato conta conta conta]"));
   QJsonObject failing = rows[2].toObject();
   EXPECT_EQ(failing.value("palavra_da_falha").toString(), QString("voa"));
   EXPECT_EQ(failing.value("posicao_da_falha").toInt(), 3);
