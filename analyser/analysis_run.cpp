@@ -38,11 +38,12 @@ Answer RunAnalysis(const RunSettings& settings, PrologEngine& engine, PhaseTimes
   if (int error = ReadWholeFile("gram.pl", kLargestGrammar, &grammar_text))
     return WithMessage(UnreadableFileMessage("a gramática", "gram.pl", error, kLargestGrammar),
                        kExitBadInput);
-  RememberRequest(std::move(query_text), grammar_text);
+  const std::string& grammar =
+      RememberRequest(std::move(query_text), std::move(grammar_text));
 
   GrammarSession session(settings, engine);
   Answer failure;
-  if (!session.LoadBytes(std::move(grammar_text), "gram.pl", &failure, times)) return failure;
+  if (!session.LoadBytes(grammar, "gram.pl", &failure, times)) return failure;
   return session.Analyse(query.words, times);
 }
 

@@ -78,10 +78,11 @@ mode_t g_mode = 0644;
 
 }  // namespace
 
-void RememberRequest(std::string query, std::string grammar) {
+const std::string& RememberRequest(std::string query, std::string grammar) {
   g_query = std::move(query);
   g_grammar = std::move(grammar);
   g_request_known = true;
+  return g_grammar;
 }
 
 int DeliverAnswer(const Answer& answer) {

@@ -14,8 +14,9 @@
 
 namespace quorvella {
 
-// The request as read at the start of the run.
-void RememberRequest(std::string query, std::string grammar);
+// The request as read at the start of the run; returns the grammar's bytes
+// as kept, for the run to load them from (one copy of them in memory).
+const std::string& RememberRequest(std::string query, std::string grammar);
 
 // Writes the answer unless one was delivered already. Returns the exit
 // status for it, or -1 when another answer came first.

@@ -271,13 +271,12 @@ bool GrammarSession::Load(const std::string& path, Answer* failure, PhaseTimes* 
                            kExitBadInput);
     return false;
   }
-  return LoadBytes(std::move(bytes), path, failure, times);
+  return LoadBytes(bytes, path, failure, times);
 }
 
-bool GrammarSession::LoadBytes(std::string bytes, const std::string& name, Answer* failure,
+bool GrammarSession::LoadBytes(const std::string& bytes, const std::string& name, Answer* failure,
                                PhaseTimes* times) {
-  grammar_bytes_ = std::move(bytes);
-  g_grammar_bytes = grammar_bytes_.size();
+  g_grammar_bytes = bytes.size();
   std::string problem;
   if (!StartEngine(settings_, engine_, &problem, times)) {
     *failure = WithMessage(EngineMessage(problem), kExitBadInput);
@@ -287,8 +286,8 @@ bool GrammarSession::LoadBytes(std::string bytes, const std::string& name, Answe
   const bool compiled_prolog = g_support.compiled_prolog;
 
   auto started = Clock::now();
-  Enter(settings_, RunPhase::kLoading, LoadSeconds(settings_.limits, grammar_bytes_.size()));
-  const std::int64_t inferences = LoadInferences(settings_.limits, grammar_bytes_.size());
+  Enter(settings_, RunPhase::kLoading, LoadSeconds(settings_.limits, bytes.size()));
+  const std::int64_t inferences = LoadInferences(settings_.limits, bytes.size());
   GrammarLoad load;
   std::string key, scratch;
   bool from_cache = false;
@@ -299,7 +298,7 @@ bool GrammarSession::LoadBytes(std::string bytes, const std::string& name, Answe
       key = CompiledGrammarKey(engine_.Version(),
                                std::string(kLibrarySupport) + kPrologSupport +
                                    (compiled_prolog ? "%compilado" : ""),
-                               name, grammar_bytes_);
+                               name, bytes);
       CompiledGrammar compiled;
       if (ReadCompiledGrammar(cache, key, &compiled) == CacheEntry::kFound) {
         // Kept only after a load of these very bytes without a problem: a
@@ -310,10 +309,10 @@ bool GrammarSession::LoadBytes(std::string bytes, const std::string& name, Answe
         if (!from_cache && load.end.stop != Stop::kTime)
           ::unlink(CompiledGrammarPath(cache, key).c_str());
       }
-      if (!from_cache && grammar_bytes_.size() <= kLargestKeptGrammar)
+      if (!from_cache && bytes.size() <= kLargestKeptGrammar)
         scratch = CompiledGrammarScratch(cache);
     }
-    if (!from_cache) load = engine_.LoadGrammar(grammar_bytes_, name, inferences, scratch);
+    if (!from_cache) load = engine_.LoadGrammar(bytes, name, inferences, scratch);
   }
   times->compiled_grammar = from_cache;
   times->grammar = Clock::now() - started;

@@ -58,7 +58,7 @@ class GrammarSession {
   // The same with the grammar's bytes already read from the file `name`:
   // the grammar is consulted from these very bytes, sandboxed, within the
   // loading bounds, which grow with its size.
-  bool LoadBytes(std::string bytes, const std::string& name, Answer* failure, PhaseTimes* times);
+  bool LoadBytes(const std::string& bytes, const std::string& name, Answer* failure, PhaseTimes* times);
 
   // The answer for one sentence (CP1252 words), as go.exe writes it. What
   // an earlier sentence left in the engine (its words' readings, a time
@@ -72,7 +72,6 @@ class GrammarSession {
   PrologEngine& engine_;
   std::vector<GrammarProblem> warnings_;
   std::unique_ptr<Morphology> morphology_;
-  std::string grammar_bytes_;
   bool analysed_before_ = false;
 };
 
