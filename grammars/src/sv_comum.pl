@@ -450,7 +450,8 @@ adverbio_intercalado(SADV) -->
       \+ foco(Forma),
       \+ interrogativa(Forma),
       \+ lacuna(Forma, _, _, _) },
-    grau_que_nao_fica_com_o_sn(Forma).
+    grau_que_nao_fica_com_o_sn(Forma),
+    \+ gradua_o_adjetivo_seguinte(Forma).
 
 % Também um SP com um SN, quando o objeto tem determinante ("colocou na
 % mesa o livro", "anunciou em brasília um pacote de medidas"): o SN
@@ -473,6 +474,17 @@ grau_que_nao_fica_com_o_sn(Forma) -->
     ;   { \+ palavra(Forma, _, det, _) },
         \+ \+ determinante_seguinte
     ).
+
+% Um advérbio em -mente logo antes de um adjetivo ou particípio o gradua:
+% "fiquei totalmente nua" -> sv,[vl,[fiquei] sadj,[adv,[totalmente]
+% adj,[nua]]], sem outra análise com o advérbio como adjunto do verbo.
+gradua_o_adjetivo_seguinte(Forma) -->
+    { termina(Forma, mente) },
+    [Seguinte],
+    { (   palavra(Seguinte, _, adj, _)
+      ->  true
+      ;   palavra(Seguinte, _, v, t(_, _, _, pp))
+      ) }.
 
 complemento_depois_do_intercalado(Papel, Intercalado, [Complemento|_]) :-
     \+ ( Papel = copula(ser, _), Complemento == conj(que) ),
