@@ -317,7 +317,8 @@ sv_coordenado(Primeiro, Concordancia, Presenca, sv(Primeiro, conj(Conjuncao), Se
 % "bebe". A série acaba na conjunção: depois de um SV com "e" ou "ou"
 % não vem outro sem ela ("ocorre à noite e a visibilidade pode chegar a
 % zero" são duas orações coordenadas), nem depois de um SV que acaba
-% num relativo ("para quem não tem"). Um verbo de dizer só entra na
+% num relativo ("para quem não tem") ou em "quando" e "como" ("ela chora
+% quando assiste esse filme" tem a oração adverbial). Um verbo de dizer só entra na
 % série com a sua completiva ("disse que ..."): sem ela, fecha uma fala
 % ("o jogo foi bom disse o técnico", em s.pl).
 % ---------------------------------------------------------------------
@@ -366,7 +367,8 @@ serie_continua(Anterior) :-
     \+ ( sub_termo(conj(Conjuncao), Anterior), memberchk(Conjuncao, [e, ou]) ),
     ultima_palavra(Anterior, Ultima),
     \+ memberchk(Ultima, [que, quem, onde, qual, quais, cujo, cuja, cujos,
-                          cujas, quanto, quanta, quantos, quantas]).
+                          cujas, quanto, quanta, quantos, quantas, quando,
+                          como]).
 
 comeco_de_sv, [Forma] -->
     [Forma],
