@@ -71,13 +71,15 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     aposto_do_nome_proprio(Funcao, Nome, Numero, Explicativo),
     { append([Artigo, Antes, [Nome], Complemento, Explicativo], Filhas),
       SN =.. [sn|Filhas] }.
-sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
+sn_simples(SN, c(Genero, Numero, Pessoa), Funcao) -->
     [Forma],
     { palavra(Forma, _, pro, t(Genero, Numero, Pessoa0, Caso)),
       caso_permitido(Caso, Funcao),
       terceira_por_omissao(Pessoa0, Pessoa) },
     \+ artigo_depois_de_todos(Forma),
-    \+ pergunta_depois_da_preposicao(Forma, Funcao).
+    \+ pergunta_depois_da_preposicao(Forma, Funcao),
+    reforco_do_pronome(Forma, Genero, Numero, Reforco),
+    { SN =.. [sn, pro(Forma)|Reforco] }.
 
 sn_do_aposto(Nome, sn(Nome)).
 

@@ -796,6 +796,35 @@ terceira_por_omissao(Pessoa0, Pessoa) :-
     ;   Pessoa = Pessoa0
     ).
 
+% Um pronome pessoal pode ser reforçado por "mesmo" ou "próprio", que
+% concordam com ele e ficam no SN como o SADJ do nome: "ele mesmo
+% admitiu", "ela própria", "de si mesmo". Antes de "assim", "que" ou
+% "quando", "mesmo" é o advérbio ou a conjunção que começa outra coisa
+% ("ele mesmo assim saiu"). Quando concorda com o pronome, "mesmo" é o
+% reforço, não um advérbio da oração ("falou de si mesmo").
+%
+%   "ele mesmo admitiu o erro" -> s,[sn,[pro,[ele] sadj,[adj,[mesmo]]] sv,[...]]
+reforco_do_pronome(Forma, Genero, Numero, Reforco) -->
+    (   reforco(Forma, Genero, Numero, SADJ)
+    ->  { Reforco = [SADJ] }
+    ;   { Reforco = [] }
+    ).
+
+reforco(Forma, Genero, Numero, SADJ) -->
+    \+ \+ reforco_seguinte,
+    { once(( palavra(Forma, Lema, pro, _),
+             memberchk(Lema, [eu, tu, ele, nós, vós, você, si]) )) },
+    sadj_simples(SADJ, Genero, Numero),
+    { adjetivo_sozinho(SADJ, Adjetivo),
+      palavra(Adjetivo, Reforco, adj, _),
+      memberchk(Reforco, [mesmo, próprio]) }.
+
+reforco_seguinte -->
+    [Forma],
+    { palavra(Forma, Lema, adj, _),
+      memberchk(Lema, [mesmo, próprio]) },
+    \+ ( [Seguinte], { memberchk(Seguinte, [assim, que, quando]) } ).
+
 % ---------------------------------------------------------------------
 % Determinantes, todos filhos do SN e na ordem:
 %   predeterminante "todo" ou "ambos" (só antes de artigo ou

@@ -72,13 +72,15 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { barra_nominal(Antes, Nome, [], Complemento, Barra),
       append([Artigo, [Barra], Explicativo], Filhas),
       SN =.. [sn|Filhas] }.
-sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
+sn_simples(SN, c(Genero, Numero, Pessoa), Funcao) -->
     [Forma],
     { palavra(Forma, _, pro, t(Genero, Numero, Pessoa0, Caso)),
       caso_permitido(Caso, Funcao),
       terceira_por_omissao(Pessoa0, Pessoa) },
     \+ artigo_depois_de_todos(Forma),
-    \+ pergunta_depois_da_preposicao(Forma, Funcao).
+    \+ pergunta_depois_da_preposicao(Forma, Funcao),
+    reforco_do_pronome(Forma, Genero, Numero, Reforco),
+    { SN =.. [sn, pro(Forma)|Reforco] }.
 
 % ---------------------------------------------------------------------
 % O n_bar, de dentro para fora: o nome; cada adjetivo posposto; cada SP;
