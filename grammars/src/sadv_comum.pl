@@ -17,7 +17,8 @@ adverbio_nucleo(adv(Forma)) -->
           \+ forma_de_conectivo(Forma)
       ;   adjetivo_adverbial(Forma)
       ) },
-    \+ termo_da_preposicao(Forma).
+    \+ termo_da_preposicao(Forma),
+    \+ nome_depois_de_tal(Forma).
 
 adverbio_nucleo(adv(Locucao)) -->
     [Primeira],
@@ -31,6 +32,12 @@ adverbio_nucleo(adv(Locucao)) -->
 termo_da_preposicao(Forma) -->
     { palavra(Forma, _, p, _) },
     sn(_, _, termo(Forma)).
+
+% "tal" antes de um nome é o adjetivo desse nome ("tal situação", no SN),
+% não um advérbio seguido de um SN sem determinante.
+nome_depois_de_tal(tal) -->
+    [Nome],
+    { once(palavra(Nome, _, n, t(_, sg, _, _))) }.
 
 % Locuções adverbiais que as palavras, uma a uma, não formam: um advérbio
 % só, com o nome inteiro ("ela chegou de novo" -> sadv,[adv,[de novo]],
