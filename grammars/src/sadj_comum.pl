@@ -67,7 +67,7 @@ adjetivo_anteposto(Lema) :-
                      péssimo, bonito, famoso, certo, maior, menor, atual,
                      principal, mero, terceiro, grave, breve, futuro,
                      suposto, eventual, recente, raro, imenso, excelente,
-                     falso, puro, alto, forte, amplo, vasto, intenso,
+                     falso, puro, alto, baixo, forte, amplo, vasto, intenso,
                      eterno, sério, pleno, constante, tradicional, tal,
                      diverso]).
 
@@ -139,9 +139,9 @@ anteposto_ocasional(Forma) :-
     \+ ( palavra(Forma, Lema, adj, _), cor(Lema) ),
     \+ ( palavra(Forma, _, Categoria, _),
          memberchk(Categoria, [n, np, det, pro, adv, num]) ),
-    \+ ( palavra(Forma, _, v, t(_, _, _, Tempo)), Tempo \== pp ),
     (   desconhecida(Forma)
-    ->  terminacao_de_adjetivo(Forma, _, _)
+    ->  \+ ( palavra(Forma, _, v, t(_, _, _, Tempo)), Tempo \== pp ),
+        terminacao_de_adjetivo(Forma, _, _)
     ;   true
     ).
 

@@ -18,7 +18,7 @@ adverbio_nucleo(adv(Forma)) -->
       ;   adjetivo_adverbial(Forma)
       ) },
     \+ termo_da_preposicao(Forma),
-    \+ nome_depois_de_tal(Forma).
+    \+ nome_do_adjetivo_seguinte(Forma).
 
 adverbio_nucleo(adv(Locucao)) -->
     [Primeira],
@@ -33,11 +33,16 @@ termo_da_preposicao(Forma) -->
     { palavra(Forma, _, p, _) },
     sn(_, _, termo(Forma)).
 
-% "tal" antes de um nome é o adjetivo desse nome ("tal situação", no SN),
-% não um advérbio seguido de um SN sem determinante.
-nome_depois_de_tal(tal) -->
+% "tal" e um adjetivo que serve de advérbio e que se antepõe ao nome
+% ("alto", "baixo", "forte"), seguidos de um nome, são o adjetivo desse
+% nome, no SN ("tal situação", "tem baixo salário"), não um advérbio
+% seguido de um SN sem determinante; se não concordam, não há SN ("tem
+% baixo renda").
+nome_do_adjetivo_seguinte(Forma) -->
+    { ( Forma == tal ; adjetivo_adverbial(Forma) ),
+      once(( palavra(Forma, Lema, adj, _), adjetivo_anteposto(Lema) )) },
     [Nome],
-    { once(palavra(Nome, _, n, t(_, sg, _, _))) }.
+    { once(palavra(Nome, _, n, _)) }.
 
 % Locuções adverbiais que as palavras, uma a uma, não formam: um advérbio
 % só, com o nome inteiro ("ela chegou de novo" -> sadv,[adv,[de novo]],
