@@ -31,6 +31,7 @@ sn_simples(SN, Concordancia, Funcao) -->
     nome(Nome, Genero, Numero),
     { nucleo_possivel(Determinantes, Antes, Nome, Genero, Numero, Funcao) },
     \+ adjetivo_coordenado_a_seguir(Nome, Genero, Numero),
+    possessivo_posposto(Determinantes, Genero, Numero, Possessivo),
     adjetivos_pospostos(Depois, Genero, Numero),
     { \+ adjetivo_lido_como_nome(Antes, Nome, Depois),
       \+ aposto_lido_como_adjetivo(Determinantes, Depois) },
@@ -41,12 +42,13 @@ sn_simples(SN, Concordancia, Funcao) -->
     nome_aposto_depois_do_sp(Determinantes, Nome, Complemento, Aposto1),
     { maplist(sn_do_aposto, Aposto1, ApostoDoSp) },
     relativa(Relativa, c(Genero, Numero, 3), nome(Determinantes, Nome)),
-    aposto_do_nome_sozinho(Funcao, [Determinantes, Antes, Depois, Aposto,
+    { append(Possessivo, Depois, Modificadores) },
+    aposto_do_nome_sozinho(Funcao, [Determinantes, Antes, Modificadores, Aposto,
                                     Complemento, Relativa], Nome, Numero, Explicativo),
     { concordancia_do_sn(Funcao, Antes, Nome, Complemento,
                          c(Genero, Numero, 3), Concordancia),
       grupo_de_determinantes(Determinantes, Grupo),
-      append([Grupo, Antes, [Nome|Depois], Aposto, Complemento, ApostoDoSp,
+      append([Grupo, Antes, [Nome|Modificadores], Aposto, Complemento, ApostoDoSp,
               Relativa, Explicativo], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->

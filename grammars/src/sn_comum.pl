@@ -182,6 +182,34 @@ dia_da_semana(Lema) :-
     memberchk(Lema, [sábado, domingo, segundafeira, terçafeira, quartafeira,
                      quintafeira, sextafeira]).
 
+% ---------------------------------------------------------------------
+% O possessivo depois do nome, que concorda com ele, num SN com o artigo
+% indefinido, um numeral, um demonstrativo ou um quantificador, ou sem
+% determinante: "um amigo meu", "dois irmãos seus", "fotografia sua".
+% Fica no SN logo depois do nome. Com o artigo definido, o possessivo
+% seguinte é o determinante do SN que vem depois ("deu ao menino seu
+% brinquedo"), e também quando um nome ou adjetivo que concorda com ele o
+% segue.
+%
+%   "um amigo meu chegou" -> s,[sn,[det,[um] n,[amigo] det,[meu]] sv,[v,[chegou]]]
+% ---------------------------------------------------------------------
+
+possessivo_posposto(_, _, _, []) -->
+    [].
+possessivo_posposto(Determinantes, Genero, Numero, [det(Forma)]) -->
+    [Forma],
+    { possessivo(Forma, _, Genero, Numero),
+      determinantes_do_possessivo_posposto(Determinantes) },
+    \+ nome_seguinte(Genero, Numero).
+
+determinantes_do_possessivo_posposto([]).
+determinantes_do_possessivo_posposto([det(Forma)]) :-
+    once(palavra(Forma, Lema, det, t(_, _, _, Tipo))),
+    (   Tipo == art
+    ->  Lema == um
+    ;   Tipo \== pos
+    ).
+
 % "o próximo domingo", "na última sextafeira": um adjetivo que se
 % antepõe, seguido do dia da semana, é o adjetivo desse dia, não um nome
 % com o dia por adjunto depois.
