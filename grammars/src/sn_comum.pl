@@ -957,6 +957,12 @@ determinante_final([], _, _, _, _) -->
     [].
 determinante_final([Numeral], _, _, Genero, Numero) -->
     numeral_determinante(Numeral, Genero, Numero).
+% "duas outras pessoas", "três outros casos": "outro" também segue o
+% numeral.
+determinante_final([Numeral, det(Forma)], _, _, Genero, pl) -->
+    numeral_determinante(Numeral, Genero, pl),
+    [Forma],
+    { quantificador(Forma, outro, Genero, pl) }.
 determinante_final([det(Forma)|Numeral], D1, D2, Genero, Numero) -->
     { D1-D2 \== []-[] },
     [Forma],
