@@ -101,9 +101,10 @@ primeiro_da_serie(SADJ, [_|_]) :-
 % ---------------------------------------------------------------------
 % Antes do nome. Além dos adjetivos que a língua costuma antepor
 % (adjetivo_anteposto/1), o texto de jornal antepõe outros ("largas
-% avenidas", "sérias dificuldades", "a chamada reforma"): um adjetivo
-% que não é cor, nem também nome, determinante ou verbo (salvo o
-% particípio), e
+% avenidas", "sérias dificuldades", "a chamada reforma", "de extrema
+% gravidade"): um adjetivo que não é cor, nem também nome ou
+% determinante (uma palavra que o dicionário não conhece, nem verbo
+% salvo o particípio: os palpites dão leituras de verbo a muitas), e
 % que vem logo antes de um nome que não é também adjetivo, com o qual
 % concorda. Dois adjetivos coordenados antes do nome, um deles dos que
 % se antepõem, formam um SADJ ("pequenas e médias empresas").
