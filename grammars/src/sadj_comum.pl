@@ -67,9 +67,9 @@ adjetivo_anteposto(Lema) :-
                      péssimo, bonito, famoso, certo, maior, menor, atual,
                      principal, mero, terceiro, grave, breve, futuro,
                      suposto, eventual, recente, raro, imenso, excelente,
-                     falso, puro, alto, baixo, forte, amplo, vasto, intenso,
-                     eterno, sério, pleno, constante, tradicional, tal,
-                     diverso]).
+                     falso, puro, alto, baixo, curto, médio, forte, amplo,
+                     vasto, intenso, eterno, sério, pleno, constante,
+                     tradicional, tal, diverso]).
 
 % ---------------------------------------------------------------------
 % Os adjetivos que seguem o primeiro SADJ depois do nome, até Restantes

@@ -28,6 +28,7 @@
 sn_simples(SN, Concordancia, Funcao) -->
     determinantes(Determinantes, Genero, Numero),
     adjetivos_antepostos(Antes, Genero, Numero),
+    numeral_do_anteposto(Antes, Numeral, Genero, Numero),
     nome(Nome, Genero, Numero),
     { nucleo_possivel(Determinantes, Antes, Nome, Genero, Numero, Funcao) },
     \+ adjetivo_coordenado_a_seguir(Nome, Genero, Numero),
@@ -48,8 +49,8 @@ sn_simples(SN, Concordancia, Funcao) -->
     { concordancia_do_sn(Funcao, Antes, Nome, Complemento,
                          c(Genero, Numero, 3), Concordancia),
       grupo_de_determinantes(Determinantes, Grupo),
-      append([Grupo, Antes, [Nome|Modificadores], Aposto, Complemento, ApostoDoSp,
-              Relativa, Explicativo], Filhas),
+      append([Grupo, Antes, Numeral, [Nome|Modificadores], Aposto, Complemento,
+              ApostoDoSp, Relativa, Explicativo], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },

@@ -243,7 +243,24 @@ adjetivo_substantivado(n(Forma), Genero, Numero) -->
            Genero0-Numero0 = Genero-Numero ),
       distinct(Genero-Numero, palavra(Forma, _, adj, t(Genero, Numero, _, _))) },
     \+ adjetivo_coordenado_a_seguir(n(Forma), Genero, Numero),
-    \+ dia_depois_do_adjetivo(Forma).
+    \+ dia_depois_do_adjetivo(Forma),
+    \+ numeral_do_anteposto([adj(Forma)], [_], Genero, Numero).
+
+% ---------------------------------------------------------------------
+% "primeiro", "último" e "próximo" antepostos vêm também antes de um
+% numeral, que fica entre eles e o nome: "os últimos três meses", "os
+% primeiros seis meses". O numeral é um determinante, filho do SN.
+%
+%   "nos últimos três meses" -> sp,[p,[em] sn,[det,[os] adj,[últimos] det,[três] n,[meses]]]
+% ---------------------------------------------------------------------
+
+numeral_do_anteposto(_, [], _, _) -->
+    [].
+numeral_do_anteposto([Adjetivo], [Numeral], Genero, pl) -->
+    { adjetivo_unico(Adjetivo, Forma),
+      once(( palavra(Forma, Lema, adj, _),
+             memberchk(Lema, [primeiro, último, próximo]) )) },
+    numeral_determinante(Numeral, Genero, pl).
 
 % ---------------------------------------------------------------------
 % Nomes próprios: o nome sozinho ou com o artigo definido.

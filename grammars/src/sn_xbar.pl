@@ -27,6 +27,7 @@
 sn_simples(SN, Concordancia, Funcao) -->
     determinantes(Determinantes, Genero, Numero),
     adjetivos_antepostos(Antes, Genero, Numero),
+    numeral_do_anteposto(Antes, Numeral, Genero, Numero),
     nome(Nome, Genero, Numero),
     { nucleo_possivel(Determinantes, Antes, Nome, Genero, Numero, Funcao) },
     \+ adjetivo_coordenado_a_seguir(Nome, Genero, Numero),
@@ -49,7 +50,8 @@ sn_simples(SN, Concordancia, Funcao) -->
     { concordancia_do_sn(Funcao, Antes, Nome, Complementos0,
                          c(Genero, Numero, 3), Concordancia),
       append([Adverbio, Complementos0, ApostoDoSp, Relativa], Complementos),
-      barra_nominal(Antes, Nome, Modificadores, Complementos, Barra),
+      append(Numeral, Antes, AntesDoNome),
+      barra_nominal(AntesDoNome, Nome, Modificadores, Complementos, Barra),
       append(Determinantes, [Barra|Explicativo], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->

@@ -55,7 +55,7 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     sintagmas_jornal7_tal sintagmas_jornal7_adjetivo_anteposto \
     sintagmas_jornal7_possessivo_posposto sintagmas_jornal7_numeral_outro \
     sintagmas_jornal7_sp_sem_nome nomes_jornal7_nomes_em_falta \
-    sintagmas_jornal7_nomes_coordenados; do
+    sintagmas_jornal7_nomes_coordenados sintagmas_jornal7_ordinal_numeral; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
