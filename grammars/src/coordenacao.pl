@@ -103,14 +103,15 @@ sn_sem_foco(SN, Concordancia, Funcao) -->
 
 sn_coordenado(SN, Concordancia, _, SN, Concordancia) -->
     [].
-sn_coordenado(Primeiro, c(Genero1, _, Pessoa1), Funcao, SN, c(Genero, pl, Pessoa)) -->
+sn_coordenado(Primeiro, c(Genero1, Numero1, Pessoa1), Funcao, SN, c(Genero, Numero, Pessoa)) -->
     { Funcao \== adjunto },
     conjuncao(Conjuncao, [e, ou]),
     sn_um(Segundo, c(Genero2, Numero2, Pessoa2), Funcao),
     { genero_coordenado(Genero1, Genero2, Genero),
       Pessoa is min(Pessoa1, Pessoa2) },
     adjetivo_dos_coordenados(Funcao, Genero, c(Genero2, Numero2), Comum),
-    { SN =.. [sn, Primeiro, conj(Conjuncao), Segundo|Comum] }.
+    { numero_coordenado(Funcao, Primeiro, Numero1, Segundo, Numero2, Comum, Numero),
+      SN =.. [sn, Primeiro, conj(Conjuncao), Segundo|Comum] }.
 
 % "e não", "mas não": o segundo SN é negado, e o SN tem os traços do
 % primeiro ("o pai e não a mãe chegou"). O segundo não abre com uma
@@ -240,6 +241,24 @@ adjetivo_que_seria_nome(SN) :-
     last(Filhas, SADJ),
     adjetivo_sozinho(SADJ, Forma),
     palavra(Forma, _, n, _).
+
+% No sujeito, dois nomes comuns no singular com um determinante só, o do
+% primeiro ("o senador e candidato ao governo", "o aprimoramento e
+% criação de novos produtos"), são um todo: o verbo fica no singular ou
+% vai ao plural. Com dois determinantes ("o menino e a menina"), ou um
+% segundo nome que também é nome próprio ("o menino e maria"), o plural.
+numero_coordenado(sujeito, Primeiro, Numero1, Segundo, Numero2, [], _) :-
+    Numero1 == sg,
+    Numero2 == sg,
+    Primeiro =.. [sn, det(_), Nome1|_],
+    primeira_da_barra(Nome1, n(Forma1)),
+    atom(Forma1),
+    Segundo =.. [sn, Nome2|_],
+    primeira_da_barra(Nome2, n(Forma2)),
+    atom(Forma2),
+    palavra(Forma2, _, n, _),
+    \+ palavra(Forma2, _, np, _), !.
+numero_coordenado(_, _, _, _, _, _, pl).
 
 genero_coordenado(Genero1, Genero2, Genero) :-
     (   ( Genero1 == m ; Genero2 == m )

@@ -388,6 +388,12 @@ leitura(Forma, Lema, Categoria, Tracos) :-
     ;   participio_curto(Forma, Lema, Genero, Numero),
         Categoria = adj,
         Tracos = t(Genero, Numero, _, _)
+    ;   nome_em_falta(Forma, Lema, Genero, Numero),
+        Categoria = n,
+        Tracos = t(Genero, Numero, _, _)
+    ;   adjetivo_em_falta(Forma, Lema, Genero, Numero),
+        Categoria = adj,
+        Tracos = t(Genero, Numero, _, _)
     ).
 
 % A segunda pessoa do plural do verbo (a de "vós"), que o português do
@@ -410,6 +416,20 @@ participio_curto(expulsos, expulso, m, pl).  participio_curto(expulsas, expulso,
 participio_curto(aceito, aceito, m, sg).     participio_curto(aceita, aceito, f, sg).
 participio_curto(aceitos, aceito, m, pl).    participio_curto(aceitas, aceito, f, pl).
 participio_curto(entregue, entregue, _, sg). participio_curto(entregues, entregue, _, pl).
+
+% Nomes frequentes no jornal que o analisador só conhece como formas de
+% verbo ("o parecer do relator", "o envio de tropas", "o repasse de
+% verbas", "um recorte da entrevista"): as leituras do verbo ficam, e o
+% nome junta-se a elas.
+nome_em_falta(parecer, parecer, m, sg).   nome_em_falta(pareceres, parecer, m, pl).
+nome_em_falta(envio, envio, m, sg).       nome_em_falta(envios, envio, m, pl).
+nome_em_falta(repasse, repasse, m, sg).   nome_em_falta(repasses, repasse, m, pl).
+nome_em_falta(recorte, recorte, m, sg).   nome_em_falta(recortes, recorte, m, pl).
+
+% "tucano", do partido, que o analisador só conhece como o nome da ave:
+% "o candidato tucano", "a bancada tucana" (o nome fica: "os tucanos").
+adjetivo_em_falta(tucano, tucano, m, sg).   adjetivo_em_falta(tucana, tucano, f, sg).
+adjetivo_em_falta(tucanos, tucano, m, pl).  adjetivo_em_falta(tucanas, tucano, f, pl).
 
 % Uma análise procura as mesmas palavras centenas de vezes, a cada
 % alternativa que tenta: as leituras de cada forma são calculadas uma vez

@@ -686,13 +686,21 @@ sujeito_depois_do_sv(Verbo, SN, Concordancia, S0, S) :-
     \+ phrase(sn(_, _, adjunto), S0, S).
 
 % Depois do verbo, um SP que não é de "de" fica com a oração: "surgiu um
-% problema na obra" tem o SP como adjunto, não dentro do sujeito.
+% problema na obra" tem o SP como adjunto, não dentro do sujeito; também
+% não dentro do termo de um partitivo ("foi um dos assuntos em
+% discussão").
 sp_de_outra_preposicao_no_nome(SN) :-
     SN =.. [_|Filhas],
     member(Filha, Filhas),
     (   Filha = sp(p(Preposicao), _), Preposicao \== de
     ;   functor(Filha, n_bar, _), sp_de_outra_preposicao_no_nome(Filha)
     ), !.
+sp_de_outra_preposicao_no_nome(SN) :-
+    SN =.. [_|Filhas],
+    append(_, [pro(_), sp(p(de), Termo)], Filhas),
+    Termo =.. [sn|FilhasDoTermo],
+    member(sp(p(Preposicao), _), FilhasDoTermo),
+    Preposicao \== de, !.
 
 % Logo depois dos verbos que dizem que algo existe, falta ou surge, também
 % um nome no singular sem determinante: "falta dinheiro para a saúde",

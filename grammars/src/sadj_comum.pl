@@ -67,9 +67,9 @@ adjetivo_anteposto(Lema) :-
                      péssimo, bonito, famoso, certo, maior, menor, atual,
                      principal, mero, terceiro, grave, breve, futuro,
                      suposto, eventual, recente, raro, imenso, excelente,
-                     falso, puro, alto, forte, amplo, vasto, intenso,
-                     eterno, sério, pleno, constante, tradicional, tal,
-                     diverso]).
+                     falso, puro, alto, baixo, curto, médio, forte, amplo,
+                     vasto, intenso, eterno, sério, pleno, constante,
+                     tradicional, tal, diverso]).
 
 % ---------------------------------------------------------------------
 % Os adjetivos que seguem o primeiro SADJ depois do nome, até Restantes
@@ -101,9 +101,10 @@ primeiro_da_serie(SADJ, [_|_]) :-
 % ---------------------------------------------------------------------
 % Antes do nome. Além dos adjetivos que a língua costuma antepor
 % (adjetivo_anteposto/1), o texto de jornal antepõe outros ("largas
-% avenidas", "sérias dificuldades", "a chamada reforma"): um adjetivo
-% que não é cor, nem também nome, determinante ou verbo (salvo o
-% particípio), e
+% avenidas", "sérias dificuldades", "a chamada reforma", "de extrema
+% gravidade"): um adjetivo que não é cor, nem também nome ou
+% determinante (uma palavra que o dicionário não conhece, nem verbo
+% salvo o particípio: os palpites dão leituras de verbo a muitas), e
 % que vem logo antes de um nome que não é também adjetivo, com o qual
 % concorda. Dois adjetivos coordenados antes do nome, um deles dos que
 % se antepõem, formam um SADJ ("pequenas e médias empresas").
@@ -139,9 +140,9 @@ anteposto_ocasional(Forma) :-
     \+ ( palavra(Forma, Lema, adj, _), cor(Lema) ),
     \+ ( palavra(Forma, _, Categoria, _),
          memberchk(Categoria, [n, np, det, pro, adv, num]) ),
-    \+ ( palavra(Forma, _, v, t(_, _, _, Tempo)), Tempo \== pp ),
     (   desconhecida(Forma)
-    ->  terminacao_de_adjetivo(Forma, _, _)
+    ->  \+ ( palavra(Forma, _, v, t(_, _, _, Tempo)), Tempo \== pp ),
+        terminacao_de_adjetivo(Forma, _, _)
     ;   true
     ).
 

@@ -17,7 +17,8 @@ adverbio_nucleo(adv(Forma)) -->
           \+ forma_de_conectivo(Forma)
       ;   adjetivo_adverbial(Forma)
       ) },
-    \+ termo_da_preposicao(Forma).
+    \+ termo_da_preposicao(Forma),
+    \+ nome_do_adjetivo_seguinte(Forma).
 
 adverbio_nucleo(adv(Locucao)) -->
     [Primeira],
@@ -31,6 +32,17 @@ adverbio_nucleo(adv(Locucao)) -->
 termo_da_preposicao(Forma) -->
     { palavra(Forma, _, p, _) },
     sn(_, _, termo(Forma)).
+
+% "tal" e um adjetivo que serve de advérbio e que se antepõe ao nome
+% ("alto", "baixo", "forte"), seguidos de um nome, são o adjetivo desse
+% nome, no SN ("tal situação", "tem baixo salário"), não um advérbio
+% seguido de um SN sem determinante; se não concordam, não há SN ("tem
+% baixo renda").
+nome_do_adjetivo_seguinte(Forma) -->
+    { ( Forma == tal ; adjetivo_adverbial(Forma) ),
+      once(( palavra(Forma, Lema, adj, _), adjetivo_anteposto(Lema) )) },
+    [Nome],
+    { once(palavra(Nome, _, n, _)) }.
 
 % Locuções adverbiais que as palavras, uma a uma, não formam: um advérbio
 % só, com o nome inteiro ("ela chegou de novo" -> sadv,[adv,[de novo]],

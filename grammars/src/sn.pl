@@ -28,9 +28,11 @@
 sn_simples(SN, Concordancia, Funcao) -->
     determinantes(Determinantes, Genero, Numero),
     adjetivos_antepostos(Antes, Genero, Numero),
+    numeral_do_anteposto(Antes, Numeral, Genero, Numero),
     nome(Nome, Genero, Numero),
     { nucleo_possivel(Determinantes, Antes, Nome, Genero, Numero, Funcao) },
     \+ adjetivo_coordenado_a_seguir(Nome, Genero, Numero),
+    possessivo_posposto(Determinantes, Genero, Numero, Possessivo),
     adjetivos_pospostos(Depois, Genero, Numero),
     { \+ adjetivo_lido_como_nome(Antes, Nome, Depois),
       \+ aposto_lido_como_adjetivo(Determinantes, Depois) },
@@ -41,13 +43,14 @@ sn_simples(SN, Concordancia, Funcao) -->
     nome_aposto_depois_do_sp(Determinantes, Nome, Complemento, Aposto1),
     { maplist(sn_do_aposto, Aposto1, ApostoDoSp) },
     relativa(Relativa, c(Genero, Numero, 3), nome(Determinantes, Nome)),
-    aposto_do_nome_sozinho(Funcao, [Determinantes, Antes, Depois, Aposto,
+    { append(Possessivo, Depois, Modificadores) },
+    aposto_do_nome_sozinho(Funcao, [Determinantes, Antes, Modificadores, Aposto,
                                     Complemento, Relativa], Nome, Numero, Explicativo),
     { concordancia_do_sn(Funcao, Antes, Nome, Complemento,
                          c(Genero, Numero, 3), Concordancia),
       grupo_de_determinantes(Determinantes, Grupo),
-      append([Grupo, Antes, [Nome|Depois], Aposto, Complemento, ApostoDoSp,
-              Relativa, Explicativo], Filhas),
+      append([Grupo, Antes, Numeral, [Nome|Modificadores], Aposto, Complemento,
+              ApostoDoSp, Relativa, Explicativo], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
@@ -71,13 +74,15 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     aposto_do_nome_proprio(Funcao, Nome, Numero, Explicativo),
     { append([Artigo, Antes, [Nome], Complemento, Explicativo], Filhas),
       SN =.. [sn|Filhas] }.
-sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
+sn_simples(SN, c(Genero, Numero, Pessoa), Funcao) -->
     [Forma],
     { palavra(Forma, _, pro, t(Genero, Numero, Pessoa0, Caso)),
       caso_permitido(Caso, Funcao),
       terceira_por_omissao(Pessoa0, Pessoa) },
     \+ artigo_depois_de_todos(Forma),
-    \+ pergunta_depois_da_preposicao(Forma, Funcao).
+    \+ pergunta_depois_da_preposicao(Forma, Funcao),
+    reforco_do_pronome(Forma, Genero, Numero, Reforco),
+    { SN =.. [sn, pro(Forma)|Reforco] }.
 
 sn_do_aposto(Nome, sn(Nome)).
 

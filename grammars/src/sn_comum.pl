@@ -182,6 +182,34 @@ dia_da_semana(Lema) :-
     memberchk(Lema, [sábado, domingo, segundafeira, terçafeira, quartafeira,
                      quintafeira, sextafeira]).
 
+% ---------------------------------------------------------------------
+% O possessivo depois do nome, que concorda com ele, num SN com o artigo
+% indefinido, um numeral, um demonstrativo ou um quantificador, ou sem
+% determinante: "um amigo meu", "dois irmãos seus", "fotografia sua".
+% Fica no SN logo depois do nome. Com o artigo definido, o possessivo
+% seguinte é o determinante do SN que vem depois ("deu ao menino seu
+% brinquedo"), e também quando um nome ou adjetivo que concorda com ele o
+% segue.
+%
+%   "um amigo meu chegou" -> s,[sn,[det,[um] n,[amigo] det,[meu]] sv,[v,[chegou]]]
+% ---------------------------------------------------------------------
+
+possessivo_posposto(_, _, _, []) -->
+    [].
+possessivo_posposto(Determinantes, Genero, Numero, [det(Forma)]) -->
+    [Forma],
+    { possessivo(Forma, _, Genero, Numero),
+      determinantes_do_possessivo_posposto(Determinantes) },
+    \+ nome_seguinte(Genero, Numero).
+
+determinantes_do_possessivo_posposto([]).
+determinantes_do_possessivo_posposto([det(Forma)]) :-
+    once(palavra(Forma, Lema, det, t(_, _, _, Tipo))),
+    (   Tipo == art
+    ->  Lema == um
+    ;   Tipo \== pos
+    ).
+
 % "o próximo domingo", "na última sextafeira": um adjetivo que se
 % antepõe, seguido do dia da semana, é o adjetivo desse dia, não um nome
 % com o dia por adjunto depois.
@@ -215,7 +243,24 @@ adjetivo_substantivado(n(Forma), Genero, Numero) -->
            Genero0-Numero0 = Genero-Numero ),
       distinct(Genero-Numero, palavra(Forma, _, adj, t(Genero, Numero, _, _))) },
     \+ adjetivo_coordenado_a_seguir(n(Forma), Genero, Numero),
-    \+ dia_depois_do_adjetivo(Forma).
+    \+ dia_depois_do_adjetivo(Forma),
+    \+ numeral_do_anteposto([adj(Forma)], [_], Genero, Numero).
+
+% ---------------------------------------------------------------------
+% "primeiro", "último" e "próximo" antepostos vêm também antes de um
+% numeral, que fica entre eles e o nome: "os últimos três meses", "os
+% primeiros seis meses". O numeral é um determinante, filho do SN.
+%
+%   "nos últimos três meses" -> sp,[p,[em] sn,[det,[os] adj,[últimos] det,[três] n,[meses]]]
+% ---------------------------------------------------------------------
+
+numeral_do_anteposto(_, [], _, _) -->
+    [].
+numeral_do_anteposto([Adjetivo], [Numeral], Genero, pl) -->
+    { adjetivo_unico(Adjetivo, Forma),
+      once(( palavra(Forma, Lema, adj, _),
+             memberchk(Lema, [primeiro, último, próximo]) )) },
+    numeral_determinante(Numeral, Genero, pl).
 
 % ---------------------------------------------------------------------
 % Nomes próprios: o nome sozinho ou com o artigo definido.
@@ -796,6 +841,35 @@ terceira_por_omissao(Pessoa0, Pessoa) :-
     ;   Pessoa = Pessoa0
     ).
 
+% Um pronome pessoal pode ser reforçado por "mesmo" ou "próprio", que
+% concordam com ele e ficam no SN como o SADJ do nome: "ele mesmo
+% admitiu", "ela própria", "de si mesmo". Antes de "assim", "que" ou
+% "quando", "mesmo" é o advérbio ou a conjunção que começa outra coisa
+% ("ele mesmo assim saiu"). Quando concorda com o pronome, "mesmo" é o
+% reforço, não um advérbio da oração ("falou de si mesmo").
+%
+%   "ele mesmo admitiu o erro" -> s,[sn,[pro,[ele] sadj,[adj,[mesmo]]] sv,[...]]
+reforco_do_pronome(Forma, Genero, Numero, Reforco) -->
+    (   reforco(Forma, Genero, Numero, SADJ)
+    ->  { Reforco = [SADJ] }
+    ;   { Reforco = [] }
+    ).
+
+reforco(Forma, Genero, Numero, SADJ) -->
+    \+ \+ reforco_seguinte,
+    { once(( palavra(Forma, Lema, pro, _),
+             memberchk(Lema, [eu, tu, ele, nós, vós, você, si]) )) },
+    sadj_simples(SADJ, Genero, Numero),
+    { adjetivo_sozinho(SADJ, Adjetivo),
+      palavra(Adjetivo, Reforco, adj, _),
+      memberchk(Reforco, [mesmo, próprio]) }.
+
+reforco_seguinte -->
+    [Forma],
+    { palavra(Forma, Lema, adj, _),
+      memberchk(Lema, [mesmo, próprio]) },
+    \+ ( [Seguinte], { memberchk(Seguinte, [assim, que, quando]) } ).
+
 % ---------------------------------------------------------------------
 % Determinantes, todos filhos do SN e na ordem:
 %   predeterminante "todo" ou "ambos" (só antes de artigo ou
@@ -900,6 +974,12 @@ determinante_final([], _, _, _, _) -->
     [].
 determinante_final([Numeral], _, _, Genero, Numero) -->
     numeral_determinante(Numeral, Genero, Numero).
+% "duas outras pessoas", "três outros casos": "outro" também segue o
+% numeral.
+determinante_final([Numeral, det(Forma)], _, _, Genero, pl) -->
+    numeral_determinante(Numeral, Genero, pl),
+    [Forma],
+    { quantificador(Forma, outro, Genero, pl) }.
 determinante_final([det(Forma)|Numeral], D1, D2, Genero, Numero) -->
     { D1-D2 \== []-[] },
     [Forma],

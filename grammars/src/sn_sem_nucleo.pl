@@ -119,7 +119,7 @@ sn_sem_nome(SN, c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     partitivo(Palavras, Genero, Numero),
     preposicao_do_sp(P, de),
-    termo_do_partitivo(Todo, Genero),
+    termo_do_partitivo(Todo, Genero, Funcao),
     { append(Palavras, [sp(p(P), Todo)], Filhas),
       SN =.. [sn|Filhas] }.
 
@@ -178,16 +178,25 @@ complemento_do_superlativo(SADJ0, SADJ) -->
 
 % O termo do partitivo: um SN plural com nome, o superlativo sem nome
 % ("uma das mais importantes do governo") ou um numeral ("um dos dois").
-termo_do_partitivo(Todo, Genero) -->
-    sn_simples(Todo, c(Genero, pl, _), termo(de)).
-termo_do_partitivo(Todo, Genero) -->
+% No sujeito, o nome do termo leva, como o do sujeito, SPs de qualquer
+% preposição e o particípio com os seus ("nenhuma das partes envolvidas
+% na transação divulgou"): antes do verbo, não há outro lugar para eles.
+termo_do_partitivo(Todo, Genero, Funcao) -->
+    { funcao_do_termo_do_partitivo(Funcao, FuncaoDoTermo) },
+    sn_simples(Todo, c(Genero, pl, _), FuncaoDoTermo).
+termo_do_partitivo(Todo, Genero, _) -->
     sn_sem_nome(Todo, c(Genero, pl, _), termo(de)),
     { Todo = sn(det(_), SADJ),
       SADJ =.. [sadj, adv(Grau)|_],
       memberchk(Grau, [mais, menos]) }.
 % "um dos dois", "cada um dos três do grupo": o termo é um numeral no
 % lugar do nome.
-termo_do_partitivo(Todo, Genero) -->
+termo_do_partitivo(Todo, Genero, _) -->
     sn_sem_nome(Todo, c(Genero, pl, _), termo(de)),
     { Todo =.. [sn, det(_), pro(Numeral)|_],
       numeral(Numeral, _, _) }.
+
+% O termo no plural não tem os pronomes que só o sujeito tem ("eu",
+% "tu"): no sujeito, ele tem a função do sujeito.
+funcao_do_termo_do_partitivo(sujeito, sujeito) :- !.
+funcao_do_termo_do_partitivo(_, termo(de)).

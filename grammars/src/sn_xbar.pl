@@ -27,15 +27,17 @@
 sn_simples(SN, Concordancia, Funcao) -->
     determinantes(Determinantes, Genero, Numero),
     adjetivos_antepostos(Antes, Genero, Numero),
+    numeral_do_anteposto(Antes, Numeral, Genero, Numero),
     nome(Nome, Genero, Numero),
     { nucleo_possivel(Determinantes, Antes, Nome, Genero, Numero, Funcao) },
     \+ adjetivo_coordenado_a_seguir(Nome, Genero, Numero),
+    possessivo_posposto(Determinantes, Genero, Numero, Possessivo),
     adjetivos_pospostos(Depois, Genero, Numero),
     { \+ adjetivo_lido_como_nome(Antes, Nome, Depois),
       \+ aposto_lido_como_adjetivo(Determinantes, Depois) },
     nome_aposto(Determinantes, Nome, Aposto0),
     explicativo_do_nome_aposto(Funcao, Aposto0, Aposto),
-    { append(Depois, Aposto, Modificadores) },
+    { append([Possessivo, Depois, Aposto], Modificadores) },
     adverbio_do_participio(Funcao, [], Depois, Adverbio),
     complementos_nominais(Funcao, Complementos1),
     participio_depois_do_sp(Funcao, Complementos1, Genero, Numero, Complementos0),
@@ -48,7 +50,8 @@ sn_simples(SN, Concordancia, Funcao) -->
     { concordancia_do_sn(Funcao, Antes, Nome, Complementos0,
                          c(Genero, Numero, 3), Concordancia),
       append([Adverbio, Complementos0, ApostoDoSp, Relativa], Complementos),
-      barra_nominal(Antes, Nome, Modificadores, Complementos, Barra),
+      append(Numeral, Antes, AntesDoNome),
+      barra_nominal(AntesDoNome, Nome, Modificadores, Complementos, Barra),
       append(Determinantes, [Barra|Explicativo], Filhas),
       SN =.. [sn|Filhas] }.
 sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
@@ -72,13 +75,15 @@ sn_simples(SN, c(Genero, Numero, 3), Funcao) -->
     { barra_nominal(Antes, Nome, [], Complemento, Barra),
       append([Artigo, [Barra], Explicativo], Filhas),
       SN =.. [sn|Filhas] }.
-sn_simples(sn(pro(Forma)), c(Genero, Numero, Pessoa), Funcao) -->
+sn_simples(SN, c(Genero, Numero, Pessoa), Funcao) -->
     [Forma],
     { palavra(Forma, _, pro, t(Genero, Numero, Pessoa0, Caso)),
       caso_permitido(Caso, Funcao),
       terceira_por_omissao(Pessoa0, Pessoa) },
     \+ artigo_depois_de_todos(Forma),
-    \+ pergunta_depois_da_preposicao(Forma, Funcao).
+    \+ pergunta_depois_da_preposicao(Forma, Funcao),
+    reforco_do_pronome(Forma, Genero, Numero, Reforco),
+    { SN =.. [sn, pro(Forma)|Reforco] }.
 
 % ---------------------------------------------------------------------
 % O n_bar, de dentro para fora: o nome; cada adjetivo posposto; cada SP;

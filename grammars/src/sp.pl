@@ -143,6 +143,13 @@ termo_do_sp_do_nome(P, sp(p(P), SN)) -->
       SN =.. [sn, Foco|Filhas] }.
 termo_do_sp_do_nome(P, sp(p(P), Pergunta)) -->
     pergunta_termo(Pergunta).
+% O termo sem nome: "a opinião dos outros", "a vida dos dois", "o
+% salário de cada um", "a responsabilidade de um deles". Seguido de um
+% nome ou adjetivo que concorda com ele, o determinante é desse nome ("a
+% casa dos meus amigos").
+termo_do_sp_do_nome(P, sp(p(P), SN)) -->
+    sn_sem_nome(SN, c(Genero, Numero, _), termo(de)),
+    \+ nome_seguinte(Genero, Numero).
 
 % ---------------------------------------------------------------------
 % A pergunta indireta termo de "de", "sobre" ou "em", aberta por

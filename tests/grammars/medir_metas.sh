@@ -50,7 +50,12 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     oracoes_jornal6_conectivo_inicial oracoes_jornal6_sujeito_sem_determinante \
     sintagmas_jornal6_a_com_nome sintagmas_jornal6_foco_coordenado \
     sintagmas_jornal6_sn_de_tempo oracoes_jornal6_assim_como \
-    nomes_jornal6_nomes_de_pessoa nomes_jornal6_palavras_novas; do
+    nomes_jornal6_nomes_de_pessoa nomes_jornal6_palavras_novas \
+    sintagmas_jornal7_pronome_mesmo sintagmas_jornal7_partitivo_sujeito \
+    sintagmas_jornal7_tal sintagmas_jornal7_adjetivo_anteposto \
+    sintagmas_jornal7_possessivo_posposto sintagmas_jornal7_numeral_outro \
+    sintagmas_jornal7_sp_sem_nome nomes_jornal7_nomes_em_falta \
+    sintagmas_jornal7_nomes_coordenados sintagmas_jornal7_ordinal_numeral; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
