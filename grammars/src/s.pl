@@ -233,7 +233,8 @@ oracao_de(Serie, S, Presenca) -->
       \+ tempo_depois_da_relativa(Sujeito, SV),
       ultima_palavra(SV, Ultima) },
     adjuntos_finais(Ultima, Fim0),
-    consecutiva(SV, Fim0, Fim),
+    consecutiva(SV, Fim0, Fim1),
+    participio_final(Fim1, Ultima, Concordancia, Presenca0, Fim),
     { append([Inicio, Sujeito, Conectivo, [SV], Fim], Filhas),
       S =.. [s|Filhas] }.
 
@@ -345,16 +346,26 @@ conectivo_da_clivagem([Conectivo]) -->
 % antes da oração com "que", que fica inteira: "é por isso que ele
 % saiu", "foi ontem que ela chegou" ->
 % s,[sv,[vl,[foi] sadv,[adv,[ontem]]] conj,[que] s,[sn,[pro,[ela]] sv,[v,[chegou]]]].
-clivagem(s(sv(vl(Forma), Realce), conj(que), Oracao), Presenca) -->
+% "ser" também no futuro e no condicional ("será em brasília que a
+% reunião acontece"), negado ("não é por isso que ele saiu" ->
+% s,[sv,[adv,[não] vl,[é] sp,[...]] conj,[que] s,[...]]), e o realce com
+% um advérbio de foco antes ("foi apenas em março que a obra começou" ->
+% sv,[vl,[foi] sadv,[adv,[apenas]] sp,[...]]) ou, num advérbio de lugar,
+% com o SP que o precisa ("é aqui na montanha que...").
+clivagem(s(SV, conj(que), Oracao), Presenca) -->
+    negacao(Negacao),
     verbo(Forma, ser, t(_, sg, 3, Tempo)),
-    { memberchk(Tempo, [pri, ifi, pii]),
+    { memberchk(Tempo, [pri, ifi, pii, fti, cni]),
       (   nonvar(Presenca), Presenca = tempos(_, Tempos)
       ->  memberchk(Tempo, Tempos)
       ;   true
       ) },
+    foco_do_realce(Foco),
     realce(Realce),
     [que],
-    oracao(Oracao, _).
+    oracao(Oracao, _),
+    { append([Negacao, [vl(Forma)], Foco, Realce], Filhas),
+      SV =.. [sv|Filhas] }.
 
 % A clivagem do sujeito, um pronome pessoal: "foi ele que saiu",
 % "fomos nós que pagamos" -> s,[sv,[vl,[fomos] sn,[pro,[nós]]] conj,[que]
@@ -603,12 +614,27 @@ sn_no_plural(SN, Genero) :-
     atom(Forma),
     palavra(Forma, _, _, t(Genero, pl, _, _)), !.
 
-realce(SP) -->
+realce([SP]) -->
     \+ preposicao_a_sozinha,
     sp(SP, _).
-realce(SADV) -->
+realce(Realce) -->
     sadv(SADV),
-    { \+ ( nucleo_do_sintagma(SADV, adv(Forma)), interrogativa(Forma) ) }.
+    { \+ ( nucleo_do_sintagma(SADV, adv(Forma)), interrogativa(Forma) ) },
+    lugar_do_realce(SADV, Realce).
+
+% Um advérbio de lugar e o SP que diz que lugar é: "aqui na montanha".
+lugar_do_realce(SADV, [SADV]) -->
+    [].
+lugar_do_realce(SADV, [SADV, SP]) -->
+    { adverbio_sozinho(SADV, Forma),
+      memberchk(Forma, [aqui, ali, lá, aí, cá]) },
+    sp(SP, _).
+
+% O advérbio de foco antes do realce ("foi só ontem que...").
+foco_do_realce([]) -->
+    [].
+foco_do_realce([Foco]) -->
+    adverbio_de_foco(Foco).
 
 oracao_sujeito(Predicativo, [SV]) -->
     { functor(Predicativo, Rotulo, _),
@@ -618,6 +644,32 @@ oracao_sujeito(Predicativo, [conj(que), Oracao]) -->
     { functor(Predicativo, sadj, _) },
     [que],
     oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni, prs, pis])).
+% Depois de um SN cujo nome avalia o fato ("é uma pena que ele tenha
+% saído", "é verdade que o time perdeu", "não é um dado adquirido que..."
+% -> s,[sv,[adv,[não] vl,[é] sn,[det,[um] n,[dado] sadj,[...]]] conj,[que]
+% s,[...]]), a oração com "que" e o seu sujeito expresso; quando as mesmas
+% palavras formam o SN com uma relativa ("foi um erro que o governo
+% cometeu"), é a relativa.
+oracao_sujeito(Predicativo, [conj(que), Oracao], S0, S) :-
+    functor(Predicativo, sn, _),
+    S0 = [que|S1],
+    once(( sub_term(n(Nome), Predicativo), atom(Nome) )),
+    once(( palavra(Nome, Lema, Categoria, _),          % "absurdo": o adjetivo
+           memberchk(Categoria, [n, adj]),            % lido como nome
+           nome_que_avalia(Lema) )),
+    oracao(Oracao, tempos(com_sujeito, [pri, pii, ifi, pmp, fti, cni, prs, pis]),
+           S1, S),
+    folhas(Predicativo, DoPredicativo),
+    append(Lidas, S, S0),
+    append(DoPredicativo, Lidas, ComRelativa),
+    \+ phrase(sn(_, _, predicativo), ComRelativa).
+
+nome_que_avalia(Lema) :-
+    memberchk(Lema, [pena, absurdo, vergonha, pecado, escândalo, verdade,
+                     fato, mentira, erro, milagre, sorte, azar, dado,
+                     consenso, evidência, certeza, crime, injustiça,
+                     exagero, bobagem, lástima, surpresa, novidade, engano,
+                     pena, ironia, paradoxo, tragédia, vitória, alívio]).
 
 sujeito_entre_verbo_e_predicativo(Verbos, SN, Depois, Concordancia, Presenca,
                                   S0, S) :-
@@ -1206,6 +1258,28 @@ abertura([oracao_adverbial(Conjuncao, SV)], c(Genero, Numero, _), livre) -->
     participio(Forma, _, Genero, Numero),
     adjuntos(verbo, Adjuntos),
     { SV =.. [sv, v(Forma)|Adjuntos] }.
+
+% O mesmo no fim da oração: "o técnico sorriu quando elogiado", "a lei
+% entra em vigor assim que publicada" -> s,[sn,[...] sv,[...]
+% oracao_adverbial,[conj,[assim que] sv,[v,[publicada]]]]. O particípio
+% concorda com o sujeito; sem sujeito expresso, também fica no masculino
+% singular, impessoal ("servem refeições quando solicitado"). Só quando
+% nada mais fecha a oração; entre um auxiliar e o particípio, "se" é o
+% pronome ("ele tinha se machucado").
+participio_final(Fim, _, _, _, Fim) -->
+    [].
+participio_final([], Ultima, c(Genero0, Numero0, _), Presenca, [Oracao]) -->
+    \+ se_entre_verbos(Ultima),
+    conjuncao_do_participio(Conjuncao),
+    participio(Forma, _, Genero, Numero),
+    { Genero-Numero = Genero0-Numero0
+    ->  true
+    ;   Presenca == sem_sujeito,
+        Genero-Numero == m-sg
+    },
+    adjuntos(verbo, Adjuntos),
+    { SV =.. [sv, v(Forma)|Adjuntos],
+      Oracao = oracao_adverbial(Conjuncao, SV) }.
 
 % "uma vez" com um particípio ou com "que" é a conjunção, não um SN de
 % tempo.

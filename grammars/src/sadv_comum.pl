@@ -9,6 +9,7 @@
 
 adverbio_nucleo(adv(Forma)) -->
     [Forma],
+    \+ tal_da_conjuncao(Forma),
     { Forma \== não,
       (   palavra(Forma, _, adv, _)
       ->  true
