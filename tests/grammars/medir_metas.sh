@@ -50,7 +50,9 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     oracoes_jornal6_conectivo_inicial oracoes_jornal6_sujeito_sem_determinante \
     sintagmas_jornal6_a_com_nome sintagmas_jornal6_foco_coordenado \
     sintagmas_jornal6_sn_de_tempo oracoes_jornal6_assim_como \
-    nomes_jornal6_nomes_de_pessoa nomes_jornal6_palavras_novas; do
+    nomes_jornal6_nomes_de_pessoa nomes_jornal6_palavras_novas \
+    oracoes_jornal7_clivagem oracoes_jornal7_participio_final \
+    oracoes_jornal7_tal_como oracoes_jornal7_oracao_sujeito_nome; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
