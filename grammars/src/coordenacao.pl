@@ -381,7 +381,8 @@ comeco_de_sv, [Forma] -->
       ;   palavra(Forma, ser, v, _),
           \+ ( palavra(Forma, _, Categoria, _),
                 \+ memberchk(Categoria, [v, np, adj]) )
-      ), ! }.
+      ), ! },
+    \+ tarde_ou_cedo(Forma).
 
 % Depois do sujeito, o verbo de dizer e um SN (talvez com advérbios do SV
 % seguinte), seguidos de outro SV sem conjunção, são a fala intercalada (fala_intercalada//1, s.pl), não dois

@@ -120,6 +120,18 @@ grau_possivel([_], adv(Forma)) :-
 tempo_antes_do_verbo(Forma) :-
     memberchk(Forma, [agora, hoje, ontem, amanhã, então, depois, antes]).
 
+% Depois do sujeito (também o "que" da relativa), o advérbio de grau que
+% diz quem faz melhor ou pior: "o time que melhor jogou", "quem pior se
+% saiu". Sem sujeito, não abre um SV.
+grau_antes_do_verbo(Forma) :-
+    memberchk(Forma, [melhor, pior]).
+
+% Depois de "mais", "tarde" e "cedo" são o advérbio ("os que mais cedo
+% chegaram"), não o verbo ceder.
+tarde_ou_cedo(mais) -->
+    [Forma],
+    { memberchk(Forma, [tarde, cedo]) }.
+
 adverbio_antes_do_verbo(Forma) :-
     (   memberchk(Forma, [já, sempre, nunca, jamais, também, ainda, só,
                           somente, apenas, quase, logo, até, nem, sequer,
