@@ -288,7 +288,9 @@ oracao_de(_, S, Presenca) -->
     { \+ adverbio_do_sv([], Inicio),
       verbo_principal(SV, v(Forma)),
       palavra(Forma, Lema, v, _),
-      verbo_de_sujeito_infinitivo(Lema),
+      (   verbo_de_sujeito_infinitivo(Lema)
+      ;   verbo_de_sujeito_oracao(Lema)
+      ),
       SV =.. [sv|FilhasDoSV],
       forall(member(Filha, FilhasDoSV), antes_do_infinitivo_sujeito(Filha)) },
     sujeito_do_verbo(Lema, Sujeito),
@@ -560,7 +562,8 @@ primeiro_verbo(SV, Forma) :-
 % O sujeito desses verbos: o infinitivo ou, depois de alguns deles, uma
 % oração com "que" no subjuntivo ("basta que ele assine" ->
 % s,[sv,[v,[basta]] conj,[que] s,[sn,[pro,[ele]] sv,[v,[assine]]]]).
-sujeito_do_verbo(_, [Sujeito]) -->
+sujeito_do_verbo(Lema, [Sujeito]) -->
+    { verbo_de_sujeito_infinitivo(Lema) },
     sv_infinitivo(Sujeito).
 sujeito_do_verbo(Lema, [conj(que), Oracao]) -->
     { memberchk(Lema, [bastar, importar, convir, interessar, adiantar,
@@ -568,10 +571,22 @@ sujeito_do_verbo(Lema, [conj(que), Oracao]) -->
     [que],
     oracao(Oracao, tempos(_, [prs, pis])).
 
+% Acontecer, ocorrer, constar e suceder têm por sujeito uma oração com
+% "que": o fato, no indicativo ("ocorre que o prazo já acabou" ->
+% s,[sv,[v,[ocorre]] conj,[que] s,[...]]), ou o que pode acontecer, no
+% subjuntivo ("pode acontecer que o jogo seja adiado").
+sujeito_do_verbo(Lema, [conj(que), Oracao]) -->
+    { verbo_de_sujeito_oracao(Lema) },
+    [que],
+    oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni, prs, pis])).
+
 verbo_de_sujeito_infinitivo(Lema) :-
     memberchk(Lema, [caber, bastar, restar, valer, convir, importar,
                      interessar, adiantar, custar, compensar, cumprir,
-                     urgir]).
+                     urgir, faltar]).
+
+verbo_de_sujeito_oracao(Lema) :-
+    memberchk(Lema, [acontecer, ocorrer, constar, suceder]).
 
 % O que vem com o verbo antes do infinitivo sujeito: a negação, um
 % advérbio, um SP ("cabe ao governo") ou "a pena" ("vale a pena ver").
