@@ -372,16 +372,24 @@ clivagem(s(SV, conj(que), Oracao), Presenca) -->
 % A clivagem do sujeito, um pronome pessoal: "foi ele que saiu",
 % "fomos nós que pagamos" -> s,[sv,[vl,[fomos] sn,[pro,[nós]]] conj,[que]
 % s,[sv,[v,[pagamos]]]]; "ser" e o verbo da oração concordam com ele.
-% (Com um nome, "foi o técnico que saiu" é o predicativo com a relativa.)
-clivagem(s(sv(vl(Forma), sn(pro(Pronome))), conj(que), s(SV)), Presenca) -->
+% Também negada e no futuro ("não fui eu que fiz isso" ->
+% s,[sv,[adv,[não] vl,[fui] sn,[pro,[eu]]] conj,[que] s,[...]], "será
+% ele que vai jogar"). (Com um nome, "foi o técnico que saiu", ou com
+% "isso", "foi isso que aconteceu", é o predicativo com a relativa.)
+clivagem(s(SV0, conj(que), s(SV)), Presenca) -->
+    negacao(Negacao),
     verbo(Forma, ser, t(_, Numero, Pessoa, Tempo)),
-    { memberchk(Tempo, [pri, pii, ifi]),
+    { memberchk(Tempo, [pri, pii, ifi, fti, cni]),
       (   nonvar(Presenca), Presenca = tempos(_, Tempos)
       ->  memberchk(Tempo, Tempos)
       ;   true
       ) },
     [Pronome],
-    { palavra(Pronome, _, pro, t(Genero, Numero, Pessoa, reto)) },
+    { palavra(Pronome, Lema, pro, t(Genero, Numero, Pessoa, Caso)),
+      memberchk(Lema, [eu, tu, ele, nós, vós, você]),
+      Caso \== atono, Caso \== obliquo,
+      append([Negacao, [vl(Forma), sn(pro(Pronome))]], Filhas),
+      SV0 =.. [sv|Filhas] },
     [que],
     sv(SV, c(Genero, Numero, Pessoa), sem_sujeito).
 
