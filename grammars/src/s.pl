@@ -220,6 +220,7 @@ oracao_principal(S) -->
     oracao_de(em_serie, S, _).
 
 oracao_de(Serie, S, Presenca) -->
+    palavras_por_ler(Palavras0),
     abertura(Inicio, Concordancia, Pede),
     sujeito(Sujeito, Concordancia, Presenca0),
     { \+ adverbio_do_sv(Sujeito, Inicio) },
@@ -235,8 +236,28 @@ oracao_de(Serie, S, Presenca) -->
     adjuntos_finais(Ultima, Fim0),
     consecutiva(SV, Fim0, Fim1),
     participio_final(Fim1, Ultima, Concordancia, Presenca0, Fim),
-    { append([Inicio, Sujeito, Conectivo, [SV], Fim], Filhas),
+    palavras_por_ler(Palavras),
+    { \+ ir_no_lugar_da_clivagem(Inicio, Sujeito, SV, Presenca, Palavras0,
+                                  Palavras),
+      append([Inicio, Sujeito, Conectivo, [SV], Fim], Filhas),
       S =.. [s|Filhas] }.
+
+palavras_por_ler(Palavras, Palavras, Palavras).
+
+% Sem sujeito, "foi" ou "fosse" lido como o verbo ir, com um SP de lugar
+% ou de tempo cujo nome leva uma relativa, não é outra leitura de uma
+% clivagem das mesmas palavras: "foi apenas em março que a obra começou"
+% é só a clivagem. Com "a", "para" ou "até", o lugar para onde se vai,
+% as duas ficam ("foi à escola que construiu").
+ir_no_lugar_da_clivagem([], [], SV, Presenca, Palavras0, Palavras) :-
+    is_list(Palavras0),
+    SV =.. [sv|Filhas],
+    member(v(Forma), Filhas), !,
+    palavra(Forma, ser, v, _),
+    palavra(Forma, ir, v, _),
+    \+ ( member(sp(p(Preposicao), _), Filhas),
+          memberchk(Preposicao, [a, para, até]) ),
+    phrase(clivagem(_, Presenca), Palavras0, Palavras), !.
 
 % O sujeito depois do SV, com um verbo que não tem objeto direto ou um
 % verbo de ligação com o seu predicativo: "chegou o novo professor",
