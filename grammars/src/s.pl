@@ -242,23 +242,6 @@ oracao_de(Serie, S, Presenca) -->
       append([Inicio, Sujeito, Conectivo, [SV], Fim], Filhas),
       S =.. [s|Filhas] }.
 
-palavras_por_ler(Palavras, Palavras, Palavras).
-
-% Sem sujeito, "foi" ou "fosse" lido como o verbo ir, com um SP de lugar
-% ou de tempo cujo nome leva uma relativa, não é outra leitura de uma
-% clivagem das mesmas palavras: "foi apenas em março que a obra começou"
-% é só a clivagem. Com "a", "para" ou "até", o lugar para onde se vai,
-% as duas ficam ("foi à escola que construiu").
-ir_no_lugar_da_clivagem([], [], SV, Presenca, Palavras0, Palavras) :-
-    is_list(Palavras0),
-    SV =.. [sv|Filhas],
-    member(v(Forma), Filhas), !,
-    palavra(Forma, ser, v, _),
-    palavra(Forma, ir, v, _),
-    \+ ( member(sp(p(Preposicao), _), Filhas),
-          memberchk(Preposicao, [a, para, até]) ),
-    phrase(clivagem(_, Presenca), Palavras0, Palavras), !.
-
 % O sujeito depois do SV, com um verbo que não tem objeto direto ou um
 % verbo de ligação com o seu predicativo: "chegou o novo professor",
 % "retorna ao time o velho goleiro", "é grande o problema". O verbo
@@ -359,6 +342,23 @@ oracao_de(_, S, Presenca) -->
     adjuntos_finais(Ultima, Fim),
     { append([Inicio, [Verbos, SN], Predicativo, Fim], Filhas),
       S =.. [s|Filhas] }.
+
+palavras_por_ler(Palavras, Palavras, Palavras).
+
+% Sem sujeito, "foi" ou "fosse" lido como o verbo ir, com um SP de lugar
+% ou de tempo cujo nome leva uma relativa, não é outra leitura de uma
+% clivagem das mesmas palavras: "foi apenas em março que a obra começou"
+% é só a clivagem. Com "a", "para" ou "até", o lugar para onde se vai,
+% as duas ficam ("foi à escola que construiu").
+ir_no_lugar_da_clivagem([], [], SV, Presenca, Palavras0, Palavras) :-
+    is_list(Palavras0),
+    SV =.. [sv|Filhas],
+    member(v(Forma), Filhas), !,
+    palavra(Forma, ser, v, _),
+    palavra(Forma, ir, v, _),
+    \+ ( member(sp(p(Preposicao), _), Filhas),
+          memberchk(Preposicao, [a, para, até]) ),
+    phrase(clivagem(_, Presenca), Palavras0, Palavras), !.
 
 conectivo_da_clivagem([]) -->
     [].
