@@ -116,6 +116,10 @@ adverbio_depois_do_sujeito([sadv(adv(Forma))]) -->
 adverbio_depois_do_sujeito([sadv(adv(mais), adv(Forma))]) -->
     [mais, Forma],
     { memberchk(Forma, [tarde, cedo]) }.
+% "enquanto isso", que liga a oração à anterior: "a polícia enquanto isso
+% procura os suspeitos".
+adverbio_depois_do_sujeito([sadv(adv('enquanto isso'))]) -->
+    [enquanto, isso].
 
 negacao([]) -->
     [].

@@ -24,7 +24,14 @@ adverbio_nucleo(adv(Locucao)) -->
     [Primeira],
     { locucao_adverbial(Primeira, Outras) },
     palavras_da_locucao(Outras),
+    \+ conjuncao_e_sujeito(Primeira),
     { atomic_list_concat([Primeira|Outras], ' ', Locucao) }.
+
+% Seguido de um verbo, "enquanto isso" é a conjunção e o sujeito da
+% oração dela ("ele dormia enquanto isso acontecia").
+conjuncao_e_sujeito(enquanto) -->
+    [Forma],
+    { palavra(Forma, _, v, _) }.
 
 % Um advérbio que também é preposição, seguido de um SN que pode ser o
 % seu termo, é a preposição: "votou contra" é o advérbio, "protestaram
@@ -61,6 +68,8 @@ locucao_adverbial(mesmo, [assim]).
 locucao_adverbial(ainda, [assim]).
 locucao_adverbial(até, [mesmo]).
 locucao_adverbial(nem, [mesmo]).
+locucao_adverbial(enquanto, [isso]).
+locucao_adverbial(caso, [contrário]).
 
 % Adjetivos que também servem de advérbio: "os pássaros voam alto".
 adjetivo_adverbial(Forma) :-

@@ -136,6 +136,10 @@ adverbio_depois_do_sujeito([sadv(adv_bar(adv(Forma)))]) -->
 adverbio_depois_do_sujeito([sadv(adv(mais), adv_bar(adv(Forma)))]) -->
     [mais, Forma],
     { memberchk(Forma, [tarde, cedo]) }.
+% "enquanto isso", que liga a oração à anterior: "a polícia enquanto isso
+% procura os suspeitos".
+adverbio_depois_do_sujeito([sadv(adv_bar(adv('enquanto isso')))]) -->
+    [enquanto, isso].
 
 negacao([]) -->
     [].
