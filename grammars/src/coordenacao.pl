@@ -55,7 +55,7 @@ correlativa(Primeira, Segunda, Numero) -->
         [Palavra2],
         { memberchk(Palavra2, [só, somente, apenas]),
           atomic_list_concat([não, Palavra2], ' ', Primeira),
-          memberchk(Segunda, ['mas também', 'como também']),
+          member(Segunda, ['mas também', 'como também', como]),
           Numero = _ }
     ;   { memberchk(Palavra1-Segunda, [nem-nem, ou-ou, tanto-quanto, tanto-como]),
           Primeira = Palavra1,
@@ -67,7 +67,13 @@ correlativa(Primeira, Segunda, Numero) -->
 
 correlativa_segunda(Segunda) -->
     { atomic_list_concat(Palavras, ' ', Segunda) },
-    palavras_da_correlativa(Palavras).
+    palavras_da_correlativa(Palavras),
+    \+ tambem_depois(Segunda).
+
+% "como" seguido de "também" é "como também", uma conjunção só ("não só
+% cantou como também dançou" tem uma análise).
+tambem_depois(como) -->
+    [também].
 
 palavras_da_correlativa([]) -->
     [].
