@@ -55,7 +55,7 @@ correlativa(Primeira, Segunda, Numero) -->
         [Palavra2],
         { memberchk(Palavra2, [só, somente, apenas]),
           atomic_list_concat([não, Palavra2], ' ', Primeira),
-          memberchk(Segunda, ['mas também', 'como também']),
+          member(Segunda, ['mas também', 'como também', como]),
           Numero = _ }
     ;   { memberchk(Palavra1-Segunda, [nem-nem, ou-ou, tanto-quanto, tanto-como]),
           Primeira = Palavra1,
@@ -67,7 +67,13 @@ correlativa(Primeira, Segunda, Numero) -->
 
 correlativa_segunda(Segunda) -->
     { atomic_list_concat(Palavras, ' ', Segunda) },
-    palavras_da_correlativa(Palavras).
+    palavras_da_correlativa(Palavras),
+    \+ tambem_depois(Segunda).
+
+% "como" seguido de "também" é "como também", uma conjunção só ("não só
+% cantou como também dançou" tem uma análise).
+tambem_depois(como) -->
+    [também].
 
 palavras_da_correlativa([]) -->
     [].
@@ -402,7 +408,8 @@ comeco_de_sv, [Forma] -->
       ;   palavra(Forma, ser, v, _),
           \+ ( palavra(Forma, _, Categoria, _),
                 \+ memberchk(Categoria, [v, np, adj]) )
-      ), ! }.
+      ), ! },
+    \+ tarde_ou_cedo(Forma).
 
 % Depois do sujeito, o verbo de dizer e um SN (talvez com advérbios do SV
 % seguinte), seguidos de outro SV sem conjunção, são a fala intercalada (fala_intercalada//1, s.pl), não dois

@@ -87,6 +87,20 @@ resto_do_grupo(Forma, Lema, Tempo, Clitico0, Clitico, Pessoa, [v(Forma), SADV|Ve
     { auxiliar(Lema, Tempo2) },
     resto_do_grupo(Forma2, Lema2, Tempo2, Clitico1, Clitico, Pessoa, Verbos0, Papel),
     { append(Antes, Verbos0, Verbos) }.
+% A negação antes do infinitivo que um verbo rege sem preposição: "o
+% técnico preferiu não comentar o resultado" -> sv,[v,[preferiu]
+% adv,[não] v,[comentar] sn,[...]], "disse não saber", "pode não
+% aceitar". Não depois de ir e vir ("vai não comer").
+resto_do_grupo(Forma, Lema, Tempo, Clitico0, Clitico, Pessoa, [v(Forma)|Verbos], Papel) -->
+    { auxiliar(Lema, inf),
+      \+ memberchk(Lema, [ir, vir]),
+      \+ ( Lema == haver, Tempo == ifi ) },
+    negacao(Negacao),
+    { Negacao = [_] },
+    proclitico_depois_do_auxiliar(Antes, Clitico0, Clitico1, Pessoa),
+    verbo(Forma2, Lema2, t(_, _, _, inf)),
+    resto_do_grupo(Forma2, Lema2, inf, Clitico1, Clitico, Pessoa, Verbos0, Papel),
+    { append([Negacao, Antes, Verbos0], Verbos) }.
 resto_do_grupo(Forma, ter, _, Clitico0, Clitico, Pessoa, [v(Forma), p(que)|Verbos], Papel) -->
     [que],
     proclitico_depois_do_auxiliar(Antes, Clitico0, Clitico1, Pessoa),

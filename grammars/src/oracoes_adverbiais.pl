@@ -165,6 +165,10 @@ conjuncao_subordinativa([uma, vez, que], indicativo, [inicio, fim]).
 conjuncao_subordinativa([visto, que], indicativo, [inicio, fim]).
 conjuncao_subordinativa([ao, passo, que], indicativo, [fim]).
 conjuncao_subordinativa([conforme], temporal, [inicio, fim]).
+% "tal como", "tal qual": o modo, como "conforme" ("o time jogou tal como
+% o técnico pediu").
+conjuncao_subordinativa([tal, como], temporal, [inicio, fim]).
+conjuncao_subordinativa([tal, qual], temporal, [inicio, fim]).
 conjuncao_subordinativa([a, não, ser, que], subjuntivo, [inicio, fim]).
 conjuncao_subordinativa([a, menos, que], subjuntivo, [inicio, fim]).
 conjuncao_subordinativa([contanto, que], subjuntivo, [inicio, fim]).
@@ -175,6 +179,12 @@ conjuncao_subordinativa([de, maneira, que], consecutivo, [fim]).
 % "sendo que" acrescenta um dado ao que a oração diz: "demitiu dez
 % funcionários sendo que dois eram diretores".
 conjuncao_subordinativa([sendo, que], indicativo, [fim]).
+
+% Antes de "como" ou "qual", "tal" é o começo da conjunção, não um
+% adjetivo nem um advérbio soltos ("jogou tal como o técnico pediu").
+tal_da_conjuncao(tal) -->
+    [Seguinte],
+    { memberchk(Seguinte, [como, qual]) }.
 
 % Indicativo: pri, pii, ifi, pmp, fti, cni; subjuntivo: prs, pis, fts.
 tempos_do_modo(indicativo, [pri, pii, ifi, pmp, fti, cni]).

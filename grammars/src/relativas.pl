@@ -120,10 +120,12 @@ oracao_relativa(SP, Oracao, Antecedente) -->
     sp_relativo(SP, Antecedente),
     lendo_sem_lacuna(oracao(Oracao, _)),
     { \+ sujeito_nome_sozinho(Oracao) }.
-% "onde": um lugar, também com uma preposição ("de onde", "por onde").
+% "onde": um lugar, também com uma preposição ("de onde", "por onde");
+% "aonde", o lugar para onde se vai ("o lugar aonde ele foi").
 oracao_relativa(SADV, Oracao, _) -->
-    [onde],
-    { adverbio_interrogativo(onde, SADV) },
+    [Onde],
+    { memberchk(Onde, [onde, aonde]),
+      adverbio_interrogativo(Onde, SADV) },
     lendo_sem_lacuna(oracao(Oracao, _)),
     { \+ sujeito_nome_sozinho(Oracao) }.
 oracao_relativa(sp(p(P), SADV), Oracao, _) -->

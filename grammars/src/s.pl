@@ -220,6 +220,7 @@ oracao_principal(S) -->
     oracao_de(em_serie, S, _).
 
 oracao_de(Serie, S, Presenca) -->
+    palavras_por_ler(Palavras0),
     abertura(Inicio, Concordancia, Pede),
     sujeito(Sujeito, Concordancia, Presenca0),
     { \+ adverbio_do_sv(Sujeito, Inicio) },
@@ -233,8 +234,12 @@ oracao_de(Serie, S, Presenca) -->
       \+ tempo_depois_da_relativa(Sujeito, SV),
       ultima_palavra(SV, Ultima) },
     adjuntos_finais(Ultima, Fim0),
-    consecutiva(SV, Fim0, Fim),
-    { append([Inicio, Sujeito, Conectivo, [SV], Fim], Filhas),
+    consecutiva(SV, Fim0, Fim1),
+    participio_final(Fim1, Ultima, Concordancia, Presenca0, Fim),
+    palavras_por_ler(Palavras),
+    { \+ ir_no_lugar_da_clivagem(Inicio, Sujeito, SV, Presenca, Palavras0,
+                                  Palavras),
+      append([Inicio, Sujeito, Conectivo, [SV], Fim], Filhas),
       S =.. [s|Filhas] }.
 
 % O sujeito depois do SV, com um verbo que não tem objeto direto ou um
@@ -287,7 +292,9 @@ oracao_de(_, S, Presenca) -->
     { \+ adverbio_do_sv([], Inicio),
       verbo_principal(SV, v(Forma)),
       palavra(Forma, Lema, v, _),
-      verbo_de_sujeito_infinitivo(Lema),
+      (   verbo_de_sujeito_infinitivo(Lema)
+      ;   verbo_de_sujeito_oracao(Lema)
+      ),
       SV =.. [sv|FilhasDoSV],
       forall(member(Filha, FilhasDoSV), antes_do_infinitivo_sujeito(Filha)) },
     sujeito_do_verbo(Lema, Sujeito),
@@ -336,6 +343,23 @@ oracao_de(_, S, Presenca) -->
     { append([Inicio, [Verbos, SN], Predicativo, Fim], Filhas),
       S =.. [s|Filhas] }.
 
+palavras_por_ler(Palavras, Palavras, Palavras).
+
+% Sem sujeito, "foi" ou "fosse" lido como o verbo ir, com um SP de lugar
+% ou de tempo cujo nome leva uma relativa, não é outra leitura de uma
+% clivagem das mesmas palavras: "foi apenas em março que a obra começou"
+% é só a clivagem. Com "a", "para" ou "até", o lugar para onde se vai,
+% as duas ficam ("foi à escola que construiu").
+ir_no_lugar_da_clivagem([], [], SV, Presenca, Palavras0, Palavras) :-
+    is_list(Palavras0),
+    SV =.. [sv|Filhas],
+    member(v(Forma), Filhas), !,
+    palavra(Forma, ser, v, _),
+    palavra(Forma, ir, v, _),
+    \+ ( member(sp(p(Preposicao), _), Filhas),
+          memberchk(Preposicao, [a, para, até]) ),
+    phrase(clivagem(_, Presenca), Palavras0, Palavras), !.
+
 conectivo_da_clivagem([]) -->
     [].
 conectivo_da_clivagem([Conectivo]) -->
@@ -345,30 +369,48 @@ conectivo_da_clivagem([Conectivo]) -->
 % antes da oração com "que", que fica inteira: "é por isso que ele
 % saiu", "foi ontem que ela chegou" ->
 % s,[sv,[vl,[foi] sadv,[adv,[ontem]]] conj,[que] s,[sn,[pro,[ela]] sv,[v,[chegou]]]].
-clivagem(s(sv(vl(Forma), Realce), conj(que), Oracao), Presenca) -->
+% "ser" também no futuro e no condicional ("será em brasília que a
+% reunião acontece"), negado ("não é por isso que ele saiu" ->
+% s,[sv,[adv,[não] vl,[é] sp,[...]] conj,[que] s,[...]]), e o realce com
+% um advérbio de foco antes ("foi apenas em março que a obra começou" ->
+% sv,[vl,[foi] sadv,[adv,[apenas]] sp,[...]]) ou, num advérbio de lugar,
+% com o SP que o precisa ("é aqui na montanha que...").
+clivagem(s(SV, conj(que), Oracao), Presenca) -->
+    negacao(Negacao),
     verbo(Forma, ser, t(_, sg, 3, Tempo)),
-    { memberchk(Tempo, [pri, ifi, pii]),
+    { memberchk(Tempo, [pri, ifi, pii, fti, cni]),
       (   nonvar(Presenca), Presenca = tempos(_, Tempos)
       ->  memberchk(Tempo, Tempos)
       ;   true
       ) },
+    foco_do_realce(Foco),
     realce(Realce),
     [que],
-    oracao(Oracao, _).
+    oracao(Oracao, _),
+    { append([Negacao, [vl(Forma)], Foco, Realce], Filhas),
+      SV =.. [sv|Filhas] }.
 
 % A clivagem do sujeito, um pronome pessoal: "foi ele que saiu",
 % "fomos nós que pagamos" -> s,[sv,[vl,[fomos] sn,[pro,[nós]]] conj,[que]
 % s,[sv,[v,[pagamos]]]]; "ser" e o verbo da oração concordam com ele.
-% (Com um nome, "foi o técnico que saiu" é o predicativo com a relativa.)
-clivagem(s(sv(vl(Forma), sn(pro(Pronome))), conj(que), s(SV)), Presenca) -->
+% Também negada e no futuro ("não fui eu que fiz isso" ->
+% s,[sv,[adv,[não] vl,[fui] sn,[pro,[eu]]] conj,[que] s,[...]], "será
+% ele que vai jogar"). (Com um nome, "foi o técnico que saiu", ou com
+% "isso", "foi isso que aconteceu", é o predicativo com a relativa.)
+clivagem(s(SV0, conj(que), s(SV)), Presenca) -->
+    negacao(Negacao),
     verbo(Forma, ser, t(_, Numero, Pessoa, Tempo)),
-    { memberchk(Tempo, [pri, pii, ifi]),
+    { memberchk(Tempo, [pri, pii, ifi, fti, cni]),
       (   nonvar(Presenca), Presenca = tempos(_, Tempos)
       ->  memberchk(Tempo, Tempos)
       ;   true
       ) },
     [Pronome],
-    { palavra(Pronome, _, pro, t(Genero, Numero, Pessoa, reto)) },
+    { palavra(Pronome, Lema, pro, t(Genero, Numero, Pessoa, Caso)),
+      memberchk(Lema, [eu, tu, ele, nós, vós, você]),
+      Caso \== atono, Caso \== obliquo,
+      append([Negacao, [vl(Forma), sn(pro(Pronome))]], Filhas),
+      SV0 =.. [sv|Filhas] },
     [que],
     sv(SV, c(Genero, Numero, Pessoa), sem_sujeito).
 
@@ -549,7 +591,8 @@ primeiro_verbo(SV, Forma) :-
 % O sujeito desses verbos: o infinitivo ou, depois de alguns deles, uma
 % oração com "que" no subjuntivo ("basta que ele assine" ->
 % s,[sv,[v,[basta]] conj,[que] s,[sn,[pro,[ele]] sv,[v,[assine]]]]).
-sujeito_do_verbo(_, [Sujeito]) -->
+sujeito_do_verbo(Lema, [Sujeito]) -->
+    { verbo_de_sujeito_infinitivo(Lema) },
     sv_infinitivo(Sujeito).
 sujeito_do_verbo(Lema, [conj(que), Oracao]) -->
     { memberchk(Lema, [bastar, importar, convir, interessar, adiantar,
@@ -557,10 +600,22 @@ sujeito_do_verbo(Lema, [conj(que), Oracao]) -->
     [que],
     oracao(Oracao, tempos(_, [prs, pis])).
 
+% Acontecer, ocorrer, constar e suceder têm por sujeito uma oração com
+% "que": o fato, no indicativo ("ocorre que o prazo já acabou" ->
+% s,[sv,[v,[ocorre]] conj,[que] s,[...]]), ou o que pode acontecer, no
+% subjuntivo ("pode acontecer que o jogo seja adiado").
+sujeito_do_verbo(Lema, [conj(que), Oracao]) -->
+    { verbo_de_sujeito_oracao(Lema) },
+    [que],
+    oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni, prs, pis])).
+
 verbo_de_sujeito_infinitivo(Lema) :-
     memberchk(Lema, [caber, bastar, restar, valer, convir, importar,
                      interessar, adiantar, custar, compensar, cumprir,
-                     urgir]).
+                     urgir, faltar]).
+
+verbo_de_sujeito_oracao(Lema) :-
+    memberchk(Lema, [acontecer, ocorrer, constar, suceder]).
 
 % O que vem com o verbo antes do infinitivo sujeito: a negação, um
 % advérbio, um SP ("cabe ao governo") ou "a pena" ("vale a pena ver").
@@ -603,12 +658,27 @@ sn_no_plural(SN, Genero) :-
     atom(Forma),
     palavra(Forma, _, _, t(Genero, pl, _, _)), !.
 
-realce(SP) -->
+realce([SP]) -->
     \+ preposicao_a_sozinha,
     sp(SP, _).
-realce(SADV) -->
+realce(Realce) -->
     sadv(SADV),
-    { \+ ( nucleo_do_sintagma(SADV, adv(Forma)), interrogativa(Forma) ) }.
+    { \+ ( nucleo_do_sintagma(SADV, adv(Forma)), interrogativa(Forma) ) },
+    lugar_do_realce(SADV, Realce).
+
+% Um advérbio de lugar e o SP que diz que lugar é: "aqui na montanha".
+lugar_do_realce(SADV, [SADV]) -->
+    [].
+lugar_do_realce(SADV, [SADV, SP]) -->
+    { adverbio_sozinho(SADV, Forma),
+      memberchk(Forma, [aqui, ali, lá, aí, cá]) },
+    sp(SP, _).
+
+% O advérbio de foco antes do realce ("foi só ontem que...").
+foco_do_realce([]) -->
+    [].
+foco_do_realce([Foco]) -->
+    adverbio_de_foco(Foco).
 
 oracao_sujeito(Predicativo, [SV]) -->
     { functor(Predicativo, Rotulo, _),
@@ -618,6 +688,32 @@ oracao_sujeito(Predicativo, [conj(que), Oracao]) -->
     { functor(Predicativo, sadj, _) },
     [que],
     oracao(Oracao, tempos(_, [pri, pii, ifi, pmp, fti, cni, prs, pis])).
+% Depois de um SN cujo nome avalia o fato ("é uma pena que ele tenha
+% saído", "é verdade que o time perdeu", "não é um dado adquirido que..."
+% -> s,[sv,[adv,[não] vl,[é] sn,[det,[um] n,[dado] sadj,[...]]] conj,[que]
+% s,[...]]), a oração com "que" e o seu sujeito expresso; quando as mesmas
+% palavras formam o SN com uma relativa ("foi um erro que o governo
+% cometeu"), é a relativa.
+oracao_sujeito(Predicativo, [conj(que), Oracao], S0, S) :-
+    functor(Predicativo, sn, _),
+    S0 = [que|S1],
+    once(( sub_term(n(Nome), Predicativo), atom(Nome) )),
+    once(( palavra(Nome, Lema, Categoria, _),          % "absurdo": o adjetivo
+           memberchk(Categoria, [n, adj]),            % lido como nome
+           nome_que_avalia(Lema) )),
+    oracao(Oracao, tempos(com_sujeito, [pri, pii, ifi, pmp, fti, cni, prs, pis]),
+           S1, S),
+    folhas(Predicativo, DoPredicativo),
+    append(Lidas, S, S0),
+    append(DoPredicativo, Lidas, ComRelativa),
+    \+ phrase(sn(_, _, predicativo), ComRelativa).
+
+nome_que_avalia(Lema) :-
+    memberchk(Lema, [pena, absurdo, vergonha, pecado, escândalo, verdade,
+                     fato, mentira, erro, milagre, sorte, azar, dado,
+                     consenso, evidência, certeza, crime, injustiça,
+                     exagero, bobagem, lástima, surpresa, novidade, engano,
+                     pena, ironia, paradoxo, tragédia, vitória, alívio]).
 
 sujeito_entre_verbo_e_predicativo(Verbos, SN, Depois, Concordancia, Presenca,
                                   S0, S) :-
@@ -1214,6 +1310,28 @@ abertura([oracao_adverbial(Conjuncao, SV)], c(Genero, Numero, _), livre) -->
     participio(Forma, _, Genero, Numero),
     adjuntos(verbo, Adjuntos),
     { SV =.. [sv, v(Forma)|Adjuntos] }.
+
+% O mesmo no fim da oração: "o técnico sorriu quando elogiado", "a lei
+% entra em vigor assim que publicada" -> s,[sn,[...] sv,[...]
+% oracao_adverbial,[conj,[assim que] sv,[v,[publicada]]]]. O particípio
+% concorda com o sujeito; sem sujeito expresso, também fica no masculino
+% singular, impessoal ("servem refeições quando solicitado"). Só quando
+% nada mais fecha a oração; entre um auxiliar e o particípio, "se" é o
+% pronome ("ele tinha se machucado").
+participio_final(Fim, _, _, _, Fim) -->
+    [].
+participio_final([], Ultima, c(Genero0, Numero0, _), Presenca, [Oracao]) -->
+    \+ se_entre_verbos(Ultima),
+    conjuncao_do_participio(Conjuncao),
+    participio(Forma, _, Genero, Numero),
+    { Genero-Numero = Genero0-Numero0
+    ->  true
+    ;   Presenca == sem_sujeito,
+        Genero-Numero == m-sg
+    },
+    adjuntos(verbo, Adjuntos),
+    { SV =.. [sv, v(Forma)|Adjuntos],
+      Oracao = oracao_adverbial(Conjuncao, SV) }.
 
 % "uma vez" com um particípio ou com "que" é a conjunção, não um SN de
 % tempo.

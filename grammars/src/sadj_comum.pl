@@ -56,6 +56,7 @@ comparativo([], Nucleo) :-
 
 adjetivo(adj(Forma), Lema, Genero, Numero) -->
     [Forma],
+    \+ tal_da_conjuncao(Forma),
     { distinct(Lema-Genero-Numero,
                palavra(Forma, Lema, adj, t(Genero, Numero, _, _))) }.
 

@@ -9,6 +9,7 @@
 
 adverbio_nucleo(adv(Forma)) -->
     [Forma],
+    \+ tal_da_conjuncao(Forma),
     { Forma \== não,
       (   palavra(Forma, _, adv, _)
       ->  true
@@ -24,7 +25,14 @@ adverbio_nucleo(adv(Locucao)) -->
     [Primeira],
     { locucao_adverbial(Primeira, Outras) },
     palavras_da_locucao(Outras),
+    \+ conjuncao_e_sujeito(Primeira),
     { atomic_list_concat([Primeira|Outras], ' ', Locucao) }.
+
+% Seguido de um verbo, "enquanto isso" é a conjunção e o sujeito da
+% oração dela ("ele dormia enquanto isso acontecia").
+conjuncao_e_sujeito(enquanto) -->
+    [Forma],
+    { palavra(Forma, _, v, _) }.
 
 % Um advérbio que também é preposição, seguido de um SN que pode ser o
 % seu termo, é a preposição: "votou contra" é o advérbio, "protestaram
@@ -72,6 +80,8 @@ locucao_adverbial(mesmo, [assim]).
 locucao_adverbial(ainda, [assim]).
 locucao_adverbial(até, [mesmo]).
 locucao_adverbial(nem, [mesmo]).
+locucao_adverbial(enquanto, [isso]).
+locucao_adverbial(caso, [contrário]).
 
 % Adjetivos que também servem de advérbio: "os pássaros voam alto".
 adjetivo_adverbial(Forma) :-
@@ -130,6 +140,18 @@ grau_possivel([_], adv(Forma)) :-
 % trabalha"); sem sujeito, são o adjunto do começo da oração.
 tempo_antes_do_verbo(Forma) :-
     memberchk(Forma, [agora, hoje, ontem, amanhã, então, depois, antes]).
+
+% Depois do sujeito (também o "que" da relativa), o advérbio de grau que
+% diz quem faz melhor ou pior: "o time que melhor jogou", "quem pior se
+% saiu". Sem sujeito, não abre um SV.
+grau_antes_do_verbo(Forma) :-
+    memberchk(Forma, [melhor, pior]).
+
+% Depois de "mais", "tarde" e "cedo" são o advérbio ("os que mais cedo
+% chegaram"), não o verbo ceder.
+tarde_ou_cedo(mais) -->
+    [Forma],
+    { memberchk(Forma, [tarde, cedo]) }.
 
 adverbio_antes_do_verbo(Forma) :-
     (   memberchk(Forma, [já, sempre, nunca, jamais, também, ainda, só,

@@ -112,7 +112,8 @@ adverbio_pre_verbal([]) -->
     [].
 adverbio_pre_verbal([sadv(adv_bar(adv(Forma)))]) -->
     [Forma],
-    { adverbio_antes_do_verbo(Forma) }.
+    { adverbio_antes_do_verbo(Forma) },
+    \+ tarde_ou_cedo(Forma).
 adverbio_pre_verbal([sadv(adv(quase), adv_bar(adv(Forma)))]) -->
     [quase, Forma],
     { memberchk(Forma, [sempre, nunca]) }.
@@ -127,6 +128,18 @@ adverbio_depois_do_sujeito(Adverbio) -->
 adverbio_depois_do_sujeito([sadv(adv_bar(adv(Forma)))]) -->
     [Forma],
     { tempo_antes_do_verbo(Forma) }.
+adverbio_depois_do_sujeito([sadv(adv_bar(adv(Forma)))]) -->
+    [Forma],
+    { grau_antes_do_verbo(Forma) }.
+% "mais tarde", "mais cedo": "o presidente mais tarde negou a
+% informação" -> sv,[sadv,[adv,[mais] adv,[tarde]] v,[negou] sn,[...]].
+adverbio_depois_do_sujeito([sadv(adv(mais), adv_bar(adv(Forma)))]) -->
+    [mais, Forma],
+    { memberchk(Forma, [tarde, cedo]) }.
+% "enquanto isso", que liga a oração à anterior: "a polícia enquanto isso
+% procura os suspeitos".
+adverbio_depois_do_sujeito([sadv(adv_bar(adv('enquanto isso')))]) -->
+    [enquanto, isso].
 
 negacao([]) -->
     [].

@@ -705,7 +705,9 @@ assim_correlativo(Palavras, Palavras) :-
     phrase(sp(sp(conj(assim), _, _, _), _), Palavras, _), !.
 
 % Um SN que mede o tempo: determinante e nome de tempo ("dez anos",
-% "muito tempo").
+% "muito tempo"); também, com um numeral ou um quantificador, o que se
+% conta no esporte e na política ("não vence há cinco jogos", "governa
+% há duas décadas").
 duracao(SN) :-
     SN =.. [sn, Determinante|_],
     functor(Determinante, det, _),
@@ -715,6 +717,10 @@ duracao(SN) :-
     (   Lema == tempo
     ->  true
     ;   nome_de_tempo(Lema)
+    ->  true
+    ;   memberchk(Lema, [jogo, partida, rodada, temporada, década, mandato]),
+        Determinante = det(Quantos),
+        quantidade_de_tempo(Quantos)
     ), !.
 
 tipo_do_sadv(sadv(adv(Forma)), sadv_de_grau) :-
