@@ -1359,7 +1359,6 @@ adjunto_inicial_lido([]) -->
     [].
 adjunto_inicial_lido([SADV]) -->
     \+ determinante_seguinte,
-    \+ adjetivo_com_o_seu_nome,
     sadv(SADV),
     { \+ ( adverbio_sozinho(SADV, Forma), interrogativa(Forma) ),
       \+ ( adverbio_sozinho(SADV, Foco), foco(Foco) ) }.
@@ -1388,14 +1387,6 @@ adjunto_inicial_lido([SP]) -->
 % s,[conj,[porém] sn,[...] sv,[...]].
 adjunto_inicial_lido([Conectivo]) -->
     conectivo(Conectivo).
-
-% Um adjetivo que é também advérbio, logo antes de um nome com que
-% concorda, é do SN: "forte chuva atinge a cidade" não começa com o
-% advérbio "forte".
-adjetivo_com_o_seu_nome -->
-    [Adjetivo, Nome],
-    { palavra(Adjetivo, _, adj, t(Genero, Numero, _, _)),
-      palavra(Nome, _, n, t(Genero, Numero, _, _)) }.
 
 % Os conectivos: "porém", "contudo", "todavia", "portanto", "entretanto",
 % "aliás" e "no entanto", com o rótulo das conjunções; um que também é
