@@ -552,12 +552,14 @@ define_inicial :-
     current_predicate(user:s/3).
 
 prepara_fatos :-
-    dynamic(user:morfo/4),
-    dynamic(user:desconhecida/1),
-    dynamic(user:enclise/3),
     retractall(com_clausulas(_)),
-    forall(( fato_da_frase(F), predicate_property(user:F, number_of_clauses(N)), N > 0 ),
-           ( functor(F, Nome, A), assertz(com_clausulas(Nome/A)) )).
+    forall(fato_da_frase(F),
+           ( functor(F, Nome, A),
+             dynamic(user:Nome/A),
+             (   predicate_property(user:F, number_of_clauses(N)), N > 0
+             ->  assertz(com_clausulas(Nome/A))
+             ;   true
+             ) )).
 
 :- dynamic com_clausulas/1.
 
