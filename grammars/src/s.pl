@@ -713,7 +713,7 @@ nome_que_avalia(Lema) :-
                      fato, mentira, erro, milagre, sorte, azar, dado,
                      consenso, evidência, certeza, crime, injustiça,
                      exagero, bobagem, lástima, surpresa, novidade, engano,
-                     pena, ironia, paradoxo, tragédia, vitória, alívio]).
+                     ironia, paradoxo, tragédia, vitória, alívio]).
 
 sujeito_entre_verbo_e_predicativo(Verbos, SN, Depois, Concordancia, Presenca,
                                   S0, S) :-
