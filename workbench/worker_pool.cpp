@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <deque>
 #include <optional>
 
 #include "wire.h"
@@ -20,6 +21,10 @@ namespace {
 
 constexpr int kRequestsFd = 3;
 constexpr int kRepliesFd = 4;
+// Sentences handed to a process ahead of its answers: the next one is
+// already in its pipe when it answers, so it never waits for this process
+// to read the answer and write the next request.
+constexpr std::size_t kInFlight = 2;
 
 struct Process {
   pid_t pid = -1;
@@ -27,13 +32,15 @@ struct Process {
   int requests = -1;  // write end
   int replies = -1;   // read end
   bool ready = false;
-  std::optional<std::size_t> holding;  // the sentence it is analysing
+  std::deque<std::size_t> in_flight;  // handed out, in order; it analyses the first
   bool replied_load = false;
   std::string buffer;
 };
 
 struct GrammarState {
   std::size_t next = 0;  // first sentence not yet handed out
+  std::vector<std::size_t> returned;  // handed to a process that died before reading them
+  Answer failure;        // every sentence's answer once `failed`
   int processes = 0;
   bool loaded = false;
   bool failed = false;
@@ -73,7 +80,8 @@ class Pool {
 
  private:
   bool Pending(std::size_t g) const {
-    return !grammars_[g].failed && grammars_[g].next < job_.sentences.size();
+    const GrammarState& s = grammars_[g];
+    return !s.failed && (!s.returned.empty() || s.next < job_.sentences.size());
   }
   std::optional<std::size_t> PickGrammar() const;
   void Spawn(std::size_t g);
@@ -100,7 +108,7 @@ std::optional<std::size_t> Pool::PickGrammar() const {
   for (std::size_t g = 0; g < grammars_.size(); ++g) {
     if (!Pending(g)) continue;
     const GrammarState& s = grammars_[g];
-    std::size_t left = job_.sentences.size() - s.next;
+    std::size_t left = job_.sentences.size() - s.next + s.returned.size();
     if (s.processes > 0 && (!s.loaded || left < 4u * static_cast<std::size_t>(s.processes))) continue;
     double share = static_cast<double>(left) / (s.processes + 1) + (s.processes == 0 ? 1e9 : 0);
     if (!best || share > best_share) {
@@ -153,28 +161,42 @@ void Pool::Spawn(std::size_t g) {
   processes_.push_back(std::move(p));
 }
 
-// Hands the process its next sentence, or lets it end when none is left.
+// Keeps the process's pipe holding its next sentences, or lets it end
+// once none is left for its grammar.
 void Pool::Feed(Process& p) {
   GrammarState& s = grammars_[p.grammar];
-  if (!Pending(p.grammar)) {
-    CloseFd(&p.requests);
-    return;
+  while (p.requests >= 0 && p.in_flight.size() < kInFlight) {
+    if (!Pending(p.grammar)) {
+      CloseFd(&p.requests);  // it reads what is in the pipe, then the end
+      return;
+    }
+    std::size_t sentence;
+    if (!s.returned.empty()) {
+      sentence = s.returned.back();
+      s.returned.pop_back();
+    } else {
+      sentence = s.next++;
+    }
+    Request request;
+    request.sentence = static_cast<std::uint32_t>(sentence);
+    request.words = job_.sentences[sentence];
+    if (!WriteFrame(p.requests, EncodeRequest(request))) {
+      s.returned.push_back(sentence);
+      CloseFd(&p.requests);  // it died: Reap will see
+      return;
+    }
+    p.in_flight.push_back(sentence);
   }
-  Request request;
-  request.sentence = static_cast<std::uint32_t>(s.next);
-  request.words = job_.sentences[s.next];
-  if (!WriteFrame(p.requests, EncodeRequest(request))) {
-    CloseFd(&p.requests);  // it died: Reap will see
-    return;
-  }
-  p.holding = s.next++;
 }
 
 void Pool::FailGrammar(std::size_t g, const Answer& failure) {
   GrammarState& s = grammars_[g];
   if (s.failed) return;
   s.failed = true;
+  s.failure = failure;
   if (events_.load_failed) events_.load_failed(g, failure);
+  for (std::size_t sentence : s.returned) events_.answered(g, sentence, failure, 0);
+  s.returned.clear();
   for (; s.next < job_.sentences.size(); ++s.next) events_.answered(g, s.next, failure, 0);
 }
 
@@ -192,8 +214,8 @@ void Pool::Handle(Process& p, const Reply& reply) {
       CloseFd(&p.requests);
       break;
     case Reply::Kind::kAnswer:
-      if (p.holding && *p.holding == reply.sentence) {
-        p.holding.reset();
+      if (!p.in_flight.empty() && p.in_flight.front() == reply.sentence) {
+        p.in_flight.pop_front();
         events_.answered(p.grammar, reply.sentence, reply.answer, reply.milliseconds);
         Feed(p);
       }
@@ -214,9 +236,22 @@ void Pool::Reap(Process& p) {
   if (stop_) return;
   if (!p.replied_load && !grammars_[p.grammar].loaded) {
     FailGrammar(p.grammar, DiedAnswer("ao carregar a gramática", status));
-  } else if (p.holding) {
-    Answer died = DiedAnswer("durante a análise", status);
-    events_.answered(p.grammar, *p.holding, died, 0);
+  } else if (!p.in_flight.empty()) {
+    // A process that ends of itself has answered what it was analysing (a
+    // bound it cannot go on from, as go.exe would end there too): it never
+    // started the sentences in its pipe. Otherwise it died on the first.
+    // The ones it never started go to another process.
+    const bool ended_after_answering = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!ended_after_answering)
+      events_.answered(p.grammar, p.in_flight.front(), DiedAnswer("durante a análise", status), 0);
+    GrammarState& s = grammars_[p.grammar];
+    for (std::size_t i = p.in_flight.size(); i-- > (ended_after_answering ? 0 : 1);) {
+      if (s.failed)
+        events_.answered(p.grammar, p.in_flight[i], s.failure, 0);
+      else
+        s.returned.push_back(p.in_flight[i]);
+    }
+    p.in_flight.clear();
   }
 }
 

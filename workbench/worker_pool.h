@@ -1,6 +1,6 @@
 #pragma once
-// The analysis processes of a run: each forked with one grammar, fed one
-// sentence at a time, replaced when it dies, stopped when its grammar has
+// The analysis processes of a run: each forked with one grammar, fed its
+// next sentences ahead of its answers, replaced when it dies, stopped when its grammar has
 // no sentence left or the run is interrupted.
 #include <atomic>
 #include <cstddef>

@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,9 +48,16 @@ class Bench {
     Write(name, text);
   }
 
-  pid_t Start(const std::vector<std::string>& args) const {
+  // `address_space_megabytes`, when given, caps the run's address space
+  // as a smaller machine would.
+  pid_t Start(const std::vector<std::string>& args, long address_space_megabytes = 0) const {
     pid_t pid = ::fork();
     if (pid == 0) {
+      if (address_space_megabytes > 0) {
+        struct rlimit limit {};
+        limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(address_space_megabytes) << 20;
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(122);
+      }
       int out = ::open(File("saida.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       int err = ::open(File("erros.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (out < 0 || err < 0 || ::chdir(path().c_str()) != 0) ::_exit(120);
@@ -72,7 +80,9 @@ class Bench {
     o.err = Read("erros.txt");
     return o;
   }
-  Outcome Run(const std::vector<std::string>& args) const { return Wait(Start(args)); }
+  Outcome Run(const std::vector<std::string>& args, long address_space_megabytes = 0) const {
+    return Wait(Start(args, address_space_megabytes));
+  }
 
   // Files here other than these: a report half written would show.
   std::vector<std::string> Others(const std::vector<std::string>& known) const {
@@ -188,6 +198,40 @@ TEST(Bancada, AnswersAreGoExesRowForRow) {
   QJsonObject failing = rows[2].toObject();
   EXPECT_EQ(failing.value("palavra_da_falha").toString(), QString("voa"));
   EXPECT_EQ(failing.value("posicao_da_falha").toInt(), 3);
+}
+
+// A process ends when a sentence takes it to the memory bound, with the
+// next sentences already handed to it: that sentence gets the bound's
+// answer, and the others are analysed by the process that takes its place,
+// each with its own answer.
+TEST(Bancada, SentencesHandedToAProcessThatEndsAreAnsweredByTheNext) {
+  Bench bench;
+  bench.WriteGrammar("g.pl",
+                     {"s(s(D, N, V)) --> [D], {member(D, [o, a])}, [N], {member(N, [menino, menina])}, [V], "
+                      "{member(V, [dorme, corre])}.",
+                      "g(A) :- atom_concat(A, A, B), g(B).",
+                      "s(x) --> [atomos], {format(atom(X), '~*c', [100000, 0'a]), length(L, 500),",
+                      "                    maplist(=(X), L), atomic_list_concat(L, A), g(A)}."});
+  bench.Write("frases.txt", "o menino dorme\natomos\na menina corre\no menino corre\natomos\na menina dorme\n");
+  Outcome o = bench.Run({"-q", "-j", "1", "-o", "r.json", "frases.txt", "g.pl"}, 400);
+  ASSERT_EQ(o.status, 0) << o.out << o.err;
+  EXPECT_NE(o.out.find("3 processos de análise"), std::string::npos) << o.out;
+  QJsonArray rows = ReportRows(bench, "r.json");
+  ASSERT_EQ(rows.size(), 6);
+  for (int i = 0; i < rows.size(); ++i) {
+    QJsonObject row = rows[i].toObject();
+    const std::string sentence = row.value("frase").toString().toStdString();
+    SCOPED_TRACE(sentence);
+    if (sentence == "atomos") {
+      EXPECT_EQ(row.value("codigo").toInt(), 3);
+      EXPECT_NE(row.value("mensagens").toArray()[1].toString().indexOf("limite de memória"), -1);
+    } else {
+      EXPECT_EQ(row.value("codigo").toInt(), 0);
+      ASSERT_EQ(row.value("arvores").toArray().size(), 1);
+      EXPECT_EQ(row.value("arvores").toArray()[0].toString(),
+                "s,[" + QString::fromStdString(sentence) + "]");
+    }
+  }
 }
 
 TEST(Bancada, ExitStatusesAndMessages) {
