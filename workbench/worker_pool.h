@@ -1,7 +1,7 @@
 #pragma once
 // The analysis processes of a run: each forked with one grammar, fed its
-// next sentences ahead of its answers, replaced when it dies, stopped when its grammar has
-// no sentence left or the run is interrupted.
+// next sentences ahead of its answers, replaced when it dies, stopped when
+// its grammar has no sentence left or the run is interrupted.
 #include <atomic>
 #include <cstddef>
 #include <functional>
