@@ -390,10 +390,21 @@ existencial(SV) :-
 
 serie_continua(Anterior) :-
     \+ ( sub_termo(conj(Conjuncao), Anterior), memberchk(Conjuncao, [e, ou]) ),
+    \+ acaba_em_oracao(Anterior),
     ultima_palavra(Anterior, Ultima),
     \+ memberchk(Ultima, [que, quem, onde, qual, quais, cujo, cuja, cujos,
                           cujas, quanto, quanta, quantos, quantas, quando,
                           como]).
+
+% Um SV que acaba numa oração ("parece que o governo", com o pronome "o"
+% e o verbo governar) não continua a série: o SV seguinte seria da
+% oração de dentro, e "parece que o governo desistiu" tem só o sujeito "o
+% governo".
+acaba_em_oracao(SV) :-
+    SV =.. [_|Filhas],
+    last(Filhas, Ultima),
+    compound(Ultima),
+    functor(Ultima, s, _).
 
 comeco_de_sv, [Forma] -->
     [Forma],

@@ -263,12 +263,20 @@ tema_irregular(dar, ['']).
 gerundio_adjunto(SV, Anterior) -->
     { \+ ( palavra(Anterior, Lema, v, _), auxiliar(Lema, ger) ) },
     verbo(Forma, Lema, t(_, _, _, ger)),
-    { \+ copula(Lema) },
+    { \+ copula(Lema),
+      \+ participio_do_auxiliar(Anterior, Forma) },
     encliticos(ger, nenhum, Clitico, _, Pronome),
     depois_do_gerundio(Lema, Depois),
     { clitico_e_complementos(Clitico, pleno(Lema), Depois),
       append([[v(Forma)], Pronome, Depois], Filhas),
       SV =.. [sv|Filhas] }.
+
+% "vindo" é gerúndio e particípio: depois de "ter" ou "haver", é o tempo
+% composto ("tem vindo a crescer"), não um gerúndio adjunto.
+participio_do_auxiliar(Anterior, Forma) :-
+    palavra(Anterior, Auxiliar, v, _),
+    auxiliar(Auxiliar, pp),
+    palavra(Forma, _, v, t(_, _, _, pp)), !.
 
 % O objeto e os adjuntos do gerúndio, ou o infinitivo que ele rege, lado
 % a lado com ele: "procurando reverter a situação" ->

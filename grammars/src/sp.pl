@@ -34,6 +34,7 @@ sp_um(sp(p(apesar, de), Termo), 'apesar de') -->
 % pergunta indireta.
 termo_do_sp(P, Lema, sp(p(P), SN)) -->
     \+ ( { P == até }, [mesmo] ),
+    \+ ( { P == a }, infinitivo_desconhecido_com_objeto ),
     sn(SN, _, termo(Lema)).
 termo_do_sp(P, _, sp(p(P), SV)) -->
     \+ infinitivo_que_e_nome(P),
@@ -103,12 +104,29 @@ sp_coordenado(Primeiro, Lema, sp(Primeiro, conj(Conjuncao, não), Segundo)) -->
 % nome feminino singular, não rege o infinitivo: "comprei a colher" é o
 % artigo e o nome. Com um nome de outro gênero ou número, "a" não pode
 % ser o artigo e rege o infinitivo: "começou a jantar".
+% Uma palavra que o dicionário não conhece só tem os gêneros dos
+% palpites ("a colher", "a itamar"): rege-a o "a" que a precede quando
+% vem seguida de um determinante, que abre o objeto do infinitivo ("tem
+% vindo a domesticar esses sectores", "começou a autuar as lojas").
 infinitivo_que_e_nome(a) -->
     [Forma],
     { palavra(Forma, _, v, t(_, _, _, inf)),
       palavra(Forma, _, n, t(Genero, Numero, _, _)),
       \+ Genero \= f,
-      \+ Numero \= sg }.
+      \+ Numero \= sg },
+    (   { \+ desconhecida(Forma) }
+    ->  []
+    ;   \+ determinante_seguinte
+    ).
+
+% Depois de "a", o nome desconhecido seguido de um determinante é o
+% infinitivo com o seu objeto.
+infinitivo_desconhecido_com_objeto -->
+    [Forma],
+    { desconhecida(Forma),
+      palavra(Forma, _, v, t(_, _, _, inf)),
+      nome_desconhecido_depois_de_a(Forma) },
+    determinante_seguinte.                 % s.pl
 
 % Advérbios de lugar e de tempo que podem ser termo de uma preposição:
 % "de lá", "daqui", "até amanhã", "por aqui".

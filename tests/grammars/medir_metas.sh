@@ -61,7 +61,7 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     oracoes_jornal7_grau_antes_do_verbo oracoes_jornal7_acontece_que \
     oracoes_jornal7_clivagem_pronome oracoes_jornal7_nao_antes_do_infinitivo \
     oracoes_jornal7_ha_jogos oracoes_jornal7_aonde oracoes_jornal7_enquanto_isso \
-    oracoes_jornal7_nao_so_como; do
+    oracoes_jornal7_nao_so_como oracoes_jornal9_infinitivo_desconhecido; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
