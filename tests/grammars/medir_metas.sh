@@ -72,6 +72,7 @@ if [[ -n $bosque ]]; then
   medir gram_prim "$bosque/frases-medias.txt"
 fi
 medir gram_prim "$here/medidas/bosque_reserva.txt"
+medir gram_prim "$here/medidas/bosque_frases_restantes_estudo.txt"
 medir gram_prim "$here/medidas/bosque_segmentos_estudo.txt"
 medir gram_prim "$here/medidas/bosque_segmentos_reserva.txt"
 medir gram_prim "$here/medidas/bosque_segmentos_longas_estudo.txt"
