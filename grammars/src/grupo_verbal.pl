@@ -35,6 +35,7 @@ grupo_verbal(Verbos, Papel, Clitico, Numero, Pessoa, Presenca) -->
       \+ ( Clitico0 = clitico(se, _), Lema == tornar ) },
     resto_do_grupo(Forma, Lema, Tempo, Clitico0, Clitico, Pessoa, Verbos0, Papel),
     { \+ enclitico_na_subordinada(Presenca, Verbos0),
+      \+ ( Verbos0 = [v(_), p(que)|_], Lema == haver, sujeito_expresso(Presenca) ),
       append(Antes, Verbos0, Verbos) }.
 grupo_verbal([vl(se, Forma)], copula('tornar-se', Tempo), nenhum, Numero, Pessoa, Presenca) -->
     [se],
@@ -101,6 +102,16 @@ resto_do_grupo(Forma, Lema, Tempo, Clitico0, Clitico, Pessoa, [v(Forma)|Verbos],
     verbo(Forma2, Lema2, t(_, _, _, inf)),
     resto_do_grupo(Forma2, Lema2, inf, Clitico1, Clitico, Pessoa, Verbos0, Papel),
     { append([Negacao, Antes, Verbos0], Verbos) }.
+% "há que" (ou "havia que") e o infinitivo, o que é preciso fazer, sem
+% sujeito: "há que esperar pelo resultado" -> sv,[v,[há] p,[que]
+% v,[esperar] sp,[...]].
+resto_do_grupo(Forma, haver, _, Clitico0, Clitico, Pessoa, [v(Forma), p(que)|Verbos], Papel) -->
+    [que],
+    { once(palavra(Forma, haver, v, t(_, sg, 3, _))) },
+    proclitico_depois_do_auxiliar(Antes, Clitico0, Clitico1, Pessoa),
+    verbo(Forma2, Lema2, t(_, _, _, inf)),
+    resto_do_grupo(Forma2, Lema2, inf, Clitico1, Clitico, Pessoa, Verbos0, Papel),
+    { append(Antes, Verbos0, Verbos) }.
 resto_do_grupo(Forma, ter, _, Clitico0, Clitico, Pessoa, [v(Forma), p(que)|Verbos], Papel) -->
     [que],
     proclitico_depois_do_auxiliar(Antes, Clitico0, Clitico1, Pessoa),

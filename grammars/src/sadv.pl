@@ -54,6 +54,13 @@ sadv_com_termo(sadv(adv(Adverbio), SP)) -->
 adverbio_que_rege_de(Forma) :-
     adverbio_com_termo(Forma).
 
+% "prestes" e o infinitivo com "a" que ele rege, predicativo de "estar":
+% "a obra está prestes a terminar" -> sv,[vl,[está] sadv,[adv,[prestes]
+% sp,[p,[a] sv,[v,[terminar]]]]].
+sadv_com_infinitivo(sadv(adv(prestes), sp(p(a), SV))) -->
+    [prestes, a],
+    sv_infinitivo(SV).
+
 termo_da_distancia([]) -->
     [].
 termo_da_distancia([SP]) -->

@@ -81,6 +81,12 @@ sadv_com_termo(sadv(Barra)) -->
 adverbio_que_rege_de(Forma) :-
     adverbio_com_complemento(Forma).
 
+% "prestes" e o infinitivo com "a" que ele rege, no adv_bar: "está
+% prestes a terminar" -> sadv,[adv_bar,[adv,[prestes] sp,[p,[a] sv,[...]]]].
+sadv_com_infinitivo(sadv(adv_bar(adv(prestes), sp(p(a), SV)))) -->
+    [prestes, a],
+    sv_infinitivo(SV).
+
 adverbio_com_complemento(Forma) :-
     memberchk(Forma, [perto, longe, antes, depois, dentro, fora, atrás,
                       acima, abaixo, embaixo, além, diante, através]).

@@ -61,7 +61,8 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     oracoes_jornal7_grau_antes_do_verbo oracoes_jornal7_acontece_que \
     oracoes_jornal7_clivagem_pronome oracoes_jornal7_nao_antes_do_infinitivo \
     oracoes_jornal7_ha_jogos oracoes_jornal7_aonde oracoes_jornal7_enquanto_isso \
-    oracoes_jornal7_nao_so_como; do
+    oracoes_jornal7_nao_so_como \
+    oracoes_jornal9_prestes_a oracoes_jornal9_ha_que sintagmas_jornal9_nao_antes_do_nome; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
