@@ -35,9 +35,10 @@ sp_um(sp(p(apesar, de), Termo), 'apesar de') -->
 termo_do_sp(P, Lema, sp(p(P), SN)) -->
     \+ ( { P == até }, [mesmo] ),
     sn(SN, _, termo(Lema)).
-termo_do_sp(P, _, sp(p(P), SV)) -->
+termo_do_sp(P, _, sp(p(P), Termo)) -->
     \+ infinitivo_que_e_nome(P),
-    sv_infinitivo(SV).
+    sv_infinitivo(SV),
+    infinitivo_coordenado(SV, Termo).
 termo_do_sp(P, _, sp(p(P), sadv(adv(Adverbio)))) -->
     [Adverbio],
     { adverbio_termo_de_preposicao(Adverbio) },
@@ -98,6 +99,22 @@ sp_coordenado(Primeiro, Lema, sp(Primeiro, conj(Conjuncao, não), Segundo)) -->
     { memberchk(Conjuncao, [e, mas]) },
     \+ forma_finita_seguinte,
     sp_um(Segundo, Lema).
+
+% Dois infinitivos coordenados, termo da mesma preposição: "gosta de ler
+% e escrever" -> sp,[p,[de] sv,[sv,[v,[ler]] conj,[e] sv,[v,[escrever]]]],
+% "começou a cantar e dançar". O segundo só é tentado quando a palavra
+% depois da conjunção pode abrir um infinitivo.
+infinitivo_coordenado(SV, SV) -->
+    [].
+infinitivo_coordenado(Primeiro, sv(Primeiro, conj(Conjuncao), Segundo)) -->
+    conjuncao(Conjuncao, [e, ou]),
+    \+ \+ abre_infinitivo,
+    sv_infinitivo(Segundo).
+
+abre_infinitivo -->
+    [Forma],
+    { once(( palavra(Forma, _, v, t(_, _, _, inf))
+           ; memberchk(Forma, [não, se, me, te, nos, lhe, lhes]) )) }.
 
 % A preposição "a" sem artigo, seguida de um infinitivo que também é
 % nome feminino singular, não rege o infinitivo: "comprei a colher" é o
