@@ -318,6 +318,13 @@ locucao_prepositiva('quanto a'), [Segunda] -->
     [quanto, Forma],
     { contracao(Forma, a, Segunda) }.
 
+% "até a" com o artigo contraído, o limite no tempo ou no espaço: "até ao
+% final do ano" -> sp,[p,[até a] sn,[det,[o] n,[final] sp,[...]]], "até à
+% noite", "até às dez horas". Sem o artigo, "até" é a preposição só.
+locucao_prepositiva('até a'), [Segunda] -->
+    [até, Forma],
+    { contracao(Forma, a, Segunda) }.
+
 palavras_da_locucao([]) -->
     [].
 palavras_da_locucao([Palavra|Palavras]) -->
