@@ -1378,6 +1378,8 @@ adjunto_inicial_lido([SN]) -->
     sn_de_tempo_inicial(SN).
 adjunto_inicial_lido([SADV]) -->
     sadv_de_distancia(SADV).
+adjunto_inicial_lido([SADV]) -->
+    sadv_de_foco_inicial(SADV).
 % "ao" com um infinitivo (oracoes_adverbiais.pl): "ao chegar em casa ela
 % dormiu".
 adjunto_inicial_lido([SP]) -->

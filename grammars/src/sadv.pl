@@ -61,6 +61,14 @@ sadv_com_infinitivo(sadv(adv(prestes), sp(p(a), SV))) -->
     [prestes, a],
     sv_infinitivo(SV).
 
+% No começo da oração, um advérbio de foco com o advérbio de tempo ou de
+% lugar que ele realça: "só depois o governo reagiu" -> s,[sadv,[adv,[só]
+% adv,[depois]] sn,[...] sv,[...]], "ainda hoje", "também aqui".
+sadv_de_foco_inicial(sadv(adv(Foco), adv(Adverbio))) -->
+    [Foco, Adverbio],
+    { foco_de_adverbio(Foco),
+      adverbio_realcado(Adverbio) }.
+
 termo_da_distancia([]) -->
     [].
 termo_da_distancia([SP]) -->

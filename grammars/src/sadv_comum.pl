@@ -178,6 +178,16 @@ foco(Forma) :-
 adverbio_sozinho(sadv(adv(Forma)), Forma).
 adverbio_sozinho(sadv(adv_bar(adv(Forma))), Forma).
 
+% Os advérbios de foco que realçam um advérbio de tempo ou de lugar no
+% começo da oração ("só depois", "ainda hoje", "também aqui":
+% sadv_de_foco_inicial//1) e os advérbios que eles realçam.
+foco_de_adverbio(Forma) :-
+    memberchk(Forma, [só, somente, apenas, também, ainda, já]).
+
+adverbio_realcado(Forma) :-
+    memberchk(Forma, [hoje, ontem, amanhã, agora, depois, antes, então,
+                      aqui, ali, lá, aí, cá]).
+
 % ---------------------------------------------------------------------
 % A distância no tempo antes de "depois", "antes" e "atrás": um SN de
 % tempo com determinante ("um ano depois", "dois dias antes", "uma

@@ -63,7 +63,8 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     oracoes_jornal7_ha_jogos oracoes_jornal7_aonde oracoes_jornal7_enquanto_isso \
     oracoes_jornal7_nao_so_como \
     oracoes_jornal9_prestes_a oracoes_jornal9_ha_que sintagmas_jornal9_nao_antes_do_nome \
-    sintagmas_jornal9_infinitivos_coordenados sintagmas_jornal9_ate_a; do
+    sintagmas_jornal9_infinitivos_coordenados sintagmas_jornal9_ate_a \
+    oracoes_jornal9_foco_no_adverbio_inicial; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
