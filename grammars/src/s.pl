@@ -495,7 +495,7 @@ nucleo_de_quem_fala(SN) :-
 
 infinitivo_com_sujeito(Preposicao, s(SN, SV)) -->
     { memberchk(Preposicao, [para, sem, até, 'apesar de', 'em vez de',
-                             'além de', 'a fim de', 'ao invés de']) },
+                             'além de', 'a fim de', 'ao invés de', de]) },
     \+ \+ abre_sujeito_do_infinitivo,
     infinitivo_adiante,
     sujeito_do_infinitivo(Preposicao, SN, Numero, Pessoa),
@@ -511,8 +511,21 @@ infinitivo_com_sujeito(Preposicao, s(SN, SV)) -->
 % a que termina uma locução sem a contração ("apesar de o governo
 % negar", "em vez de o governo cortar").
 preposicao_do_infinitivo(P, Lema) -->
-    preposicao_do_sp(P, Lema).
+    preposicao_do_sp(P, Lema),
+    { Lema \== de }.
+% "de" sozinho, só sem a contração, que a norma pede e que em nenhum
+% outro lugar se escreve: "o facto de o governo não ter respondido",
+% "depois de o jogo acabar" (o advérbio e o SP que ele rege).
+preposicao_do_infinitivo(de, de) -->
+    [de],
+    \+ \+ artigo_seguinte.
 preposicao_do_infinitivo(Locucao, Locucao) -->
+    locucao_sem_contracao(Locucao).
+
+% A locução com a preposição do fim sem a contração, antes do sujeito do
+% infinitivo: também não é lida palavra por palavra ("em vez de o governo
+% cortar" não tem o SP "em" com o nome "vez", preposicao_do_sp//2).
+locucao_sem_contracao(Locucao) -->
     [Primeira],
     { locucao(Primeira, Meio, Final) },
     palavras_da_locucao(Meio),
@@ -535,6 +548,7 @@ primeira_do_infinitivo(em).
 primeira_do_infinitivo(ao).
 primeira_do_infinitivo(além).
 primeira_do_infinitivo(a).
+primeira_do_infinitivo(de).
 
 artigo_seguinte -->
     [Forma],

@@ -143,6 +143,14 @@ sp_do_nome(SP) -->
 sp_do_nome_um(SP) -->
     preposicao_do_sp(P, de),
     termo_do_sp_do_nome(P, SP).
+% O infinitivo com o seu sujeito, depois de "de" sem a contração: "o
+% facto de o governo não ter respondido" -> sn,[det,[o] n,[facto]
+% sp,[p,[de] s,[sn,[det,[o] n,[governo]] sv,[...]]]] (infinitivo_com_sujeito//2,
+% em s.pl).
+sp_do_nome_um(sp(p(de), Oracao)) -->
+    [de],
+    \+ \+ artigo_seguinte,
+    infinitivo_com_sujeito(de, Oracao).
 
 termo_do_sp_do_nome(P, sp(p(P), SN)) -->
     sn_simples(SN, _, termo(de)).
@@ -283,6 +291,7 @@ preposicao_do_sp(Locucao, Locucao) -->
     locucao_prepositiva(Locucao).
 preposicao_do_sp(Preposicao, Lema) -->
     \+ locucao_prepositiva(_),
+    \+ locucao_sem_contracao(_),
     preposicao_simples(Preposicao, Lema).
 
 preposicao_simples(Preposicao, Preposicao), [Segunda] -->
