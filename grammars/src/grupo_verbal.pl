@@ -55,11 +55,15 @@ enclitico_na_subordinada(Presenca, [Verbo, Clitico]) :-
     \+ ( functor(Clitico, Outro, 1), memberchk(Outro, [v, vl]) ).
 
 % O grupo de um infinitivo, termo de uma preposição: "para me ver",
-% "para vê-lo".
+% "para vê-lo". O acusativo o, os ou as antes do infinitivo, como
+% escreve o texto europeu ("tem de o fazer", "para os ouvir"), só quando
+% o infinitivo não é também nome: "para o jantar" é o artigo; "a" antes
+% do infinitivo é a preposição ("o mercado a conquistar").
 grupo_infinitivo(Verbos, Papel, Clitico) -->
     proclitico(Antes, Clitico0, _),
     infinitivo(Forma, Lema),
-    { \+ ( Clitico0 = clitico(Acusativo, acusativo), memberchk(Acusativo, [o, a, os, as]) ) },
+    { \+ ( Clitico0 = clitico(Acusativo, acusativo), memberchk(Acusativo, [o, a, os, as]),
+           ( Acusativo == a ; palavra(Forma, _, n, _) ) ) },
     resto_do_grupo(Forma, Lema, inf, Clitico0, Clitico, _, Verbos0, Papel),
     { append(Antes, Verbos0, Verbos) }.
 

@@ -372,4 +372,13 @@ contracao_obrigatoria(Preposicao) -->
     { contracao(_, Preposicao, Seguinte),
       Preposicao \== para,
       \+ artigo(Seguinte, um, _, _),
-      Seguinte \== nós }.
+      Seguinte \== nós },
+    \+ acusativo_do_infinitivo(Seguinte).
+
+% O acusativo antes do infinitivo que não é também nome não se contrai
+% com a preposição: "tem de o fazer" (grupo_infinitivo//3).
+acusativo_do_infinitivo(Pronome) -->
+    { memberchk(Pronome, [o, os, as]) },
+    [Forma],
+    { palavra(Forma, _, v, t(_, _, _, inf)),
+      \+ palavra(Forma, _, n, _) }.
