@@ -211,6 +211,13 @@ conjuncao_da_frase(Conjuncao) -->
     conjuncao(Conjuncao, [e, mas, pois, senão]).
 conjuncao_da_frase('ou seja') -->
     [ou, seja].
+% "tanto mais que" e "até porque", a razão que se acrescenta à frase
+% anterior: "tanto mais que o prazo já acabou" -> s,[conj,[tanto mais
+% que] sn,[...] sv,[...]].
+conjuncao_da_frase('tanto mais que') -->
+    [tanto, mais, que].
+conjuncao_da_frase('até porque') -->
+    [até, porque].
 
 % A oração principal pode ter vários SVs do mesmo sujeito lado a lado,
 % sem conjunção (sv_em_serie//3, em coordenacao.pl): "chegou atrasado

@@ -10,6 +10,7 @@
 adverbio_nucleo(adv(Forma)) -->
     [Forma],
     \+ tal_da_conjuncao(Forma),
+    \+ tanto_da_conjuncao(Forma),
     { Forma \== não,
       (   palavra(Forma, _, adv, _)
       ->  true
@@ -27,6 +28,11 @@ adverbio_nucleo(adv(Locucao)) -->
     palavras_da_locucao(Outras),
     \+ conjuncao_e_sujeito(Primeira),
     { atomic_list_concat([Primeira|Outras], ' ', Locucao) }.
+
+% "tanto" seguido de "mais que" é a conjunção "tanto mais que"
+% (oracoes_adverbiais.pl), não um advérbio.
+tanto_da_conjuncao(tanto) -->
+    [mais, que].
 
 % Seguido de um verbo, "enquanto isso" é a conjunção e o sujeito da
 % oração dela ("ele dormia enquanto isso acontecia").
