@@ -296,7 +296,8 @@ preposicao_do_sp(Preposicao, Lema) -->
 
 preposicao_simples(Preposicao, Preposicao), [Segunda] -->
     [Forma],
-    { contracao(Forma, Preposicao, Segunda) }.
+    { contracao(Forma, Preposicao, Segunda) },
+    \+ acusativo_do_infinitivo(Segunda).
 preposicao_simples(Forma, Lema) -->
     [Forma],
     { palavra(Forma, Lema, p, _) },
@@ -376,7 +377,8 @@ contracao_obrigatoria(Preposicao) -->
     \+ acusativo_do_infinitivo(Seguinte).
 
 % O acusativo antes do infinitivo que não é também nome não se contrai
-% com a preposição: "tem de o fazer" (grupo_infinitivo//3).
+% com a preposição: "tem de o fazer" (grupo_infinitivo//3); "nos dizer"
+% não é "em" + "os dizer".
 acusativo_do_infinitivo(Pronome) -->
     { memberchk(Pronome, [o, os, as]) },
     [Forma],
