@@ -35,6 +35,7 @@ grupo_verbal(Verbos, Papel, Clitico, Numero, Pessoa, Presenca) -->
       \+ ( Clitico0 = clitico(se, _), Lema == tornar ) },
     resto_do_grupo(Forma, Lema, Tempo, Clitico0, Clitico, Pessoa, Verbos0, Papel),
     { \+ enclitico_na_subordinada(Presenca, Verbos0),
+      \+ ( Verbos0 = [v(_), p(que)|_], Lema == haver, sujeito_expresso(Presenca) ),
       append(Antes, Verbos0, Verbos) }.
 grupo_verbal([vl(se, Forma)], copula('tornar-se', Tempo), nenhum, Numero, Pessoa, Presenca) -->
     [se],
@@ -54,11 +55,15 @@ enclitico_na_subordinada(Presenca, [Verbo, Clitico]) :-
     \+ ( functor(Clitico, Outro, 1), memberchk(Outro, [v, vl]) ).
 
 % O grupo de um infinitivo, termo de uma preposição: "para me ver",
-% "para vê-lo".
+% "para vê-lo". O acusativo o, os ou as antes do infinitivo, como
+% escreve o texto europeu ("tem de o fazer", "para os ouvir"), só quando
+% o infinitivo não é também nome: "para o jantar" é o artigo; "a" antes
+% do infinitivo é a preposição ("o mercado a conquistar").
 grupo_infinitivo(Verbos, Papel, Clitico) -->
     proclitico(Antes, Clitico0, _),
     infinitivo(Forma, Lema),
-    { \+ ( Clitico0 = clitico(Acusativo, acusativo), memberchk(Acusativo, [o, a, os, as]) ) },
+    { \+ ( Clitico0 = clitico(Acusativo, acusativo), memberchk(Acusativo, [o, a, os, as]),
+           ( Acusativo == a ; palavra(Forma, _, n, _) ) ) },
     resto_do_grupo(Forma, Lema, inf, Clitico0, Clitico, _, Verbos0, Papel),
     { append(Antes, Verbos0, Verbos) }.
 
@@ -101,6 +106,16 @@ resto_do_grupo(Forma, Lema, Tempo, Clitico0, Clitico, Pessoa, [v(Forma)|Verbos],
     verbo(Forma2, Lema2, t(_, _, _, inf)),
     resto_do_grupo(Forma2, Lema2, inf, Clitico1, Clitico, Pessoa, Verbos0, Papel),
     { append([Negacao, Antes, Verbos0], Verbos) }.
+% "há que" (ou "havia que") e o infinitivo, o que é preciso fazer, sem
+% sujeito: "há que esperar pelo resultado" -> sv,[v,[há] p,[que]
+% v,[esperar] sp,[...]].
+resto_do_grupo(Forma, haver, _, Clitico0, Clitico, Pessoa, [v(Forma), p(que)|Verbos], Papel) -->
+    [que],
+    { once(palavra(Forma, haver, v, t(_, sg, 3, _))) },
+    proclitico_depois_do_auxiliar(Antes, Clitico0, Clitico1, Pessoa),
+    verbo(Forma2, Lema2, t(_, _, _, inf)),
+    resto_do_grupo(Forma2, Lema2, inf, Clitico1, Clitico, Pessoa, Verbos0, Papel),
+    { append(Antes, Verbos0, Verbos) }.
 resto_do_grupo(Forma, ter, _, Clitico0, Clitico, Pessoa, [v(Forma), p(que)|Verbos], Papel) -->
     [que],
     proclitico_depois_do_auxiliar(Antes, Clitico0, Clitico1, Pessoa),

@@ -381,7 +381,8 @@ leitura(Forma, Lema, Categoria, Tracos) :-
     (   lexico(Forma, _, _, _)
     ->  lexico(Forma, Lema, Categoria, Tracos)
     ;   desconhecida(Forma)
-    ->  palpite(Forma, Lema, Categoria, Tracos)
+    ->  \+ so_da_locucao(Forma),
+        palpite(Forma, Lema, Categoria, Tracos)
     ;   morfo(Forma, Lema, Categoria, Tracos),
         \+ segunda_do_plural_de_um_nome(Forma, Categoria, Tracos)
     ;   futuro_do_subjuntivo_em_falta(Forma, Lema, Categoria, Tracos)
@@ -395,6 +396,11 @@ leitura(Forma, Lema, Categoria, Tracos) :-
         Categoria = adj,
         Tracos = t(Genero, Numero, _, _)
     ).
+
+% "apesar", que o dicionário não traz, só existe na locução "apesar de"
+% (sp.pl): não recebe palpites de nome nem de verbo, que fariam de
+% "apesar de o governo negar" um SN ou um SV.
+so_da_locucao(apesar).
 
 % A segunda pessoa do plural do verbo (a de "vós"), que o português do
 % Brasil não usa, não é lida numa forma que também é nome ou adjetivo:

@@ -161,6 +161,10 @@ conjuncao_subordinativa([à, medida, que], temporal, [inicio, fim]).
 conjuncao_subordinativa([tão, logo], temporal, [inicio, fim]).
 conjuncao_subordinativa([desde, que], desde_que, [inicio, fim]).
 conjuncao_subordinativa([pois], indicativo, [fim]).
+% A razão que se acrescenta: "a proposta não passou tanto mais que a
+% oposição votou contra", "até porque o plantel está completo".
+conjuncao_subordinativa([tanto, mais, que], indicativo, [fim]).
+conjuncao_subordinativa([até, porque], indicativo, [fim]).
 conjuncao_subordinativa([uma, vez, que], indicativo, [inicio, fim]).
 conjuncao_subordinativa([visto, que], indicativo, [inicio, fim]).
 conjuncao_subordinativa([ao, passo, que], indicativo, [fim]).

@@ -211,6 +211,13 @@ conjuncao_da_frase(Conjuncao) -->
     conjuncao(Conjuncao, [e, mas, pois, senão]).
 conjuncao_da_frase('ou seja') -->
     [ou, seja].
+% "tanto mais que" e "até porque", a razão que se acrescenta à frase
+% anterior: "tanto mais que o prazo já acabou" -> s,[conj,[tanto mais
+% que] sn,[...] sv,[...]].
+conjuncao_da_frase('tanto mais que') -->
+    [tanto, mais, que].
+conjuncao_da_frase('até porque') -->
+    [até, porque].
 
 % A oração principal pode ter vários SVs do mesmo sujeito lado a lado,
 % sem conjunção (sv_em_serie//3, em coordenacao.pl): "chegou atrasado
@@ -495,7 +502,7 @@ nucleo_de_quem_fala(SN) :-
 
 infinitivo_com_sujeito(Preposicao, s(SN, SV)) -->
     { memberchk(Preposicao, [para, sem, até, 'apesar de', 'em vez de',
-                             'além de', 'a fim de', 'ao invés de']) },
+                             'além de', 'a fim de', 'ao invés de', de]) },
     \+ \+ abre_sujeito_do_infinitivo,
     infinitivo_adiante,
     sujeito_do_infinitivo(Preposicao, SN, Numero, Pessoa),
@@ -511,8 +518,21 @@ infinitivo_com_sujeito(Preposicao, s(SN, SV)) -->
 % a que termina uma locução sem a contração ("apesar de o governo
 % negar", "em vez de o governo cortar").
 preposicao_do_infinitivo(P, Lema) -->
-    preposicao_do_sp(P, Lema).
+    preposicao_do_sp(P, Lema),
+    { Lema \== de }.
+% "de" sozinho, só sem a contração, que a norma pede e que em nenhum
+% outro lugar se escreve: "o facto de o governo não ter respondido",
+% "depois de o jogo acabar" (o advérbio e o SP que ele rege).
+preposicao_do_infinitivo(de, de) -->
+    [de],
+    \+ \+ artigo_seguinte.
 preposicao_do_infinitivo(Locucao, Locucao) -->
+    locucao_sem_contracao(Locucao).
+
+% A locução com a preposição do fim sem a contração, antes do sujeito do
+% infinitivo: também não é lida palavra por palavra ("em vez de o governo
+% cortar" não tem o SP "em" com o nome "vez", preposicao_do_sp//2).
+locucao_sem_contracao(Locucao) -->
     [Primeira],
     { locucao(Primeira, Meio, Final) },
     palavras_da_locucao(Meio),
@@ -535,6 +555,7 @@ primeira_do_infinitivo(em).
 primeira_do_infinitivo(ao).
 primeira_do_infinitivo(além).
 primeira_do_infinitivo(a).
+primeira_do_infinitivo(de).
 
 artigo_seguinte -->
     [Forma],
@@ -1378,6 +1399,8 @@ adjunto_inicial_lido([SN]) -->
     sn_de_tempo_inicial(SN).
 adjunto_inicial_lido([SADV]) -->
     sadv_de_distancia(SADV).
+adjunto_inicial_lido([SADV]) -->
+    sadv_de_foco_inicial(SADV).
 % "ao" com um infinitivo (oracoes_adverbiais.pl): "ao chegar em casa ela
 % dormiu".
 adjunto_inicial_lido([SP]) -->

@@ -136,6 +136,18 @@ adjetivo_antes_do_nome(adv(Forma), Genero, Numero) -->
     [Forma],
     { memberchk(Forma, [então, agora]) },
     \+ \+ nome_seguinte_que_concorda(Genero, Numero).
+% "não", a negação do nome, também só com determinante: "os não
+% fumadores" -> sn,[det,[os] adv,[não] n,[fumadores]], "a não realização
+% do jogo"; não antes de uma palavra que também é verbo ("a não ser que"
+% é a conjunção).
+adjetivo_antes_do_nome(adv(não), Genero, Numero) -->
+    [não],
+    \+ \+ nome_seguinte_que_concorda(Genero, Numero),
+    \+ palavra_de_verbo_seguinte.
+
+palavra_de_verbo_seguinte -->
+    [Forma],
+    { palavra(Forma, _, v, _) }.
 
 anteposto_ocasional(Forma) :-
     \+ ( palavra(Forma, Lema, adj, _), cor(Lema) ),

@@ -54,6 +54,21 @@ sadv_com_termo(sadv(adv(Adverbio), SP)) -->
 adverbio_que_rege_de(Forma) :-
     adverbio_com_termo(Forma).
 
+% "prestes" e o infinitivo com "a" que ele rege, predicativo de "estar":
+% "a obra está prestes a terminar" -> sv,[vl,[está] sadv,[adv,[prestes]
+% sp,[p,[a] sv,[v,[terminar]]]]].
+sadv_com_infinitivo(sadv(adv(prestes), sp(p(a), SV))) -->
+    [prestes, a],
+    sv_infinitivo(SV).
+
+% No começo da oração, um advérbio de foco com o advérbio de tempo ou de
+% lugar que ele realça: "só depois o governo reagiu" -> s,[sadv,[adv,[só]
+% adv,[depois]] sn,[...] sv,[...]], "ainda hoje", "também aqui".
+sadv_de_foco_inicial(sadv(adv(Foco), adv(Adverbio))) -->
+    [Foco, Adverbio],
+    { foco_de_adverbio(Foco),
+      adverbio_realcado(Adverbio) }.
+
 termo_da_distancia([]) -->
     [].
 termo_da_distancia([SP]) -->

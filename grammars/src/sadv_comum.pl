@@ -10,6 +10,7 @@
 adverbio_nucleo(adv(Forma)) -->
     [Forma],
     \+ tal_da_conjuncao(Forma),
+    \+ tanto_da_conjuncao(Forma),
     { Forma \== não,
       (   palavra(Forma, _, adv, _)
       ->  true
@@ -27,6 +28,11 @@ adverbio_nucleo(adv(Locucao)) -->
     palavras_da_locucao(Outras),
     \+ conjuncao_e_sujeito(Primeira),
     { atomic_list_concat([Primeira|Outras], ' ', Locucao) }.
+
+% "tanto" seguido de "mais que" é a conjunção "tanto mais que"
+% (oracoes_adverbiais.pl), não um advérbio.
+tanto_da_conjuncao(tanto) -->
+    [mais, que].
 
 % Seguido de um verbo, "enquanto isso" é a conjunção e o sujeito da
 % oração dela ("ele dormia enquanto isso acontecia").
@@ -177,6 +183,16 @@ foco(Forma) :-
 % Um advérbio sozinho num SADV, em qualquer estrutura de SADV.
 adverbio_sozinho(sadv(adv(Forma)), Forma).
 adverbio_sozinho(sadv(adv_bar(adv(Forma))), Forma).
+
+% Os advérbios de foco que realçam um advérbio de tempo ou de lugar no
+% começo da oração ("só depois", "ainda hoje", "também aqui":
+% sadv_de_foco_inicial//1) e os advérbios que eles realçam.
+foco_de_adverbio(Forma) :-
+    memberchk(Forma, [só, somente, apenas, também, ainda, já]).
+
+adverbio_realcado(Forma) :-
+    memberchk(Forma, [hoje, ontem, amanhã, agora, depois, antes, então,
+                      aqui, ali, lá, aí, cá]).
 
 % ---------------------------------------------------------------------
 % A distância no tempo antes de "depois", "antes" e "atrás": um SN de

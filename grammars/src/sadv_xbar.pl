@@ -81,6 +81,20 @@ sadv_com_termo(sadv(Barra)) -->
 adverbio_que_rege_de(Forma) :-
     adverbio_com_complemento(Forma).
 
+% "prestes" e o infinitivo com "a" que ele rege, no adv_bar: "está
+% prestes a terminar" -> sadv,[adv_bar,[adv,[prestes] sp,[p,[a] sv,[...]]]].
+sadv_com_infinitivo(sadv(adv_bar(adv(prestes), sp(p(a), SV)))) -->
+    [prestes, a],
+    sv_infinitivo(SV).
+
+% No começo da oração, um advérbio de foco com o advérbio de tempo ou de
+% lugar que ele realça, como "quase" com "sempre": "só depois o governo
+% reagiu" -> s,[sadv,[adv,[só] adv_bar,[adv,[depois]]] sn,[...] sv,[...]].
+sadv_de_foco_inicial(sadv(adv(Foco), adv_bar(adv(Adverbio)))) -->
+    [Foco, Adverbio],
+    { foco_de_adverbio(Foco),
+      adverbio_realcado(Adverbio) }.
+
 adverbio_com_complemento(Forma) :-
     memberchk(Forma, [perto, longe, antes, depois, dentro, fora, atrás,
                       acima, abaixo, embaixo, além, diante, através]).

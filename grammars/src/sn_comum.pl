@@ -474,7 +474,8 @@ so_nome_proprio(Forma) :-
 % augusto carvalho", "gabriel pereira lopes". O primeiro é um nome
 % próprio que o dicionário conhece e que não é também outra coisa, salvo
 % verbo ("vera lúcia barbosa"); os outros dois, nomes que ele conhece como
-% o sobrenome de um prenome conhecido (o último também desconhecido). Sem
+% o sobrenome de um prenome conhecido (um dos dois, o do meio ou o
+% último, também desconhecido: "luís avides moreira"). Sem
 % artigo (um lugar com o artigo é seguido de um nome de duas palavras:
 % "o ministro da itália paolo bertone") ou em aposto depois de um cargo.
 % Depois de dois prenomes, o último, ainda que nome comum antes de um
@@ -489,7 +490,7 @@ nome_de_tres_palavras(n(Primeiro, Segundo, Terceiro), Genero) -->
             \+ memberchk(Categoria, [np, v]) ),
       Primeiro \== Segundo,
       Segundo \== Terceiro,
-      \+ desconhecida(Segundo),
+      \+ ( desconhecida(Segundo), desconhecida(Terceiro) ),
       \+ particula_estrangeira(Segundo, _),
       sobrenome_de_prenome_conhecido(Segundo),
       \+ particula_estrangeira(Terceiro, _),

@@ -123,6 +123,17 @@ sn_sem_nome(SN, c(Genero, Numero, 3), Funcao) -->
     { append(Palavras, [sp(p(P), Todo)], Filhas),
       SN =.. [sn|Filhas] }.
 
+% No sujeito, "nada" ou "algo" com o SP de um demonstrativo neutro:
+% "nada disso aconteceu" -> s,[sn,[pro,[nada] sp,[p,[de] sn,[pro,[isso]]]]
+% sv,[...]]. Depois do verbo, o SP continua um adjunto ("não sei nada
+% disso").
+sn_sem_nome(sn(pro(Indefinido), sp(p(de), sn(pro(Neutro)))), c(m, sg, 3), sujeito) -->
+    [Indefinido],
+    { memberchk(Indefinido, [nada, algo]) },
+    preposicao_do_sp(de, de),
+    [Neutro],
+    { memberchk(Neutro, [isso, isto, aquilo]) }.
+
 determinante_sem_nome(Forma, Genero, Numero) :-
     (   artigo(Forma, o, Genero, Numero)
     ;   demonstrativo(Forma, _, Genero, Numero)

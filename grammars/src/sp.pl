@@ -36,9 +36,10 @@ termo_do_sp(P, Lema, sp(p(P), SN)) -->
     \+ ( { P == até }, [mesmo] ),
     \+ ( { P == a }, infinitivo_desconhecido_com_objeto ),
     sn(SN, _, termo(Lema)).
-termo_do_sp(P, _, sp(p(P), SV)) -->
+termo_do_sp(P, _, sp(p(P), Termo)) -->
     \+ infinitivo_que_e_nome(P),
-    sv_infinitivo(SV).
+    sv_infinitivo(SV),
+    infinitivo_coordenado(SV, Termo).
 termo_do_sp(P, _, sp(p(P), sadv(adv(Adverbio)))) -->
     [Adverbio],
     { adverbio_termo_de_preposicao(Adverbio) },
@@ -100,6 +101,22 @@ sp_coordenado(Primeiro, Lema, sp(Primeiro, conj(Conjuncao, não), Segundo)) -->
     \+ forma_finita_seguinte,
     sp_um(Segundo, Lema).
 
+% Dois infinitivos coordenados, termo da mesma preposição: "gosta de ler
+% e escrever" -> sp,[p,[de] sv,[sv,[v,[ler]] conj,[e] sv,[v,[escrever]]]],
+% "começou a cantar e dançar". O segundo só é tentado quando a palavra
+% depois da conjunção pode abrir um infinitivo.
+infinitivo_coordenado(SV, SV) -->
+    [].
+infinitivo_coordenado(Primeiro, sv(Primeiro, conj(Conjuncao), Segundo)) -->
+    conjuncao(Conjuncao, [e, ou]),
+    \+ \+ abre_infinitivo,
+    sv_infinitivo(Segundo).
+
+abre_infinitivo -->
+    [Forma],
+    { once(( palavra(Forma, _, v, t(_, _, _, inf))
+           ; memberchk(Forma, [não, se, me, te, nos, lhe, lhes]) )) }.
+
 % A preposição "a" sem artigo, seguida de um infinitivo que também é
 % nome feminino singular, não rege o infinitivo: "comprei a colher" é o
 % artigo e o nome. Com um nome de outro gênero ou número, "a" não pode
@@ -144,6 +161,14 @@ sp_do_nome(SP) -->
 sp_do_nome_um(SP) -->
     preposicao_do_sp(P, de),
     termo_do_sp_do_nome(P, SP).
+% O infinitivo com o seu sujeito, depois de "de" sem a contração: "o
+% facto de o governo não ter respondido" -> sn,[det,[o] n,[facto]
+% sp,[p,[de] s,[sn,[det,[o] n,[governo]] sv,[...]]]] (infinitivo_com_sujeito//2,
+% em s.pl).
+sp_do_nome_um(sp(p(de), Oracao)) -->
+    [de],
+    \+ \+ artigo_seguinte,
+    infinitivo_com_sujeito(de, Oracao).
 
 termo_do_sp_do_nome(P, sp(p(P), SN)) -->
     sn_simples(SN, _, termo(de)).
@@ -284,11 +309,13 @@ preposicao_do_sp(Locucao, Locucao) -->
     locucao_prepositiva(Locucao).
 preposicao_do_sp(Preposicao, Lema) -->
     \+ locucao_prepositiva(_),
+    \+ locucao_sem_contracao(_),
     preposicao_simples(Preposicao, Lema).
 
 preposicao_simples(Preposicao, Preposicao), [Segunda] -->
     [Forma],
-    { contracao(Forma, Preposicao, Segunda) }.
+    { contracao(Forma, Preposicao, Segunda) },
+    \+ acusativo_do_infinitivo(Segunda).
 preposicao_simples(Forma, Lema) -->
     [Forma],
     { palavra(Forma, Lema, p, _) },
@@ -317,6 +344,13 @@ locucao_prepositiva(Locucao) -->
 % a mãe" é o segundo termo de "tão alta quanto a mãe".
 locucao_prepositiva('quanto a'), [Segunda] -->
     [quanto, Forma],
+    { contracao(Forma, a, Segunda) }.
+
+% "até a" com o artigo contraído, o limite no tempo ou no espaço: "até ao
+% final do ano" -> sp,[p,[até a] sn,[det,[o] n,[final] sp,[...]]], "até à
+% noite", "até às dez horas". Sem o artigo, "até" é a preposição só.
+locucao_prepositiva('até a'), [Segunda] -->
+    [até, Forma],
     { contracao(Forma, a, Segunda) }.
 
 palavras_da_locucao([]) -->
@@ -357,4 +391,14 @@ contracao_obrigatoria(Preposicao) -->
     { contracao(_, Preposicao, Seguinte),
       Preposicao \== para,
       \+ artigo(Seguinte, um, _, _),
-      Seguinte \== nós }.
+      Seguinte \== nós },
+    \+ acusativo_do_infinitivo(Seguinte).
+
+% O acusativo antes do infinitivo que não é também nome não se contrai
+% com a preposição: "tem de o fazer" (grupo_infinitivo//3); "nos dizer"
+% não é "em" + "os dizer".
+acusativo_do_infinitivo(Pronome) -->
+    { memberchk(Pronome, [o, os, as]) },
+    [Forma],
+    { palavra(Forma, _, v, t(_, _, _, inf)),
+      \+ palavra(Forma, _, n, _) }.

@@ -38,7 +38,8 @@ sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
       sujeito_admitido(Lema, Numero, Presenca),
       \+ ( Clitico = clitico(se, _), Lema == tornar ) },
     nucleo_e_complementos(Forma, Lema, Tempo, c(Genero, Numero, Pessoa), Clitico, Filhas),
-    { \+ ( principal_da_locucao(Filhas, Principal, Depois),
+    { \+ ( Filhas = [v(_), p(que)|_], Lema == haver, sujeito_expresso(Presenca) ),
+      \+ ( principal_da_locucao(Filhas, Principal, Depois),
            palavra(Principal, LemaPrincipal, v, _),
            \+ principal_admite_sujeito(pleno(LemaPrincipal), Depois, [], Numero, Presenca) ),
       append([Antes, Pronome, Filhas], Todas),
@@ -90,6 +91,17 @@ nucleo_e_complementos(Forma, Lema, _, Concordancia, Clitico0, [v(Forma), SV]) --
     verbo(Forma2, Lema2, t(_, _, _, Tempo2)),
     { auxiliar(Lema, Tempo2) },
     nucleo_e_complementos(Forma2, Lema2, Tempo2, Concordancia, Clitico, Filhas),
+    { append(Pronome, Filhas, Todas),
+      SV =.. [sv|Todas] }.
+% "há que" e o infinitivo, sem sujeito: "há que esperar" ->
+% sv,[v,[há] p,[que] sv,[v,[esperar]]].
+nucleo_e_complementos(Forma, haver, _, Concordancia, Clitico0, [v(Forma), p(que), SV]) -->
+    [que],
+    { once(palavra(Forma, haver, v, t(_, sg, 3, _))),
+      Concordancia = c(_, _, Pessoa) },
+    proclitico_depois_do_auxiliar(Pronome, Clitico0, Clitico, Pessoa),
+    verbo(Forma2, Lema2, t(_, _, _, inf)),
+    nucleo_e_complementos(Forma2, Lema2, inf, Concordancia, Clitico, Filhas),
     { append(Pronome, Filhas, Todas),
       SV =.. [sv|Todas] }.
 nucleo_e_complementos(Forma, ter, _, Concordancia, Clitico0, [v(Forma), p(que), SV]) -->

@@ -421,6 +421,11 @@ complementos_do_verbo(copula(ser, Tempo), _, _, [Complemento], []) -->
 complementos_do_verbo(copula(ser, _), _, _, [conj(que), Oracao], []) -->
     [que],
     oracao_no_modo(os_dois, Oracao).
+% "estar prestes a" e o infinitivo, que leva os adjuntos do fim, como
+% depois de "ser": "a obra está prestes a terminar" (sadv_com_infinitivo//1).
+complementos_do_verbo(copula(estar, _), _, _, [Complemento], []) -->
+    sadv_com_infinitivo(SADV),
+    { predicativo_na_estrutura(estar, SADV, [], Complemento) }.
 complementos_do_verbo(pleno(Lema), Genero, Numero, Complementos, Adjuntos) -->
     depois_do_verbo_pleno(Lema, Genero, Numero, Complementos, Adjuntos).
 complementos_do_verbo(copula(Lema, Tempo), Genero, Numero, [Complemento], Adjuntos) -->

@@ -81,7 +81,8 @@ locucao_verbal(Verbo, Enclitico, Papel, c(Genero, Numero, Pessoa), Presenca, Cli
       \+ ( Clitico0 = clitico(se, _), Lema == tornar ) },
     resto_do_grupo(Forma, Lema, Tempo, c(Genero, Numero, Pessoa), Clitico0, Clitico,
                    Verbos, Enclitico, Papel),
-    { locucao(Verbos, Verbo) }.
+    { \+ ( Verbos = [v(_), p(que)|_], Lema == haver, sujeito_expresso(Presenca) ),
+      locucao(Verbos, Verbo) }.
 locucao_verbal(vl(se, Forma), [], copula('tornar-se', Tempo), c(_, Numero, Pessoa), Presenca,
                nenhum, nenhum) -->
     [se],
@@ -109,6 +110,18 @@ resto_do_grupo(Forma, Lema, _, Concordancia, Clitico0, Clitico, [v(Forma)|Verbos
     verbo(Forma2, Lema2, t(_, _, _, Tempo2)),
     { auxiliar(Lema, Tempo2) },
     resto_do_grupo(Forma2, Lema2, Tempo2, Concordancia, Clitico1, Clitico, Verbos0,
+                   Enclitico, Papel),
+    { append(Antes, Verbos0, Verbos) }.
+% "há que" e o infinitivo, sem sujeito: "há que esperar" ->
+% sv,[v,[v,[há] p,[que] v,[esperar]]].
+resto_do_grupo(Forma, haver, _, Concordancia, Clitico0, Clitico, [v(Forma), p(que)|Verbos],
+               Enclitico, Papel) -->
+    [que],
+    { once(palavra(Forma, haver, v, t(_, sg, 3, _))),
+      Concordancia = c(_, _, Pessoa) },
+    proclitico_depois_do_auxiliar(Antes, Clitico0, Clitico1, Pessoa),
+    verbo(Forma2, Lema2, t(_, _, _, inf)),
+    resto_do_grupo(Forma2, Lema2, inf, Concordancia, Clitico1, Clitico, Verbos0,
                    Enclitico, Papel),
     { append(Antes, Verbos0, Verbos) }.
 resto_do_grupo(Forma, ter, _, Concordancia, Clitico0, Clitico, [v(Forma), p(que)|Verbos],

@@ -61,7 +61,12 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     oracoes_jornal7_grau_antes_do_verbo oracoes_jornal7_acontece_que \
     oracoes_jornal7_clivagem_pronome oracoes_jornal7_nao_antes_do_infinitivo \
     oracoes_jornal7_ha_jogos oracoes_jornal7_aonde oracoes_jornal7_enquanto_isso \
-    oracoes_jornal7_nao_so_como oracoes_jornal9_infinitivo_desconhecido; do
+    oracoes_jornal7_nao_so_como oracoes_jornal9_infinitivo_desconhecido \
+    oracoes_jornal9_prestes_a oracoes_jornal9_ha_que sintagmas_jornal9_nao_antes_do_nome \
+    sintagmas_jornal9_infinitivos_coordenados sintagmas_jornal9_ate_a \
+    oracoes_jornal9_foco_no_adverbio_inicial oracoes_jornal9_de_com_infinitivo_e_sujeito \
+    nomes_jornal9_nome_do_meio_desconhecido cliticos_jornal9_acusativo_antes_do_infinitivo \
+    oracoes_jornal9_tanto_mais_que sintagmas_jornal9_nada_disso; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
@@ -72,6 +77,7 @@ if [[ -n $bosque ]]; then
   medir gram_prim "$bosque/frases-medias.txt"
 fi
 medir gram_prim "$here/medidas/bosque_reserva.txt"
+medir gram_prim "$here/medidas/bosque_frases_restantes_estudo.txt"
 medir gram_prim "$here/medidas/bosque_segmentos_estudo.txt"
 medir gram_prim "$here/medidas/bosque_segmentos_reserva.txt"
 medir gram_prim "$here/medidas/bosque_segmentos_longas_estudo.txt"
