@@ -46,7 +46,7 @@ lembranca(Chamada, Palavras, Restantes, Lembranca) :-
     lugar_da_chamada(Restantes, Chamada, Memoria, Lugar, Chave),
     arg(Lugar, Memoria, Guardadas),
     (   nonvar(Guardadas),
-        memberchk(Palavras-Chave-Respostas, Guardadas)
+        memberchk(Chave-Palavras-Respostas, Guardadas)
     ->  Lembranca = guardadas(Respostas)
     ;   Lembranca = nova(Lugar, Chave)
     ).
@@ -88,7 +88,7 @@ refaz(preencheu) :-
 % chamada nova.
 memoriza(nova(Lugar, Chave), Palavras, Respostas) :-
     nb_getval(memoria_da_frase, Memoria),
-    acrescenta(Lugar, Memoria, Palavras-Chave-Respostas).
+    acrescenta(Lugar, Memoria, Chave-Palavras-Respostas).
 
 % acrescenta(N, Termo, Elemento): põe uma cópia de Elemento na frente da
 % lista que é o argumento N de Termo (nenhuma quando ele é uma variável),
@@ -182,9 +182,9 @@ lembranca_aberta(Chamada, Palavras, Restantes, Lembranca) :-
     append(Conhecidas, _, Palavras),
     arg(Lugar, Memoria, Guardadas),
     (   nonvar(Guardadas),
-        memberchk(aberta(Conhecidas, Chave, Entrada), Guardadas)
+        memberchk(aberta(Chave, Conhecidas, Entrada), Guardadas)
     ->  Lembranca = Entrada
-    ;   acrescenta(Lugar, Memoria, aberta(Conhecidas, Chave, respostas([], incompletas))),
+    ;   acrescenta(Lugar, Memoria, aberta(Chave, Conhecidas, respostas([], incompletas))),
         arg(Lugar, Memoria, [aberta(_, _, Entrada)|_]),
         Lembranca = nova(Entrada, Chave)
     ).
