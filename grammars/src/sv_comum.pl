@@ -14,7 +14,8 @@
 
 verbo(Forma, Lema, t(Genero, Numero, Pessoa, Tempo)) -->
     [Forma],
-    { distinct(Lema-Numero-Pessoa-Tempo,
+    { \+ \+ palavra(Forma, _, v, _),        % sem verbo, distinct/2 nem começa
+      distinct(Lema-Numero-Pessoa-Tempo,
                palavra(Forma, Lema, v, t(Genero, Numero, Pessoa, Tempo))) }.
 % Uma palavra com um pronome pegado ("digame": enclise(digame, diga, me),
 % fato do go.exe) é o verbo, e o pronome volta à frase, logo depois
