@@ -162,10 +162,12 @@ saida_padrao(S) :- atom(S), memberchk(S, [user_output, user_error]).
 % A test of membership in a fixed list of words, memberchk(Lema, [dizer,
 % afirmar, ...]), walks the list from its start at every call, and a
 % grammar makes thousands of them per sentence. In the grammar's clauses
-% such a test on four words or more becomes a call of a table made at the
-% grammar's end (so it is in the compiled form too): facts, one per word in
-% the list's order, which the engine indexes by the word, and a clause that
-% takes the first that matches, as memberchk/2 does, bound or not. A
+% such a test becomes a call of a table made at the grammar's end (so it
+% is in the compiled form too). On four words or more: facts, one per word
+% in the list's order, which the engine indexes by the word, and a clause
+% that takes the first that matches, as memberchk/2 does, bound or not. On
+% fewer, one clause that tries the words in order (X = a -> true ; X = b),
+% cheaper than the call of memberchk/2 and of the builtin it calls. A
 % grammar that defines a memberchk/2 of its own gets its own: the table's
 % clause then calls it with the list.
 :- multifile system:goal_expansion/2.
@@ -187,7 +189,7 @@ system:term_expansion(end_of_file, Clausulas) :-
 
 tabela_da_lista(Lista, X, Tabela) :-
     is_list(Lista),
-    length(Lista, N), N >= 4,
+    Lista = [_|_],
     forall(member(A, Lista), atom(A)),
     variant_sha1(Lista, Sha),
     sub_atom(Sha, 0, 16, _, Curto),
@@ -206,12 +208,21 @@ clausulas_das_tabelas(Clausulas) :-
                 Clausulas)
     ).
 
+clausula_da_tabela(Nome, _, Lista, (Cabeca :- Escolha)) :-
+    length(Lista, N), N < 4, !,
+    Cabeca =.. [Nome, X],
+    escolha(Lista, X, Escolha).
 clausula_da_tabela(Nome, Fatos, _, (Cabeca :- Fato, !)) :-
     Cabeca =.. [Nome, X],
     Fato =.. [Fatos, X].
 clausula_da_tabela(_, Fatos, Lista, Fato) :-
+    length(Lista, N), N >= 4,
     member(A, Lista),
     Fato =.. [Fatos, A].
+
+escolha([A], X, X = A) :- !.
+escolha([A|As], X, (X = A -> true ; Resto)) :-
+    escolha(As, X, Resto).
 
 % A grammar may keep state of its own in global variables (the gap of a
 % relative clause, say): writing one runs nothing. Names that begin with

@@ -12,6 +12,10 @@
 :- initialization(main, main).
 
 main :-
+    % The garbage collector runs in this thread, not in one of its own that
+    % runs when the machine lets it: the instructions counted under
+    % callgrind then repeat from one run to the next.
+    set_prolog_flag(gc_thread, false),
     current_prolog_flag(argv, [Go, Gramatica, Leituras, PassadasA]),
     atom_number(PassadasA, Passadas),
     load_files(Go, []),

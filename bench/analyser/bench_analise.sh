@@ -5,9 +5,8 @@
 # go.exe loads it, and prints one pass's CPU time and inferences. With
 # INSTRUCOES=1 it also counts the instructions of one pass under callgrind
 # (the difference between three passes and none, divided), which a busy
-# machine does not inflate; identical runs still differ by a few per cent
-# (the engine collects garbage in a thread of its own), so only larger
-# differences between two versions of a grammar tell.
+# machine does not inflate; the garbage collector runs in the analysing
+# thread (analise_repetida.pl), so identical runs count the same.
 #
 #   bench_analise.sh GO_EXE GRAMMAR SENTENCES [PASSES]
 # The queries come from compor_consulta ($COMPOR_CONSULTA, else

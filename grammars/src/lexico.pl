@@ -497,33 +497,51 @@ alguma_em([Palavra|Palavras], Formas) :-
 %     lida como adjetivo, ver sn_comum.pl) e onde o nome comum teria
 %     outro número ("o mendes", se "mendes" fosse desconhecida).
 % O contexto escolhe entre as leituras.
-palpite(Forma, Forma, adv, t(_, _, _, _)) :-
-    termina(Forma, mente).
-palpite(Forma, Forma, n, t(_, Numero, _, _)) :-
-    \+ termina(Forma, mente),
-    \+ terminacao_so_de_verbo(Forma),
+% As terminações de uma forma são olhadas uma vez (leitura/4 pede todas
+% as leituras, com os traços em aberto): se é um advérbio em -mente, se
+% tem uma terminação que só um verbo tem, a do adjetivo e as do verbo.
+palpite(Forma, Lema, Categoria, Tracos) :-
+    (   termina(Forma, mente)
+    ->  Fim = mente
+    ;   terminacao_so_de_verbo(Forma)
+    ->  Fim = de_verbo
+    ;   terminacao_de_adjetivo(Forma, Genero, Numero)
+    ->  Fim = de_adjetivo(Genero, Numero)
+    ;   Fim = outra
+    ),
+    palpite(Fim, Forma, Lema, Categoria, Tracos).
+
+palpite(mente, Forma, Forma, adv, t(_, _, _, _)).
+palpite(Fim, Forma, Forma, n, t(_, Numero, _, _)) :-
+    sem_mente_nem_verbo(Fim),
     \+ terminacao_so_de_adjetivo(Forma),
     numero_pela_terminacao(Forma, Numero).
-palpite(Forma, Forma, adj, t(Genero, Numero, _, _)) :-
-    \+ termina(Forma, mente),
-    \+ terminacao_so_de_verbo(Forma),
-    (   terminacao_de_adjetivo(Forma, Genero, Numero)
+palpite(Fim, Forma, Forma, adj, t(Genero, Numero, _, _)) :-
+    sem_mente_nem_verbo(Fim),
+    (   Fim = de_adjetivo(Genero, Numero)
     ->  true
     ;   genero_pela_vogal(Forma, Genero, Numero)
     ).
-palpite(Forma, Forma, np, t(_, sg, _, _)) :-
-    \+ termina(Forma, mente),
-    \+ terminacao_so_de_verbo(Forma),
+palpite(Fim, Forma, Forma, np, t(_, sg, _, _)) :-
+    sem_mente_nem_verbo(Fim),
     (   sub_atom(Forma, 0, _, _, mc)
     ->  true
-    ;   \+ terminacao_de_adjetivo(Forma, _, _),
+    ;   Fim == outra,
         \+ genero_pela_vogal(Forma, _, pl)
     ).
-palpite(Forma, Forma, v, t(Genero, Numero, Pessoa, Tempo)) :-
+palpite(_, Forma, Forma, v, t(Genero, Numero, Pessoa, Tempo)) :-
+    findall(Fim, ( between(1, 6, Letras),
+                   sub_atom(Forma, Antes, Letras, 0, Fim),
+                   Antes >= 2 ), Fins),
+    (   terminacao_de_participio(Forma) -> Participio = sim ; Participio = nao ),
     verbo_pela_terminacao(Fim, Tempo, Numero, Pessoa),
-    termina(Forma, Fim),
-    \+ ( Tempo \== pp, terminacao_de_participio(Forma) ),
+    memberchk(Fim, Fins),                  % termina(Forma, Fim)
+    \+ ( Tempo \== pp, Participio == sim ),
     genero_do_participio(Tempo, Fim, Genero).
+
+sem_mente_nem_verbo(Fim) :-
+    Fim \== mente,
+    Fim \== de_verbo.
 
 % "machucado", "ferida": a terminação do particípio não é lida como a de
 % um presente ("eu machucado").

@@ -5,9 +5,12 @@
 % dezenas de vezes: uma a cada alternativa do verbo ou da oração que o
 % contém. sn//3, sp//2, adjuntos//2 e adjunto_inicial//1 guardam, na
 % primeira vez, todas as respostas de uma chamada (na ordem em que vêm)
-% e as repetem nas seguintes. O SV não é lembrado: as suas respostas vão
-% até o fim da frase, muitas e grandes, e pouco se repetem. A chave
-% é a chamada como foi feita (os argumentos, com as variáveis no lugar
+% e as repetem nas seguintes. O que segue o verbo, depois_do_verbo//5,
+% também: as leituras de um verbo com o mesmo lema (o tempo, a pessoa)
+% e as alternativas do sujeito pedem-no de novo no mesmo lugar, com o
+% mesmo papel. O SV inteiro não é lembrado: as suas respostas, muitas e
+% grandes, se repetem menos, e copiá-las custa mais do que refazê-las.
+% A chave é a chamada como foi feita (os argumentos, com as variáveis no lugar
 % em que estão) e as palavras que faltam ler; a resposta guarda quantas
 % palavras ficaram, para que o resto seja o da lista de quem chama. As
 % árvores, as análises e a sua ordem são as mesmas de sem a memória.
@@ -43,7 +46,7 @@ lembranca(Chamada, Palavras, Restantes, Lembranca) :-
     lugar_da_chamada(Restantes, Chamada, Memoria, Lugar, Chave),
     arg(Lugar, Memoria, Guardadas),
     (   nonvar(Guardadas),
-        memberchk(Palavras-Chave-Respostas, Guardadas)
+        memberchk(Chave-Palavras-Respostas, Guardadas)
     ->  Lembranca = guardadas(Respostas)
     ;   Lembranca = nova(Lugar, Chave)
     ).
@@ -85,7 +88,7 @@ refaz(preencheu) :-
 % chamada nova.
 memoriza(nova(Lugar, Chave), Palavras, Respostas) :-
     nb_getval(memoria_da_frase, Memoria),
-    acrescenta(Lugar, Memoria, Palavras-Chave-Respostas).
+    acrescenta(Lugar, Memoria, Chave-Palavras-Respostas).
 
 % acrescenta(N, Termo, Elemento): põe uma cópia de Elemento na frente da
 % lista que é o argumento N de Termo (nenhuma quando ele é uma variável),
@@ -179,9 +182,9 @@ lembranca_aberta(Chamada, Palavras, Restantes, Lembranca) :-
     append(Conhecidas, _, Palavras),
     arg(Lugar, Memoria, Guardadas),
     (   nonvar(Guardadas),
-        memberchk(aberta(Conhecidas, Chave, Entrada), Guardadas)
+        memberchk(aberta(Chave, Conhecidas, Entrada), Guardadas)
     ->  Lembranca = Entrada
-    ;   acrescenta(Lugar, Memoria, aberta(Conhecidas, Chave, respostas([], incompletas))),
+    ;   acrescenta(Lugar, Memoria, aberta(Chave, Conhecidas, respostas([], incompletas))),
         arg(Lugar, Memoria, [aberta(_, _, Entrada)|_]),
         Lembranca = nova(Entrada, Chave)
     ).
@@ -215,6 +218,9 @@ adjuntos(Anterior, Adjuntos, Palavras0, Palavras) :-
     lembrado(adjuntos(Anterior, Adjuntos), Palavras0, Palavras).
 adjunto_inicial(Adjuntos, Palavras0, Palavras) :-
     lembrado(adjunto_inicial(Adjuntos), Palavras0, Palavras).
+depois_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos, Palavras0, Palavras) :-
+    lembrado(depois_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos),
+             Palavras0, Palavras).
 
 lido(sn(SN, Concordancia, Funcao), Palavras0, Palavras) :-
     sn_lido(SN, Concordancia, Funcao, Palavras0, Palavras).
@@ -224,3 +230,5 @@ lido(adjuntos(Anterior, Adjuntos), Palavras0, Palavras) :-
     adjuntos_lidos(Anterior, Adjuntos, Palavras0, Palavras).
 lido(adjunto_inicial(Adjuntos), Palavras0, Palavras) :-
     adjunto_inicial_lido(Adjuntos, Palavras0, Palavras).
+lido(depois_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos), Palavras0, Palavras) :-
+    depois_do_verbo_lido(Papel, Genero, Numero, Complementos, Adjuntos, Palavras0, Palavras).

@@ -57,7 +57,8 @@ comparativo([], Nucleo) :-
 adjetivo(adj(Forma), Lema, Genero, Numero) -->
     [Forma],
     \+ tal_da_conjuncao(Forma),
-    { distinct(Lema-Genero-Numero,
+    { \+ \+ palavra(Forma, _, adj, _),      % sem adjetivo, distinct/2 nem começa
+      distinct(Lema-Genero-Numero,
                palavra(Forma, Lema, adj, t(Genero, Numero, _, _))) }.
 
 adjetivo_anteposto(Lema) :-

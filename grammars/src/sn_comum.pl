@@ -9,7 +9,8 @@
 
 nome(n(Forma), Genero, Numero) -->
     [Forma],
-    { distinct(Genero-Numero, palavra(Forma, _, n, t(Genero, Numero, _, _))) },
+    { \+ \+ palavra(Forma, _, n, _),        % sem nome, distinct/2 nem começa
+      distinct(Genero-Numero, palavra(Forma, _, n, t(Genero, Numero, _, _))) },
     \+ aproximacao_seguinte(Forma),
     \+ dia_depois_do_adjetivo(Forma).
 

@@ -14,7 +14,8 @@
 
 verbo(Forma, Lema, t(Genero, Numero, Pessoa, Tempo)) -->
     [Forma],
-    { distinct(Lema-Numero-Pessoa-Tempo,
+    { \+ \+ palavra(Forma, _, v, _),        % sem verbo, distinct/2 nem começa
+      distinct(Lema-Numero-Pessoa-Tempo,
                palavra(Forma, Lema, v, t(Genero, Numero, Pessoa, Tempo))) }.
 % Uma palavra com um pronome pegado ("digame": enclise(digame, diga, me),
 % fato do go.exe) é o verbo, e o pronome volta à frase, logo depois
@@ -327,6 +328,7 @@ verbo_de_completiva(Lema, os_dois) :-
 % Depois do verbo: depois_do_verbo(Papel, Genero, Numero, Complementos,
 % Adjuntos)//, o que o último verbo do grupo pede (Papel, de
 % grupo_verbal.pl ou da variante), separado em complementos e adjuntos.
+% É lembrado (memoria.pl): a regra é depois_do_verbo_lido//5.
 % A oração com "que" e o predicativo do verbo de ligação são iguais em
 % todas as estruturas; o que segue um verbo pleno e o lugar do
 % predicativo são ganchos de cada estrutura de SV:
@@ -342,9 +344,9 @@ verbo_de_completiva(Lema, os_dois) :-
 %   "ela está cansada"       -> complementos [sadj,[adj,[cansada]]]
 % ---------------------------------------------------------------------
 
-depois_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos) -->
+depois_do_verbo_lido(Papel, Genero, Numero, Complementos, Adjuntos) -->
     complementos_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos).
-depois_do_verbo(Papel, Genero, Numero, [Intercalado|Complementos], Adjuntos) -->
+depois_do_verbo_lido(Papel, Genero, Numero, [Intercalado|Complementos], Adjuntos) -->
     adverbio_intercalado(Intercalado),
     complementos_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos),
     { complemento_depois_do_intercalado(Papel, Intercalado, Complementos) },

@@ -417,20 +417,26 @@ TEST_F(GrammarCache, GrammarWithWarningsIsAlwaysConsultedFromItsSource) {
 }
 
 // go.exe compiles a membership test on a fixed list of words into a table
-// it looks the word up in: the answers are memberchk/2's, from the source
-// and from the kept entry alike; a grammar's own memberchk/2 is the one its
-// tests call; and the tables add no warning and move no line.
+// it looks the word up in (on fewer than four words, a clause that tries
+// them in order): the answers are memberchk/2's, from the source and from
+// the kept entry alike; a grammar's own memberchk/2 is the one its tests
+// call, on long lists and short; and the tables add no warning and move no
+// line.
 TEST_F(GrammarCache, MembershipTestsOnFixedListsAnswerAsMemberchk) {
   const std::vector<std::string> lists = {
       "s(s(W)) --> [W], {memberchk(W, [a, b, c, d])}.",
       "s(primeiro(P)) --> [x], {memberchk(P, [um, dois, tres, quatro])}.",
       "s(fora(W)) --> [W], {\\+ memberchk(W, [a, b, c, d, x])}.",
+      "s(curta(W)) --> [W], {memberchk(W, [e, f])}.",
+      "s(segundo(P)) --> [y], {memberchk(P, [tres, quatro])}.",
   };
   std::vector<std::string> own = {
       "memberchk(X, [X|_]).",
       "memberchk(X, [_|T]) :- memberchk(X, T).",
       "s(s(P)) --> [x], {memberchk(P, [um, dois, tres, quatro])}.",
   };
+  std::vector<std::string> own_short = own;
+  own_short.back() = "s(s(P)) --> [x], {memberchk(P, [um, dois])}.";
   std::vector<std::string> warned = lists;
   warned.push_back("t(X) :- memberchk(um, [um, dois, tres, quatro]).");
   struct Case {
@@ -442,11 +448,14 @@ TEST_F(GrammarCache, MembershipTestsOnFixedListsAnswerAsMemberchk) {
       {lists, {"c"}, "s,[c]\r\n"},
       {lists, {"x"}, "primeiro,[um]\r\n"},
       {lists, {"z"}, "fora,[z]\r\n"},
+      {lists, {"f"}, "fora,[f]\r\ncurta,[f]\r\n"},
+      {lists, {"y"}, "fora,[y]\r\nsegundo,[tres]\r\n"},
       {own, {"x"}, "s,[um]\r\ns,[dois]\r\ns,[tres]\r\ns,[quatro]\r\n"},
+      {own_short, {"x"}, "s,[um]\r\ns,[dois]\r\n"},
       {warned, {"c", "c"},
        "Nenhuma an\xE1lise encontrada para a frase.\r\n"
        "Todas as tentativas falham na palavra \"c\" (palavra 2 de 2).\r\n"
-       "Aviso na gram\xE1tica gram.pl na linha 4: vari\xE1vel que aparece uma s\xF3 vez: X.\r\n"},
+       "Aviso na gram\xE1tica gram.pl na linha 6: vari\xE1vel que aparece uma s\xF3 vez: X.\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.grammar.back() + " / " + c.words[0]);
