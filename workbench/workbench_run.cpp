@@ -77,8 +77,9 @@ bool WriteReport(const std::string& path, const std::string& bytes, std::string*
   return true;
 }
 
-// A private directory per grammar, holding it as gram.pl: the analysis
-// processes read it there under the very name go.exe reads.
+// Each grammar read once, as the run starts, and a private working
+// directory for each: the analysis processes consult those bytes under the
+// very name go.exe reads, gram.pl, whatever happens to the file meanwhile.
 class GrammarDirectories {
  public:
   ~GrammarDirectories() {
@@ -89,7 +90,7 @@ class GrammarDirectories {
   }
 
   bool Prepare(const std::vector<std::string>& paths, std::vector<std::string>* directories,
-               std::string* problem) {
+               std::vector<std::string>* grammars, std::string* problem) {
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/bancada-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) {
@@ -104,11 +105,12 @@ class GrammarDirectories {
         return false;
       }
       std::string directory = root_ + "/g" + std::to_string(i);
-      if (::mkdir(directory.c_str(), 0700) != 0 || WriteFileAtomically(directory + "/gram.pl", bytes) != 0) {
+      if (::mkdir(directory.c_str(), 0700) != 0) {
         *problem = "Não foi possível preparar a gramática " + paths[i] + " em " + root_ + ".";
         return false;
       }
       directories->push_back(directory);
+      grammars->push_back(std::move(bytes));
     }
     return true;
   }
@@ -211,7 +213,7 @@ int RunWorkbench(const Options& options, int wake_fd, const std::atomic<bool>& s
 
   GrammarDirectories directories;
   PoolJob job;
-  if (!directories.Prepare(paths, &job.grammar_directories, &problem)) {
+  if (!directories.Prepare(paths, &job.grammar_directories, &job.grammars, &problem)) {
     Say(stderr, "bancada: " + problem + "\n");
     return kExitError;
   }

@@ -152,7 +152,8 @@ void RunWorker(const WorkerSettings& settings, int requests_fd, int replies_fd) 
   watchdog.Arm(Clock::now() + std::chrono::seconds(g_limits.seconds));
   PhaseTimes times;
   Answer failure;
-  bool loaded = session.Load("gram.pl", &failure, &times);
+  // Under the name go.exe reads it by, so that the messages are the same.
+  bool loaded = session.LoadBytes(*settings.grammar, "gram.pl", &failure, &times);
   watchdog.Disarm();
   Pay(loaded ? Reply::Kind::kReady : Reply::Kind::kLoadFailed, failure);
   if (!loaded) ::_exit(0);

@@ -10,7 +10,8 @@ namespace quorvella::workbench {
 
 struct WorkerSettings {
   RunSettings run;
-  std::string directory;  // holds the grammar as gram.pl, where go.exe finds it
+  std::string directory;                // its working directory
+  const std::string* grammar = nullptr;  // the grammar's bytes, consulted as gram.pl
 };
 
 // In a freshly forked process: reads requests from `requests_fd`, writes

@@ -141,6 +141,7 @@ void Pool::Spawn(std::size_t g) {
     WorkerSettings settings;
     settings.run = job_.run;
     settings.directory = job_.grammar_directories[g];
+    settings.grammar = &job_.grammars[g];
     RunWorker(settings, kRequestsFd, kRepliesFd);
   }
   ::close(requests[0]);

@@ -14,7 +14,8 @@
 namespace quorvella::workbench {
 
 struct PoolJob {
-  std::vector<std::string> grammar_directories;   // each holds its grammar as gram.pl
+  std::vector<std::string> grammar_directories;   // a private working directory per grammar
+  std::vector<std::string> grammars;              // each grammar's bytes, read once
   std::vector<std::vector<std::string>> sentences;  // the query's words, CP1252
   RunSettings run;
   int processes = 1;
