@@ -264,16 +264,6 @@ bool StartEngineAhead(const RunSettings& settings, std::string* problem) {
   return StartEngine(settings, engine, problem, &times);
 }
 
-bool GrammarSession::Load(const std::string& path, Answer* failure, PhaseTimes* times) {
-  std::string bytes;
-  if (int error = ReadWholeFile(path, kLargestGrammar, &bytes)) {
-    *failure = WithMessage(UnreadableFileMessage("a gramática", path, error, kLargestGrammar),
-                           kExitBadInput);
-    return false;
-  }
-  return LoadBytes(bytes, path, failure, times);
-}
-
 bool GrammarSession::LoadBytes(const std::string& bytes, const std::string& name, Answer* failure,
                                PhaseTimes* times) {
   g_grammar_bytes = bytes.size();

@@ -51,13 +51,10 @@ class GrammarSession {
   GrammarSession(const GrammarSession&) = delete;
   GrammarSession& operator=(const GrammarSession&) = delete;
 
-  // Starts the engine and consults the grammar read once from `path` (a
-  // regular file, never read again). False when that failed; `failure` is
+  // Starts the engine and consults the grammar's bytes, already read from
+  // the file `name`: from these very bytes, sandboxed, within the loading
+  // bounds, which grow with its size. False when that failed; `failure` is
   // then the answer that every sentence gets.
-  bool Load(const std::string& path, Answer* failure, PhaseTimes* times);
-  // The same with the grammar's bytes already read from the file `name`:
-  // the grammar is consulted from these very bytes, sandboxed, within the
-  // loading bounds, which grow with its size.
   bool LoadBytes(const std::string& bytes, const std::string& name, Answer* failure, PhaseTimes* times);
 
   // The answer for one sentence (CP1252 words), as go.exe writes it. What
