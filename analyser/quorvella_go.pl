@@ -216,7 +216,6 @@ clausula_da_tabela(Nome, Fatos, _, (Cabeca :- Fato, !)) :-
     Cabeca =.. [Nome, X],
     Fato =.. [Fatos, X].
 clausula_da_tabela(_, Fatos, Lista, Fato) :-
-    length(Lista, N), N >= 4,
     member(A, Lista),
     Fato =.. [Fatos, A].
 
