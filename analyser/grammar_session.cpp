@@ -30,10 +30,6 @@ constexpr std::size_t kLargestGrammar = 64 * 1024 * 1024;
 // time, as before (the thirteen grammars are about 110 KB each).
 constexpr std::size_t kLargestKeptGrammar = 1024 * 1024;
 
-// No Portuguese word comes near this; the transducer slows down on longer
-// strings, which are unknown words anyway.
-constexpr std::size_t kLongestLookedUp = 100;
-
 std::atomic<RunPhase> g_phase{RunPhase::kReading};
 std::atomic<std::size_t> g_grammar_bytes{0};
 
@@ -129,23 +125,16 @@ Answer GrammarSession::Sentence::Go() {
 }
 
 bool GrammarSession::Sentence::AssertWords(Answer* answer) {
-  if (!session_.morphology_)
+  if (!session_.morphology_ && session_.settings_.morphology == nullptr)
     session_.morphology_ = std::make_unique<Morphology>(session_.settings_.fst_path,
                                                         session_.settings_.table_path);
-  Morphology& morphology = *session_.morphology_;
+  Morphology& morphology =
+      session_.settings_.morphology != nullptr ? *session_.settings_.morphology : *session_.morphology_;
   times_->used_table = morphology.UsesTable();
   std::set<std::string> done;
   // The pieces of a word with a glued pronoun are looked up after it.
   std::vector<std::string> pending = words_;
-  auto is_verb_form = [&morphology](const std::string& form) {
-    std::vector<std::string> readings;
-    std::string problem;
-    if (!morphology.PieceReadings(form, &readings, &problem)) return false;
-    for (const MorfoReading& r : ToMorfoReadings(readings))
-      if (r.parts.size() == 1 && r.parts[0].categoria == "v" && r.parts[0].tracos.tempo != "pp")
-        return true;
-    return false;
-  };
+  auto is_verb_form = [&morphology](const std::string& form) { return IsVerbForm(morphology, form); };
   for (std::size_t i = 0; i < pending.size(); ++i) {
     const std::string word = pending[i];
     if (!done.insert(word).second) continue;

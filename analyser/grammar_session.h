@@ -24,6 +24,9 @@ enum class RunPhase { kReading, kLoading, kMorphology, kAnalysis };
 struct RunSettings {
   std::string fst_path;    // Apertium's compiled analyser
   std::string table_path;  // the precomputed readings; empty for none
+  // Readings already looked up by the caller (LookUpAhead), shared by every
+  // session; null: a session opens fst_path and table_path itself.
+  Morphology* morphology = nullptr;
   Limits limits;
   void (*on_halt)() = nullptr;  // the engine ended the process
   // Called as each phase begins with that phase's wall-time bound (0: the

@@ -1,6 +1,9 @@
 #include "morphology.h"
 
+#include <set>
+
 #include "fst_analyser.h"
+#include "morfo_readings.h"
 #include "word_lookup.h"
 
 namespace quorvella {
@@ -13,15 +16,25 @@ Morphology::Morphology(std::string fst_path, const std::string& table_path)
 
 Morphology::~Morphology() = default;
 
-bool Morphology::Readings(std::string_view cp1252_word, std::vector<std::string>* readings,
-                          std::string* problem) {
-  if (std::optional<std::vector<std::string>> found = table_.Find(cp1252_word)) {
-    *readings = std::move(*found);
-    return true;
+bool Morphology::Give(const Found& found, std::vector<std::string>* readings, std::string* problem) {
+  if (!found.ok) {
+    *problem = found.problem;
+    return false;
+  }
+  *readings = found.readings;
+  return true;
+}
+
+Morphology::Found Morphology::LookUp(std::string_view cp1252_word) {
+  Found found;
+  if (std::optional<std::vector<std::string>> in_table = table_.Find(cp1252_word)) {
+    found.ok = true;
+    found.readings = std::move(*in_table);
+    return found;
   }
   if (table_.HoldsEveryKnownWord()) {
-    readings->clear();
-    return true;
+    found.ok = true;
+    return found;
   }
   if (analyser_ == nullptr && !load_failed_) {
     auto analyser = std::make_unique<FstAnalyser>();
@@ -31,18 +44,60 @@ bool Morphology::Readings(std::string_view cp1252_word, std::vector<std::string>
       load_failed_ = true;
   }
   if (analyser_ == nullptr) {
-    *problem = load_problem_;
-    return false;
+    found.problem = load_problem_;
+    return found;
   }
-  *readings = LookUpWord(*analyser_, cp1252_word);
-  return true;
+  found.ok = true;
+  found.readings = LookUpWord(*analyser_, cp1252_word);
+  return found;
+}
+
+bool Morphology::Readings(std::string_view cp1252_word, std::vector<std::string>* readings,
+                          std::string* problem) {
+  auto kept = words_.find(std::string(cp1252_word));
+  if (kept == words_.end()) kept = words_.emplace(std::string(cp1252_word), LookUp(cp1252_word)).first;
+  return Give(kept->second, readings, problem);
 }
 
 bool Morphology::PieceReadings(std::string_view cp1252_piece, std::vector<std::string>* readings,
                                std::string* problem) {
   if (!table_.IsOpen()) return Readings(cp1252_piece, readings, problem);
-  *readings = table_.Find(cp1252_piece).value_or(std::vector<std::string>{});
-  return true;
+  auto kept = pieces_.find(std::string(cp1252_piece));
+  if (kept == pieces_.end()) {
+    Found found;
+    found.ok = true;
+    found.readings = table_.Find(cp1252_piece).value_or(std::vector<std::string>{});
+    kept = pieces_.emplace(std::string(cp1252_piece), std::move(found)).first;
+  }
+  return Give(kept->second, readings, problem);
+}
+
+bool IsVerbForm(Morphology& morphology, const std::string& cp1252_form) {
+  std::vector<std::string> readings;
+  std::string problem;
+  if (!morphology.PieceReadings(cp1252_form, &readings, &problem)) return false;
+  for (const MorfoReading& r : ToMorfoReadings(readings))
+    if (r.parts.size() == 1 && r.parts[0].categoria == "v" && r.parts[0].tracos.tempo != "pp")
+      return true;
+  return false;
+}
+
+void LookUpAhead(Morphology& morphology, const std::vector<std::string>& words) {
+  auto is_verb_form = [&morphology](const std::string& form) { return IsVerbForm(morphology, form); };
+  std::vector<std::string> pending = words;
+  std::set<std::string> done;
+  std::vector<std::string> readings;
+  std::string problem;
+  while (!pending.empty()) {
+    std::string word = std::move(pending.back());
+    pending.pop_back();
+    if (!done.insert(word).second) continue;
+    if (word.size() <= kLongestLookedUp) morphology.Readings(word, &readings, &problem);
+    for (GluedPronoun& split : SplitGluedPronoun(word, is_verb_form)) {
+      pending.push_back(std::move(split.verb));
+      pending.push_back(std::move(split.pronoun));
+    }
+  }
 }
 
 }  // namespace quorvella

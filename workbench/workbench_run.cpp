@@ -17,6 +17,7 @@
 #include "fst_analyser.h"
 #include "grammar_session.h"
 #include "messages.h"
+#include "morphology.h"
 #include "program_directory.h"
 #include "progress_bar.h"
 #include "report_html.h"
@@ -175,6 +176,15 @@ void StartEngineBeforeForking(const RunSettings& run) {
   for (std::size_t i = 0; i < std::size(kKept); ++i) ::sigaction(kKept[i], &before[i], nullptr);
 }
 
+// Every word of the input looked up here, once, before the analysis
+// processes are forked: they find each word's readings in the memory they
+// start with, instead of each searching the table's pages for it again.
+void LookUpEveryWord(const std::vector<std::vector<std::string>>& sentences, Morphology* morphology) {
+  std::set<std::string> unique;
+  for (const std::vector<std::string>& words : sentences) unique.insert(words.begin(), words.end());
+  LookUpAhead(*morphology, std::vector<std::string>(unique.begin(), unique.end()));
+}
+
 }  // namespace
 
 int RunWorkbench(const Options& options, int wake_fd, const std::atomic<bool>& stop) {
@@ -244,6 +254,9 @@ int RunWorkbench(const Options& options, int wake_fd, const std::atomic<bool>& s
   events.tick = [&] { progress.Update(done); };
 
   auto started = std::chrono::steady_clock::now();
+  Morphology morphology(job.run.fst_path, job.run.table_path);
+  LookUpEveryWord(job.sentences, &morphology);
+  job.run.morphology = &morphology;
   StartEngineBeforeForking(job.run);
   PoolOutcome outcome = RunPool(job, events, wake_fd, stop);
   double wall_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
