@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "comparison.h"
 #include "cp1252.h"
@@ -221,16 +222,28 @@ int RunWorkbench(const Options& options, int wake_fd, const std::atomic<bool>& s
     for (const std::string& name : AllGrammarNames()) paths.push_back((fs::path(options.directory) / name).string());
   std::vector<std::string> names = DisplayNames(paths);
 
-  GrammarDirectories directories;
   PoolJob job;
-  if (!directories.Prepare(paths, &job.grammar_directories, &job.grammars, &problem)) {
-    Say(stderr, "bancada: " + problem + "\n");
-    return kExitError;
-  }
   for (const InputSentence& s : input.sentences) job.sentences.push_back(s.words);
   job.run.fst_path = QUORVELLA_MORPHOLOGY_FST;
   job.run.table_path = ReadingsTable();
   SetTransducerModule(BesideGoExe(kTransdutorModulo));
+  auto started = std::chrono::steady_clock::now();
+  // The grammars are read and the words looked up on another thread while
+  // this one starts the engine; both are done before the first fork.
+  GrammarDirectories directories;
+  Morphology morphology(job.run.fst_path, job.run.table_path);
+  bool prepared = false;
+  std::thread preparing([&] {
+    prepared = directories.Prepare(paths, &job.grammar_directories, &job.grammars, &problem);
+    if (prepared) LookUpEveryWord(job.sentences, &morphology);
+  });
+  StartEngineBeforeForking(job.run);
+  preparing.join();
+  if (!prepared) {
+    Say(stderr, "bancada: " + problem + "\n");
+    return kExitError;
+  }
+  job.run.morphology = &morphology;
   long cores = ::sysconf(_SC_NPROCESSORS_ONLN);
   job.processes = options.processes > 0 ? options.processes : static_cast<int>(cores > 0 ? cores : 1);
 
@@ -253,11 +266,6 @@ int RunWorkbench(const Options& options, int wake_fd, const std::atomic<bool>& s
   };
   events.tick = [&] { progress.Update(done); };
 
-  auto started = std::chrono::steady_clock::now();
-  Morphology morphology(job.run.fst_path, job.run.table_path);
-  LookUpEveryWord(job.sentences, &morphology);
-  job.run.morphology = &morphology;
-  StartEngineBeforeForking(job.run);
   PoolOutcome outcome = RunPool(job, events, wake_fd, stop);
   double wall_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   progress.Finish();

@@ -141,6 +141,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kSentences =
     {"espera", {"espera"}},
     {"o menino", {"o", "menino"}},
     {"zzxq menino dorme", {"zzxq", "menino", "dorme"}},
+    {"Vendem-se casas.", {"vendemse", "casas"}},
     {"conta", {"conta"}},
 };
 
