@@ -37,6 +37,12 @@ bool IsPlainObjectPronoun(std::string_view written) {
   return written == "o" || written == "a" || written == "os" || written == "as";
 }
 
+// After a nasal ending (-m, -\xE3o, -\xF5e) the pronoun o/a/os/as is written
+// no/na/nos/nas: "elegeram-no", "p\xF5e-na", "d\xE3o-nos".
+bool EndsInNasal(const std::string& rest) {
+  return rest.ends_with("m") || rest.ends_with("\xE3o") || rest.ends_with("\xF5" "e");
+}
+
 // a e i o u and their accented CP1252 forms.
 bool EndsInVowel(const std::string& rest) {
   static constexpr std::string_view kVowels =
@@ -56,6 +62,7 @@ std::vector<GluedPronoun> SplitGluedPronoun(
       {"me", "me"},   {"te", "te"},   {"se", "se"},   {"nos", "nos"}, {"lhes", "lhes"},
       {"lhe", "lhe"}, {"os", "os"},   {"as", "as"},   {"o", "o"},     {"a", "a"},
       {"los", "os"},  {"las", "as"},  {"lo", "o"},    {"la", "a"},
+      {"nos", "os"},  {"nas", "as"},  {"no", "o"},    {"na", "a"},
   };
   constexpr std::size_t kShortestVerb = 2;
   std::vector<GluedPronoun> splits;
@@ -67,6 +74,8 @@ std::vector<GluedPronoun> SplitGluedPronoun(
     std::vector<std::string> forms;
     if (ending.written.starts_with("l") && ending.pronoun != ending.written) {
       forms = FormsBeforeLo(rest);
+    } else if (ending.written.starts_with("n") && ending.pronoun != ending.written) {
+      if (EndsInNasal(rest)) forms.push_back(rest);
     } else if (IsPlainObjectPronoun(ending.written) && !EndsInVowel(rest)) {
       // After m, r, s, z the pronoun is no, lo...: "ficamos" is not "ficam" + "os".
     } else {

@@ -20,8 +20,9 @@ std::vector<std::string> LookUpWord(FstAnalyser& analyser, std::string_view cp12
 // without hyphens, so "diga-me" arrives as "digame" and "vendem-se" as
 // "vendemse": the verb form is what stands before the pronoun, with the
 // changes the written form makes before lo/la/los/las ("compr\xE1lo" is
-// "comprar" + "o", "vend\xEAla" "vender" + "a") and before nos ("vamonos"
-// is "vamos" + "nos").
+// "comprar" + "o", "vend\xEAla" "vender" + "a"), before nos ("vamonos"
+// is "vamos" + "nos"), and after a nasal ending, where o/a/os/as are
+// written no/na/nos/nas ("elegeramno" is "elegeram" + "o").
 struct GluedPronoun {
   std::string verb;     // CP1252, small letters
   std::string pronoun;  // me, te, se, nos, lhe, lhes, o, a, os, as

@@ -98,9 +98,16 @@ TEST(GoExeMorphology, AGluedPronounSplitsOffAVerbForm) {
       // or, before nos, its s.
       {"vend\xEAla", "conhecida-[vender+a]-[vender-inf,vender-fts,vender-fts,vender-infps,vender-infps]"},
       {"vamonos", "conhecida-[vamos+nos]-[vamos-pri,vamos-imp,vamos-prs]"},
+      // After a nasal ending o/a/os/as are written no/na/nos/nas, and nos
+      // may also be the pronoun "nos" itself.
+      {"elegeramno", "conhecida-[elegeram+o]-[elegeram-ifi,elegeram-pmp]"},
+      {"p\xF5" "ena", "conhecida-[p\xF5" "e+a]-[p\xF5" "e-imp,p\xF5" "e-pri]"},
+      {"temnos", "conhecida-[tem+nos,tem+os]-[tem-imp,tem-pri,tem-imp,tem-pri]"},
       // Nothing splits when the rest is not a verb form, nor o/a/os/as
-      // after a consonant ("ficam-nos", never "ficam-os").
+      // after a consonant ("ficam-nos", never "ficam-os"), nor no/na after
+      // what is not a nasal ending.
       {"menina", "conhecida-[]-[]"},
+      {"semana", "conhecida-[]-[]"},
       {"ficamos", "conhecida-[]-[]"},
       {"xyzzyme", "desconhecida-[]-[]"},
   };
