@@ -308,7 +308,6 @@ nome_proprio(n(Primeiro, Segundo), Genero, sg) -->
     { nome_de_duas_palavras(Primeiro, Segundo, Genero) },
     \+ lista_de_nomes(Primeiro, Segundo),
     \+ outra_desconhecida(Primeiro),
-    \+ sujeito_depois_do_nome(Segundo),
     sobrenome_antes_do_verbo(Segundo).
 nome_proprio(n(Forma), Genero, Numero) -->
     [Forma],
@@ -433,14 +432,11 @@ nome_de_duas_palavras(Primeiro, Segundo, Genero) :-
     ).
 
 % Um sobrenome que também é nome comum, logo antes de um verbo finito,
-% pode ser o sujeito dele: em "a guarda de natasha conceição está
-% aflita", "conceição" é o sujeito. Depois de um cargo ("o estilista
-% sérgio machado emplacou..."), nome_aposto//3, o nome não tem essa
-% dúvida.
-sujeito_depois_do_nome(Segundo) -->
-    { \+ desconhecida(Segundo),
-      palavra(Segundo, _, n, _) },
-    forma_finita_seguinte.
+% faz o nome com o prenome, sujeito do verbo ("alfredo cunha tem
+% simpatias", "jaime gama chegou"); depois de um SP, o sobrenome pode ser
+% também o sujeito, como na frase com as vírgulas: em "a guarda de
+% natasha conceição está aflita", "conceição" é o sujeito ou o fim do
+% nome.
 
 % O sobrenome desconhecido com a forma do plural, que não pode ser nome
 % próprio pelos palpites ("covas"), e o que também é adjetivo ("joão
