@@ -384,7 +384,8 @@ leitura(Forma, Lema, Categoria, Tracos) :-
     ->  \+ so_da_locucao(Forma),
         palpite(Forma, Lema, Categoria, Tracos)
     ;   morfo(Forma, Lema, Categoria, Tracos),
-        \+ segunda_do_plural_de_um_nome(Forma, Categoria, Tracos)
+        \+ segunda_do_plural_de_um_nome(Forma, Categoria, Tracos),
+        \+ leitura_errada(Forma, Lema, Categoria)
     ;   futuro_do_subjuntivo_em_falta(Forma, Lema, Categoria, Tracos)
     ;   participio_curto(Forma, Lema, Genero, Numero),
         Categoria = adj,
@@ -401,6 +402,11 @@ leitura(Forma, Lema, Categoria, Tracos) :-
 % (sp.pl): não recebe palpites de nome nem de verbo, que fariam de
 % "apesar de o governo negar" um SN ou um SV.
 so_da_locucao(apesar).
+
+% Leituras que o dicionário dá e que a língua não tem: o mais-que-perfeito
+% de "ver" é "vira", e "vera" é só o nome ("vera lúcia barbosa falou" não
+% abre com um verbo).
+leitura_errada(vera, ver, v).
 
 % A segunda pessoa do plural do verbo (a de "vós"), que o português do
 % Brasil não usa, não é lida numa forma que também é nome ou adjetivo:

@@ -55,6 +55,8 @@ nome_depois_do_tratamento(Forma, Genero) :-
 %   - não vem depois da preposição "a" quando pode ser feminino
 %     singular, pois então "a" seria o artigo ("comeu a maçã"), nem
 %     quando também é infinitivo, que "a" rege ("começou a jantar");
+%   - depois de "para", não é uma forma que também é infinitivo: "é
+%     cedo para falar" tem o verbo, não o nome "falar";
 %   - fora de um SP, não é uma forma que também é advérbio ("começou
 %     tarde"; mas "de tarde", "em cima").
 % O superlativo antes do nome e "então" ("o então presidente") pedem um
@@ -122,8 +124,8 @@ nucleo_possivel([], [], n(Forma), Genero, Numero, Funcao) :-
         ;   \+ (Genero = f, Numero = sg),
             \+ palavra(Forma, _, v, t(_, _, _, inf))
         )
-    ;   Funcao = termo(_)
-    ->  true
+    ;   Funcao = termo(Preposicao)
+    ->  \+ ( Preposicao == para, palavra(Forma, _, v, t(_, _, _, inf)) )
     ;   \+ palavra(Forma, _, adv, _)
     ).
 
@@ -1193,7 +1195,8 @@ aposto_do_nome_sozinho(Funcao, Partes, Nome, Numero, Explicativo) -->
     ;   { Explicativo = [] }
     ;   { funcao_do_aposto_com_artigo(Funcao), Numero == sg,
           Partes = [[_|_], [], [], [], [], []],
-          \+ nome_de_tempo_do_sn(Nome) },
+          \+ nome_de_tempo_do_sn(Nome),
+          \+ nucleo_tambem_infinitivo(Nome) },
         aposto_com_artigo(Aposto, sem_nome),
         { aposto_da_funcao(Funcao, Aposto) },
         { Explicativo = [Aposto] }
@@ -1227,6 +1230,12 @@ nome_desconhecido_na_barra(Filhas) :-
     ;   Filha =.. [n_bar|Filhas1],
         nome_desconhecido_na_barra(Filhas1)
     ), !.
+
+% Um nome que também é infinitivo, seguido de um SN com artigo, é o
+% verbo com o seu objeto, não um nome com aposto: "passou a reciclar o
+% lixo".
+nucleo_tambem_infinitivo(n(Forma)) :-
+    palavra(Forma, _, v, t(_, _, _, inf)), !.
 
 % Um SN de tempo antes do sujeito ("o ano passado o governo federal
 % cortou gastos") não é o nome de um aposto.
