@@ -1148,6 +1148,40 @@ participio_depois_do_sp(Funcao, [SP], Genero, Numero, Complementos) -->
     adjuntos_do_participio(Funcao, Adjuntos),
     { append([SP, SADJ], Adjuntos, Complementos) }.
 
+% Um adjetivo que não é particípio, depois do SP do nome, concorda com o
+% nome quando não pode concordar com o termo do SP (então é deste, "a
+% política de saúde pública"): "um ponto de interrogação metafísico", "as
+% associações de consumidores italianas", "o ministro dos negócios
+% estrangeiros português". Não no SN adjunto.
+%
+%   "os órgãos de comunicação regionais"
+%       -> sn,[det,[os] n,[órgãos] sp,[p,[de] sn,[n,[comunicação]]] sadj,[adj,[regionais]]]
+participio_depois_do_sp(Funcao, [SP], Genero, Numero, [SP, SADJ]) -->
+    { Funcao \== adjunto,
+      SP = sp(p(de), _),
+      nome_mais_a_direita(SP, Interno),
+      palavra(Interno, _, n, _) },
+    sadj_simples(Primeiro, Genero, Numero),
+    { nucleo_do_sintagma(Primeiro, adj(Adjetivo)),
+      \+ palavra(Adjetivo, _, v, t(_, _, _, pp)),
+      \+ ( palavra(Interno, _, n, t(Genero1, Numero1, _, _)),
+            palavra(Adjetivo, _, adj, t(Genero1, Numero1, _, _)) ) },
+    sadj_coordenado(Primeiro, Genero, Numero, SADJ).
+
+% O nome mais à direita no SP, o que fica logo antes do adjetivo ("de
+% estrelas em fase de crise" -> "crise"); se é um nome próprio ("a rádio
+% de addis abeba"), o adjetivo não é do nome que leva o SP.
+nome_mais_a_direita(Arvore, Forma) :-
+    Arvore =.. [_|Filhas],
+    reverse(Filhas, Inversas),
+    member(Filha, Inversas),
+    compound(Filha),
+    (   Filha = n(Forma0)
+    ->  atom(Forma0),
+        Forma = Forma0
+    ;   nome_mais_a_direita(Filha, Forma)
+    ), !.
+
 % O nome comum do termo do SP, o último filho nominal do SN.
 nome_do_termo(Termo, Forma) :-
     Termo =.. [sn|Filhas],
