@@ -111,6 +111,11 @@ nucleo_possivel([], [Antes], _, _, _, _) :-
 % Sem determinante, um particípio só vem antes do nome se é dos
 % adjetivos que se antepõem: "estabelecidas penas de prisão" não é um SN
 % ("a chamada reforma" é).
+% Nem o particípio que leva predicativo ("foram eleitas deputadas" não
+% tem o SN "eleitas deputadas").
+nucleo_possivel([], [adj(Forma)], _, _, _, _) :-
+    participio_com_predicativo(Forma, _, _, _), !,
+    fail.
 nucleo_possivel([], [adj(Forma)], _, _, _, _) :-
     palavra(Forma, _, v, t(_, _, _, pp)),
     \+ ( palavra(Forma, Lema, adj, _), adjetivo_anteposto(Lema) ), !,

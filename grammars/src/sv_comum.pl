@@ -434,6 +434,24 @@ complementos_do_verbo(copula(Lema, Tempo), Genero, Numero, [Complemento], Adjunt
     predicativo(Lema, Tempo, Genero, Numero, Predicativo, Anterior),
     adjuntos(Anterior, Adjuntos),
     { predicativo_na_estrutura(Lema, Predicativo, Adjuntos, Complemento) }.
+% O particípio dos verbos com predicativo do objeto (considerar, eleger,
+% nomear, declarar...), depois de "ser", leva esse predicativo, que
+% concorda com o sujeito: um SN, com ou sem determinante, ou um SADJ
+% ("foi eleito presidente da câmara", "foi considerado o maior
+% especialista", "foram consideradas fundamentais"). Os dois são filhos
+% do SV, como o objeto e o seu predicativo na voz ativa.
+%
+%   "ela foi eleita presidente"
+%       -> sv,[vl,[foi] sadj,[adj,[eleita]] sn,[n,[presidente]]]
+complementos_do_verbo(copula(ser, _), Genero, Numero, [Complemento, Segundo], Adjuntos) -->
+    \+ \+ participio_com_predicativo(_, Genero, Numero),
+    sadj_simples(SADJ, Genero, Numero),
+    { nucleo_do_sintagma(SADJ, adj(Forma)),
+      once(participio_com_predicativo(Forma, Genero, Numero, Tipos)) },
+    predicativo_do_participio(Tipos, Genero, Numero, Predicativo, Anterior),
+    adjuntos(Anterior, Adjuntos),
+    { predicativo_na_estrutura(ser, SADJ, [], Complemento),
+      predicativo_na_estrutura(ser, Predicativo, Adjuntos, Segundo) }.
 
 % ---------------------------------------------------------------------
 % Um adjunto entre o verbo e o complemento: um advérbio ("ela tem também
@@ -598,6 +616,42 @@ nucleo_do_sintagma(Sintagma, Nucleo) :-
     ).
 
 sintagma_preposicional(sp(_, _)).
+
+% O particípio seguinte, de um verbo com predicativo do objeto, e os
+% predicativos que ele leva: sn e sadj. Um fato por verbo.
+participio_com_predicativo(Forma, Genero, Numero) -->
+    [Forma],
+    { participio_com_predicativo(Forma, Genero, Numero, _) }.
+
+participio_com_predicativo(Forma, Genero, Numero, Tipos) :-
+    (   palavra(Forma, Lema, v, t(Genero, Numero, _, pp))
+    ;   palavra(Forma, Adjetivo, adj, t(Genero, Numero, _, _)),
+        participio_so_adjetivo(Adjetivo, Lema)
+    ),
+    predicativo_do_participio(Lema, Tipos).
+
+% O dicionário só conhece "eleita" e "eleitas" como o adjetivo.
+participio_so_adjetivo(eleito, eleger).
+
+predicativo_do_participio(considerar, [sn, sadj]).
+predicativo_do_participio(julgar, [sn, sadj]).
+predicativo_do_participio(declarar, [sn, sadj]).
+predicativo_do_participio(encontrar, [sadj]).
+predicativo_do_participio(eleger, [sn]).
+predicativo_do_participio(reeleger, [sn]).
+predicativo_do_participio(nomear, [sn]).
+predicativo_do_participio(designar, [sn]).
+predicativo_do_participio(proclamar, [sn]).
+predicativo_do_participio(chamar, [sn]).
+predicativo_do_participio(escolher, [sn]).
+
+% O SN predicativo tem o número do sujeito ("foram eleitos deputados").
+predicativo_do_participio(Tipos, _, Numero, SN, sn) -->
+    { memberchk(sn, Tipos) },
+    sn(SN, c(_, Numero, _), predicativo).
+predicativo_do_participio(Tipos, Genero, Numero, SADJ, sadj) -->
+    { memberchk(sadj, Tipos) },
+    sadj(SADJ, Genero, Numero).
 
 % ---------------------------------------------------------------------
 % Predicativo do sujeito, depois do verbo de ligação: um SADJ que
