@@ -551,6 +551,12 @@ nome_mal_lido(Lema, SN) :-
     nome_sozinho(SN, Forma),
     copula(Lema),
     palavra(Forma, _, adj, _).
+%   - "ser" ou "estar" sem determinante, seguido de um particípio, que
+%     é o verbo ("pode ser condenado" não é o imperativo de podar com o
+%     objeto "ser condenado");
+nome_mal_lido(_, SN) :-
+    SN =.. [sn, n(_)|_],
+    ser_lido_como_nome(SN).
 %   - um objeto que acaba num aposto com artigo, depois de um verbo que
 %     tem um SN por predicativo do objeto: em "elegeram pedro o
 %     presidente do partido", o SN com artigo é o predicativo.
