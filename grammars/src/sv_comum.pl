@@ -191,12 +191,45 @@ clitico_com_ligacao(clitico(Forma, Caso), parecer) :-
 
 % clitico_e_complementos(Clitico, Papel, Complementos): um pronome
 % acusativo já é o objeto direto: nenhum SN depois do verbo, e só com um
-% verbo que pode ter objeto (transitivo/1, de valencia.pl).
-clitico_e_complementos(clitico(_, Caso), pleno(Lema), Complementos) :-
+% verbo que pode ter objeto (transitivo/1, de valencia.pl). Depois dos
+% verbos com um SN por predicativo do objeto, o SN que vem logo depois
+% do verbo é esse predicativo, no número do pronome ("considero-o um
+% amigo", "nomeou-o embaixador"), ou um partitivo ("considerou-o um dos
+% melhores").
+clitico_e_complementos(clitico(Forma, Caso), pleno(Lema), Complementos) :-
     Caso == acusativo, !,
     transitivo(Lema),
-    \+ ( member(SN, Complementos), functor(SN, sn, _) ).
+    (   \+ ( member(SN, Complementos), functor(SN, sn, _) )
+    ->  true
+    ;   Complementos = [SN],
+        predicativo_sn_do_pronome(Lema),
+        SN =.. [sn, Primeira|Resto],
+        (   functor(Primeira, pro, _)
+        ->  Resto = [sp(p(de), _)|_]           % "um dos melhores"
+        ;   once(palavra(Forma, _, pro, t(_, Numero, _, _))),
+            numero_do_sn(SN, Numero)
+        )
+    ).
 clitico_e_complementos(_, _, _).
+
+predicativo_sn_do_pronome(Lema) :-
+    memberchk(Lema, [considerar, julgar, achar, chamar, eleger, reeleger,
+                     nomear, designar, proclamar, declarar, tornar]).
+
+% O número do SN pelo seu núcleo, um nome comum (o primeiro nome na
+% árvore).
+numero_do_sn(SN, Numero) :-
+    sub_nome(SN, Forma), !,
+    once(palavra(Forma, _, n, t(_, Numero, _, _))).
+
+sub_nome(n(Forma), Forma) :-
+    atom(Forma), !.
+sub_nome(Arvore, Forma) :-
+    compound(Arvore),
+    Arvore =.. [_|Filhas],
+    member(Filha, Filhas),
+    compound(Filha),
+    sub_nome(Filha, Forma), !.
 
 % clitico_aceito(Clitico, Papel, Complementos): para as variantes de
 % auxiliares, que conferem o pronome com o verbo principal depois de
