@@ -203,6 +203,7 @@ clitico_e_complementos(clitico(Forma, Caso), pleno(Lema), Complementos) :-
     ->  true
     ;   Complementos = [SN],
         predicativo_sn_do_pronome(Lema),
+        \+ ( nome_sozinho(SN, Nome), palavra(Nome, _, adj, _) ),  % o SADJ
         SN =.. [sn, Primeira|Resto],
         (   functor(Primeira, pro, _)
         ->  Resto = [sp(p(de), _)|_]           % "um dos melhores"
@@ -211,6 +212,26 @@ clitico_e_complementos(clitico(Forma, Caso), pleno(Lema), Complementos) :-
         )
     ).
 clitico_e_complementos(_, _, _).
+
+% Com o pronome acusativo por objeto e nada mais depois do verbo, o SADJ
+% predicativo do objeto, que concorda com o pronome, e os adjuntos:
+% "encontrou-o morto", "a notícia deixou-os preocupados" -> sv,[v,[deixou]
+% pro,[os] sadj,[adj,[preocupados]]]. O predicativo entra no SV como o
+% da estrutura (predicativo_na_estrutura/4).
+predicativo_do_pronome(clitico(Forma, Caso), pleno(Lema), [], [],
+                       [Complemento], Adjuntos) -->
+    { Caso == acusativo,
+      predicativo_adjetivo_do_pronome(Lema),
+      once(palavra(Forma, _, pro, t(Genero, Numero, _, _))) },
+    sadj(SADJ, Genero, Numero),
+    adjuntos(sadj, Adjuntos),
+    { predicativo_na_estrutura(Lema, SADJ, Adjuntos, Complemento) }.
+predicativo_do_pronome(_, _, Complementos, Adjuntos, Complementos, Adjuntos) -->
+    [].
+
+predicativo_adjetivo_do_pronome(Lema) :-
+    memberchk(Lema, [considerar, julgar, achar, deixar, tornar, manter,
+                     encontrar, declarar]).
 
 predicativo_sn_do_pronome(Lema) :-
     memberchk(Lema, [considerar, julgar, achar, chamar, eleger, reeleger,
