@@ -195,7 +195,8 @@ clitico_com_ligacao(clitico(Forma, Caso), parecer) :-
 % verbos com um SN por predicativo do objeto, o SN que vem logo depois
 % do verbo é esse predicativo, no número do pronome ("considero-o um
 % amigo", "nomeou-o embaixador"), ou um partitivo ("considerou-o um dos
-% melhores").
+% melhores"). Numa estrutura que dá ao predicativo um nó próprio
+% (pred), o SN que vem do objeto não o teria, e não é lido assim.
 clitico_e_complementos(clitico(Forma, Caso), pleno(Lema), Complementos) :-
     Caso == acusativo, !,
     transitivo(Lema),
@@ -203,6 +204,7 @@ clitico_e_complementos(clitico(Forma, Caso), pleno(Lema), Complementos) :-
     ->  true
     ;   Complementos = [SN],
         predicativo_sn_do_pronome(Lema),
+        predicativo_na_estrutura(Lema, SN, [], SN),  % sem nó próprio
         \+ ( nome_sozinho(SN, Nome), palavra(Nome, _, adj, _) ),  % o SADJ
         SN =.. [sn, Primeira|Resto],
         (   functor(Primeira, pro, _)
