@@ -541,7 +541,10 @@ adverbio_intercalado(SP) -->
     sp(SP, _),
     (   { SP = sp(_, Termo), functor(Termo, sadv, _) }
     ;   { SP = sp(_, Termo), functor(Termo, sn, _) },
-        \+ \+ determinante_seguinte
+        (   \+ \+ determinante_seguinte
+        ;   { \+ tem_lacuna(SP) },          % a lacuna de uma pergunta
+            \+ \+ sadj(_, _, _)
+        )
     ).
 adverbio_intercalado(SN) -->
     sn(SN, _, adjunto).
@@ -576,7 +579,20 @@ complemento_depois_do_intercalado(Papel, Intercalado, [Complemento|_]) :-
     objeto_depois_do_sp(Papel, Intercalado, Primeiro).
 
 % Depois de um SP que não é uma locução com advérbio, só o objeto com
-% determinante de um verbo pleno.
+% determinante de um verbo pleno, ou o SADJ predicativo de um verbo de
+% ligação, quando o SP é uma locução ("é de facto grave", "é no entanto
+% complexo") ou quando o SADJ não poderia ser do último nome do SP
+% ("está neste momento parada", "são na sua maior parte acústicos",
+% "é por isso importante").
+objeto_depois_do_sp(copula(_, _), SP, Complemento) :-
+    functor(Complemento, sadj, _),
+    (   locucao_de_sp(SP)
+    ->  true
+    ;   \+ ( nome_mais_a_direita(SP, Nome),
+              palavra(Nome, _, n, t(Genero, Numero, _, _)),
+              nucleo_do_sintagma(Complemento, adj(Adjetivo)),
+              palavra(Adjetivo, _, adj, t(Genero, Numero, _, _)) )
+    ), !.
 objeto_depois_do_sp(Papel, sp(_, Termo), Complemento) :-
     \+ functor(Termo, sadv, _), !,
     Papel = pleno(_),

@@ -69,7 +69,8 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     oracoes_jornal9_tanto_mais_que sintagmas_jornal9_nada_disso \
     nomes_jornal10_sobrenome_comum sintagmas_jornal10_adjetivo_depois_do_sp \
     oracoes_jornal10_predicativo_do_participio oracoes_jornal10_relativa_no_subjuntivo \
-    oracoes_jornal10_predicativo_com_pronome oracoes_jornal10_predicativo_adjetivo_do_pronome; do
+    oracoes_jornal10_predicativo_com_pronome oracoes_jornal10_predicativo_adjetivo_do_pronome \
+    oracoes_jornal10_sp_antes_do_predicativo; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
