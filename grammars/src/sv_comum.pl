@@ -407,6 +407,30 @@ depois_do_verbo_lido(Papel, Genero, Numero, [Intercalado|Complementos], Adjuntos
     complementos_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos),
     { complemento_depois_do_intercalado(Papel, Intercalado, Complementos) },
     sem_verbo_depois_do_objeto(Intercalado, Complementos, Adjuntos).
+% Entre o verbo de ligação e o SADJ predicativo, uma locução com
+% preposição ("é de facto grave", "é no entanto complexo") ou um SP cujo
+% último nome não poderia levar o adjetivo ("está neste momento parada",
+% "são na sua maior parte acústicos", "é por isso importante"); um SADJ
+% que concorda com esse nome fica com ele.
+depois_do_verbo_lido(copula(Lema, Tempo), Genero, Numero, [SP, Complemento], []) -->
+    sp(SP, _),
+    { SP = sp(_, Termo),
+      functor(Termo, sn, _),
+      \+ tem_lacuna(SP) },                   % a lacuna de uma pergunta
+    \+ \+ sadj(_, Genero, Numero),
+    complementos_do_verbo(copula(Lema, Tempo), Genero, Numero, [Complemento], []),
+    { sintagma_do_complemento(Complemento, SADJ),
+      functor(SADJ, sadj, _),
+      sp_antes_do_predicativo(SP, SADJ) }.
+
+sp_antes_do_predicativo(SP, SADJ) :-
+    (   locucao_de_sp(SP)
+    ->  true
+    ;   \+ ( nome_mais_a_direita(SP, Nome),
+              palavra(Nome, _, n, t(Genero, Numero, _, _)),
+              nucleo_do_sintagma(SADJ, adj(Adjetivo)),
+              palavra(Adjetivo, _, adj, t(Genero, Numero, _, _)) )
+    ).
 
 % O SN depois de um SP, logo antes de um verbo, é o sujeito dele, da
 % oração seguinte ("se você bate nele o revide vem forte"), não o objeto.
@@ -541,10 +565,7 @@ adverbio_intercalado(SP) -->
     sp(SP, _),
     (   { SP = sp(_, Termo), functor(Termo, sadv, _) }
     ;   { SP = sp(_, Termo), functor(Termo, sn, _) },
-        (   \+ \+ determinante_seguinte
-        ;   { \+ tem_lacuna(SP) },          % a lacuna de uma pergunta
-            \+ \+ sadj(_, _, _)
-        )
+        \+ \+ determinante_seguinte
     ).
 adverbio_intercalado(SN) -->
     sn(SN, _, adjunto).
@@ -579,20 +600,7 @@ complemento_depois_do_intercalado(Papel, Intercalado, [Complemento|_]) :-
     objeto_depois_do_sp(Papel, Intercalado, Primeiro).
 
 % Depois de um SP que não é uma locução com advérbio, só o objeto com
-% determinante de um verbo pleno, ou o SADJ predicativo de um verbo de
-% ligação, quando o SP é uma locução ("é de facto grave", "é no entanto
-% complexo") ou quando o SADJ não poderia ser do último nome do SP
-% ("está neste momento parada", "são na sua maior parte acústicos",
-% "é por isso importante").
-objeto_depois_do_sp(copula(_, _), SP, Complemento) :-
-    functor(Complemento, sadj, _),
-    (   locucao_de_sp(SP)
-    ->  true
-    ;   \+ ( nome_mais_a_direita(SP, Nome),
-              palavra(Nome, _, n, t(Genero, Numero, _, _)),
-              nucleo_do_sintagma(Complemento, adj(Adjetivo)),
-              palavra(Adjetivo, _, adj, t(Genero, Numero, _, _)) )
-    ), !.
+% determinante de um verbo pleno.
 objeto_depois_do_sp(Papel, sp(_, Termo), Complemento) :-
     \+ functor(Termo, sadv, _), !,
     Papel = pleno(_),
