@@ -707,7 +707,8 @@ sintagma_preposicional(sp(_, _)).
 % predicativos que ele leva: sn e sadj. Um fato por verbo.
 participio_com_predicativo(Forma, Genero, Numero) -->
     [Forma],
-    { participio_com_predicativo(Forma, Genero, Numero, _) }.
+    { atom(Forma),                    % numa frase incompleta, ainda por vir
+      participio_com_predicativo(Forma, Genero, Numero, _) }.
 
 participio_com_predicativo(Forma, Genero, Numero, Tipos) :-
     (   palavra(Forma, Lema, v, t(Genero, Numero, _, pp))
