@@ -384,7 +384,8 @@ leitura(Forma, Lema, Categoria, Tracos) :-
     ->  \+ so_da_locucao(Forma),
         palpite(Forma, Lema, Categoria, Tracos)
     ;   morfo(Forma, Lema, Categoria, Tracos),
-        \+ segunda_do_plural_de_um_nome(Forma, Categoria, Tracos)
+        \+ segunda_do_plural_de_um_nome(Forma, Categoria, Tracos),
+        \+ leitura_errada(Forma, Lema, Categoria)
     ;   futuro_do_subjuntivo_em_falta(Forma, Lema, Categoria, Tracos)
     ;   participio_curto(Forma, Lema, Genero, Numero),
         Categoria = adj,
@@ -401,6 +402,11 @@ leitura(Forma, Lema, Categoria, Tracos) :-
 % (sp.pl): não recebe palpites de nome nem de verbo, que fariam de
 % "apesar de o governo negar" um SN ou um SV.
 so_da_locucao(apesar).
+
+% Leituras que o dicionário dá e que a língua não tem: o mais-que-perfeito
+% de "ver" é "vira", e "vera" é só o nome ("vera lúcia barbosa falou" não
+% abre com um verbo).
+leitura_errada(vera, ver, v).
 
 % A segunda pessoa do plural do verbo (a de "vós"), que o português do
 % Brasil não usa, não é lida numa forma que também é nome ou adjetivo:
@@ -480,7 +486,7 @@ alguma_em([Palavra|Palavras], Formas) :-
 % terminação, ela pode ser:
 %   - advérbio, em -mente;
 %   - verbo, nas terminações regulares das conjugações (o lema é a
-%     própria forma);
+%     própria forma), salvo em -nte;
 %   - nome comum, salvo nas terminações que só um verbo tem (-ando,
 %     -ou...) e nas que só os adjetivos e os particípios têm (-ado,
 %     -oso, -vel...), com o número que a terminação sugere e qualquer
@@ -530,6 +536,7 @@ palpite(Fim, Forma, Forma, np, t(_, sg, _, _)) :-
         \+ genero_pela_vogal(Forma, _, pl)
     ).
 palpite(_, Forma, Forma, v, t(Genero, Numero, Pessoa, Tempo)) :-
+    \+ terminacao_de_adjetivo_em_nte(Forma),
     findall(Fim, ( between(1, 6, Letras),
                    sub_atom(Forma, Antes, Letras, 0, Fim),
                    Antes >= 2 ), Fins),
@@ -538,6 +545,13 @@ palpite(_, Forma, Forma, v, t(Genero, Numero, Pessoa, Tempo)) :-
     memberchk(Fim, Fins),                  % termina(Forma, Fim)
     \+ ( Tempo \== pp, Participio == sim ),
     genero_do_participio(Tempo, Fim, Genero).
+
+% "perturbante", "fulgurantes": -nte é a terminação dos adjetivos e dos
+% nomes que vêm de um verbo, não a de uma forma dele que o dicionário
+% não conheça.
+terminacao_de_adjetivo_em_nte(Forma) :-
+    member(Fim, [ante, antes, ente, entes, inte, intes]),
+    termina(Forma, Fim), !.
 
 sem_mente_nem_verbo(Fim) :-
     Fim \== mente,

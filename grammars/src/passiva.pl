@@ -22,7 +22,8 @@
 % passiva_cobre_o_predicativo(Predicativo, Adjuntos): a leitura de ser +
 %   adjetivo que a passiva já cobre, e que por isso não se repete.
 % depois_do_principal(Papel, Genero, Numero, Complementos, Adjuntos)//:
-%   o que vem depois do verbo principal, com o papel passiva(Agente)
+%   o que vem depois do verbo principal, com o papel passiva(Agente,
+%   Participio),
 %   além dos de depois_do_verbo//5 (sv_comum.pl).
 % =====================================================================
 
@@ -63,11 +64,20 @@ passiva_cobre_o_predicativo(sadj(adj(Forma)), Adjuntos) :-
 %       -> ... v,[escrita] sp,[p,[por] sn,[det,[a] n,[professora]]]
 % ---------------------------------------------------------------------
 
-depois_do_principal(passiva(Agente), _, _, [], Adjuntos) -->
+depois_do_principal(passiva(Agente, _), _, _, [], Adjuntos) -->
     adjuntos(verbo, Adjuntos),
     { agente_permitido(Agente, Adjuntos) }.
+% O particípio dos verbos com predicativo do objeto leva esse
+% predicativo, que concorda com o sujeito: "ela foi eleita presidente",
+% "a empresa foi declarada falida" -> v,[v,[foi] v,[declarada]]
+% sadj,[adj,[falida]].
+depois_do_principal(passiva(Agente, Participio), Genero, Numero, [Predicativo], Adjuntos) -->
+    { once(participio_com_predicativo(Participio, Genero, Numero, Tipos)) },
+    predicativo_do_participio(Tipos, Genero, Numero, Predicativo, Anterior),
+    adjuntos(Anterior, Adjuntos),
+    { agente_permitido(Agente, Adjuntos) }.
 depois_do_principal(Papel, Genero, Numero, Complementos, Adjuntos) -->
-    { Papel \= passiva(_) },
+    { Papel \= passiva(_, _) },
     depois_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos),
-    { \+ ( Papel = copula(ser, _), Complementos = [Predicativo],
+    { \+ ( Papel = copula(ser, _), Complementos = [Predicativo|_],
             passiva_cobre_o_predicativo(Predicativo, Adjuntos) ) }.

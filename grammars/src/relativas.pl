@@ -118,7 +118,8 @@ oracao_relativa(sn(pro(que)), Oracao, Antecedente) -->
 % Um SP relativo: "em que", "com quem", "na qual", "de que".
 oracao_relativa(SP, Oracao, Antecedente) -->
     sp_relativo(SP, Antecedente),
-    lendo_sem_lacuna(oracao(Oracao, _)),
+    { tempos_da_relativa_com_sp(Tempos) },
+    lendo_sem_lacuna(oracao(Oracao, tempos(_, Tempos))),
     { \+ sujeito_nome_sozinho(Oracao) }.
 % "onde": um lugar, também com uma preposição ("de onde", "por onde");
 % "aonde", o lugar para onde se vai ("o lugar aonde ele foi").
@@ -126,13 +127,15 @@ oracao_relativa(SADV, Oracao, _) -->
     [Onde],
     { memberchk(Onde, [onde, aonde]),
       adverbio_interrogativo(Onde, SADV) },
-    lendo_sem_lacuna(oracao(Oracao, _)),
+    { tempos_da_relativa_com_sp(Tempos) },
+    lendo_sem_lacuna(oracao(Oracao, tempos(_, Tempos))),
     { \+ sujeito_nome_sozinho(Oracao) }.
 oracao_relativa(sp(p(P), SADV), Oracao, _) -->
     [P, onde],
     { memberchk(P, [de, para, por, até]),
       adverbio_interrogativo(onde, SADV) },
-    lendo_sem_lacuna(oracao(Oracao, _)),
+    { tempos_da_relativa_com_sp(Tempos) },
+    lendo_sem_lacuna(oracao(Oracao, tempos(_, Tempos))),
     { \+ sujeito_nome_sozinho(Oracao) }.
 % "cujo" depois de uma preposição: "o amigo de cujo pai falei".
 oracao_relativa(sp(p(P), sn(det(Cujo), Nome)), Oracao, _) -->
@@ -140,14 +143,16 @@ oracao_relativa(sp(p(P), sn(det(Cujo), Nome)), Oracao, _) -->
     [Cujo],
     { cujo(Cujo, Genero, Numero) },
     nome(Nome, Genero, Numero),
-    lendo_sem_lacuna(oracao(Oracao, _)),
+    { tempos_da_relativa_com_sp(Tempos) },
+    lendo_sem_lacuna(oracao(Oracao, tempos(_, Tempos))),
     { \+ sujeito_nome_sozinho(Oracao) }.
 % "cujo", que concorda com o nome que determina: "cuja casa".
 oracao_relativa(sn(det(Cujo), Nome), s(SV), _) -->
     [Cujo],
     { cujo(Cujo, Genero, Numero) },
     nome(Nome, Genero, Numero),
-    lendo_sem_lacuna(sv(SV, c(Genero, Numero, 3), com_sujeito)).
+    { tempos_da_relativa(Tempos) },
+    lendo_sem_lacuna(sv(SV, c(Genero, Numero, 3), Tempos)).
 
 % A oração de uma relativa de objeto: com sujeito expresso, ou sem ele
 % quando o verbo não concorda com o nome.
@@ -217,6 +222,13 @@ adjunto_da_relativa(SN) -->
 % O verbo de uma relativa está no indicativo ou no subjuntivo ("alguém
 % que me ajude", "o que você quiser"), não no imperativo.
 tempos_da_relativa(tempos(com_sujeito, [pri, pii, ifi, pmp, fti, cni, prs, pis, fts])).
+
+% Com um SP relativo ou "onde", do subjuntivo só o presente ("um lugar
+% onde possa descansar", "um sistema em que todos paguem"): com o
+% imperfeito, "a certeza de que se pudesse..." seria também a relativa
+% com o pronome "se", e o futuro tem a forma do infinitivo
+% ("concorrer").
+tempos_da_relativa_com_sp([pri, pii, ifi, pmp, fti, cni, prs]).
 
 % Um nome comum sozinho, sem determinante, não é o sujeito de uma
 % relativa: em "a casa em que moro é grande", "moro" é o verbo. Um nome

@@ -1151,9 +1151,10 @@ depois_do_sujeito_posposto([_], Adjuntos) -->
     adjuntos(sn, Adjuntos).
 
 % Um SV que é só um verbo de dizer (com a negação ou um pronome átono
-% que não é "se", da passiva: "como se diz isso" não é uma fala),
-% talvez com advérbios e SPs, sem objeto nem completiva: "garantiu",
-% "me disse", "disse ontem ao jornal".
+% que não é "se", da passiva: "como se diz isso" não é uma fala; nem o
+% acusativo, pois o objeto é a fala: "quem pagou a conta" não fecha uma
+% fala com "conta"), talvez com advérbios e SPs, sem objeto nem
+% completiva: "garantiu", "me disse", "disse ontem ao jornal".
 verbo_de_citacao(SV) :-
     SV =.. [_|Filhas],
     forall(member(Filha, Filhas), parte_da_citacao(Filha)),
@@ -1167,7 +1168,7 @@ parte_da_citacao(Filha) :-
     forall(member(Palavra, Palavras),
            (   Palavra == não
            ;   pronome_atono(Palavra, _, _),
-               Palavra \== se
+               \+ memberchk(Palavra, [se, o, a, os, as])
            ;   palavra(Palavra, _, v, _)
            )).
 

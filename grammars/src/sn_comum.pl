@@ -55,6 +55,8 @@ nome_depois_do_tratamento(Forma, Genero) :-
 %   - não vem depois da preposição "a" quando pode ser feminino
 %     singular, pois então "a" seria o artigo ("comeu a maçã"), nem
 %     quando também é infinitivo, que "a" rege ("começou a jantar");
+%   - depois de "para", não é uma forma que também é infinitivo: "é
+%     cedo para falar" tem o verbo, não o nome "falar";
 %   - fora de um SP, não é uma forma que também é advérbio ("começou
 %     tarde"; mas "de tarde", "em cima").
 % O superlativo antes do nome e "então" ("o então presidente") pedem um
@@ -109,6 +111,11 @@ nucleo_possivel([], [Antes], _, _, _, _) :-
 % Sem determinante, um particípio só vem antes do nome se é dos
 % adjetivos que se antepõem: "estabelecidas penas de prisão" não é um SN
 % ("a chamada reforma" é).
+% Nem o particípio que leva predicativo ("foram eleitas deputadas" não
+% tem o SN "eleitas deputadas").
+nucleo_possivel([], [adj(Forma)], _, _, _, _) :-
+    participio_com_predicativo(Forma, _, _, _), !,
+    fail.
 nucleo_possivel([], [adj(Forma)], _, _, _, _) :-
     palavra(Forma, _, v, t(_, _, _, pp)),
     \+ ( palavra(Forma, Lema, adj, _), adjetivo_anteposto(Lema) ), !,
@@ -122,8 +129,8 @@ nucleo_possivel([], [], n(Forma), Genero, Numero, Funcao) :-
         ;   \+ (Genero = f, Numero = sg),
             \+ palavra(Forma, _, v, t(_, _, _, inf))
         )
-    ;   Funcao = termo(_)
-    ->  true
+    ;   Funcao = termo(Preposicao)
+    ->  \+ ( Preposicao == para, palavra(Forma, _, v, t(_, _, _, inf)) )
     ;   \+ palavra(Forma, _, adv, _)
     ).
 
@@ -308,7 +315,6 @@ nome_proprio(n(Primeiro, Segundo), Genero, sg) -->
     { nome_de_duas_palavras(Primeiro, Segundo, Genero) },
     \+ lista_de_nomes(Primeiro, Segundo),
     \+ outra_desconhecida(Primeiro),
-    \+ sujeito_depois_do_nome(Segundo),
     sobrenome_antes_do_verbo(Segundo).
 nome_proprio(n(Forma), Genero, Numero) -->
     [Forma],
@@ -433,14 +439,11 @@ nome_de_duas_palavras(Primeiro, Segundo, Genero) :-
     ).
 
 % Um sobrenome que também é nome comum, logo antes de um verbo finito,
-% pode ser o sujeito dele: em "a guarda de natasha conceição está
-% aflita", "conceição" é o sujeito. Depois de um cargo ("o estilista
-% sérgio machado emplacou..."), nome_aposto//3, o nome não tem essa
-% dúvida.
-sujeito_depois_do_nome(Segundo) -->
-    { \+ desconhecida(Segundo),
-      palavra(Segundo, _, n, _) },
-    forma_finita_seguinte.
+% faz o nome com o prenome, sujeito do verbo ("alfredo cunha tem
+% simpatias", "jaime gama chegou"); depois de um SP, o sobrenome pode ser
+% também o sujeito, como na frase com as vírgulas: em "a guarda de
+% natasha conceição está aflita", "conceição" é o sujeito ou o fim do
+% nome.
 
 % O sobrenome desconhecido com a forma do plural, que não pode ser nome
 % próprio pelos palpites ("covas"), e o que também é adjetivo ("joão
@@ -1150,6 +1153,40 @@ participio_depois_do_sp(Funcao, [SP], Genero, Numero, Complementos) -->
     adjuntos_do_participio(Funcao, Adjuntos),
     { append([SP, SADJ], Adjuntos, Complementos) }.
 
+% Um adjetivo que não é particípio, depois do SP do nome, concorda com o
+% nome quando não pode concordar com o termo do SP (então é deste, "a
+% política de saúde pública"): "um ponto de interrogação metafísico", "as
+% associações de consumidores italianas", "o ministro dos negócios
+% estrangeiros português". Não no SN adjunto.
+%
+%   "os órgãos de comunicação regionais"
+%       -> sn,[det,[os] n,[órgãos] sp,[p,[de] sn,[n,[comunicação]]] sadj,[adj,[regionais]]]
+participio_depois_do_sp(Funcao, [SP], Genero, Numero, [SP, SADJ]) -->
+    { Funcao \== adjunto,
+      SP = sp(p(de), _),
+      nome_mais_a_direita(SP, Interno),
+      palavra(Interno, _, n, _) },
+    sadj_simples(Primeiro, Genero, Numero),
+    { nucleo_do_sintagma(Primeiro, adj(Adjetivo)),
+      \+ palavra(Adjetivo, _, v, t(_, _, _, pp)),
+      \+ ( palavra(Interno, _, n, t(Genero1, Numero1, _, _)),
+            palavra(Adjetivo, _, adj, t(Genero1, Numero1, _, _)) ) },
+    sadj_coordenado(Primeiro, Genero, Numero, SADJ).
+
+% O nome mais à direita no SP, o que fica logo antes do adjetivo ("de
+% estrelas em fase de crise" -> "crise"); se é um nome próprio ("a rádio
+% de addis abeba"), o adjetivo não é do nome que leva o SP.
+nome_mais_a_direita(Arvore, Forma) :-
+    Arvore =.. [_|Filhas],
+    reverse(Filhas, Inversas),
+    member(Filha, Inversas),
+    compound(Filha),
+    (   Filha = n(Forma0)
+    ->  atom(Forma0),
+        Forma = Forma0
+    ;   nome_mais_a_direita(Filha, Forma)
+    ), !.
+
 % O nome comum do termo do SP, o último filho nominal do SN.
 nome_do_termo(Termo, Forma) :-
     Termo =.. [sn|Filhas],
@@ -1197,7 +1234,8 @@ aposto_do_nome_sozinho(Funcao, Partes, Nome, Numero, Explicativo) -->
     ;   { Explicativo = [] }
     ;   { funcao_do_aposto_com_artigo(Funcao), Numero == sg,
           Partes = [[_|_], [], [], [], [], []],
-          \+ nome_de_tempo_do_sn(Nome) },
+          \+ nome_de_tempo_do_sn(Nome),
+          \+ nucleo_tambem_infinitivo(Nome) },
         aposto_com_artigo(Aposto, sem_nome),
         { aposto_da_funcao(Funcao, Aposto) },
         { Explicativo = [Aposto] }
@@ -1231,6 +1269,12 @@ nome_desconhecido_na_barra(Filhas) :-
     ;   Filha =.. [n_bar|Filhas1],
         nome_desconhecido_na_barra(Filhas1)
     ), !.
+
+% Um nome que também é infinitivo, seguido de um SN com artigo, é o
+% verbo com o seu objeto, não um nome com aposto: "passou a reciclar o
+% lixo".
+nucleo_tambem_infinitivo(n(Forma)) :-
+    palavra(Forma, _, v, t(_, _, _, inf)), !.
 
 % Um SN de tempo antes do sujeito ("o ano passado o governo federal
 % cortou gastos") não é o nome de um aposto.

@@ -35,7 +35,10 @@ sp_um(sp(p(apesar, de), Termo), 'apesar de') -->
 termo_do_sp(P, Lema, sp(p(P), SN)) -->
     \+ ( { P == até }, [mesmo] ),
     \+ ( { P == a }, infinitivo_desconhecido_com_objeto ),
-    sn(SN, _, termo(Lema)).
+    palavras_por_ler(Palavras),
+    sn(SN, _, termo(Lema)),
+    palavras_por_ler(Resto),
+    { \+ adjetivo_depois_da_locucao(P, Palavras, Resto) }.
 termo_do_sp(P, _, sp(p(P), Termo)) -->
     \+ infinitivo_que_e_nome(P),
     sv_infinitivo(SV),
@@ -144,6 +147,38 @@ infinitivo_desconhecido_com_objeto -->
       palavra(Forma, _, v, t(_, _, _, inf)),
       nome_desconhecido_depois_de_a(Forma) },
     determinante_seguinte.                 % s.pl
+
+% Os SPs que são locuções adverbiais: o nome deles não leva o adjetivo
+% que vem depois, que é o predicativo ("a situação é de facto grave" não
+% tem o SN "facto grave"). As palavras são as da árvore e as que a
+% preposição deixa ("no" é "em" e "o").
+% (Procuradas pela preposição, o primeiro argumento: a pergunta vem a
+% cada SP.)
+locucao_de_sp(sp(p(P), Termo)) :-
+    locucao_preposicional(P, _),
+    folhas(Termo, Palavras),
+    locucao_preposicional(P, Palavras), !.
+
+adjetivo_depois_da_locucao(P, Palavras, Resto) :-
+    locucao_preposicional(P, Locucao),
+    append(Locucao, Depois, Palavras),
+    nonvar(Depois),
+    Depois = [Seguinte|_],
+    atom(Seguinte),
+    palavra(Seguinte, _, adj, _),
+    Resto \== Depois, !.
+
+locucao_preposicional(de, [facto]).
+locucao_preposicional(de, [resto]).
+locucao_preposicional(sem, [dúvida]).
+locucao_preposicional(em, [o, entanto]).
+locucao_preposicional(em, [princípio]).
+locucao_preposicional(em, [a, verdade]).
+locucao_preposicional(em, [o, fundo]).
+locucao_preposicional(em, [parte]).
+locucao_preposicional(com, [efeito]).
+locucao_preposicional(por, [exemplo]).
+locucao_preposicional(por, [vezes]).
 
 % Advérbios de lugar e de tempo que podem ser termo de uma preposição:
 % "de lá", "daqui", "até amanhã", "por aqui".

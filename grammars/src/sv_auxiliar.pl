@@ -114,9 +114,11 @@ nucleo_e_complementos(Forma, ter, _, Concordancia, Clitico0, [v(Forma), p(que), 
       SV =.. [sv|Todas] }.
 nucleo_e_complementos(Forma, ser, _, c(Genero, Numero, _), Clitico, [v(Forma), SV]) -->
     participio_passivo(Participio, Lema, Genero, Numero, Agente),
-    depois_do_principal(passiva(Agente), Genero, Numero, [], Adjuntos),
+    depois_do_principal(passiva(Agente, Participio), Genero, Numero,
+                        Predicativo, Adjuntos),
     { clitico_aceito(Clitico, pleno(Lema), Adjuntos),
-      SV =.. [sv, v(Participio)|Adjuntos] }.
+      append(Predicativo, Adjuntos, Depois),
+      SV =.. [sv, v(Participio)|Depois] }.
 nucleo_e_complementos(Forma, Lema, Tempo, c(Genero, Numero, Pessoa), Clitico0,
                       [vl(Forma)|Depois]) -->
     { copula(Lema) },

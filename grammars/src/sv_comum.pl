@@ -191,12 +191,68 @@ clitico_com_ligacao(clitico(Forma, Caso), parecer) :-
 
 % clitico_e_complementos(Clitico, Papel, Complementos): um pronome
 % acusativo já é o objeto direto: nenhum SN depois do verbo, e só com um
-% verbo que pode ter objeto (transitivo/1, de valencia.pl).
-clitico_e_complementos(clitico(_, Caso), pleno(Lema), Complementos) :-
+% verbo que pode ter objeto (transitivo/1, de valencia.pl). Depois dos
+% verbos com um SN por predicativo do objeto, o SN que vem logo depois
+% do verbo é esse predicativo, no número do pronome ("considero-o um
+% amigo", "nomeou-o embaixador"), ou um partitivo ("considerou-o um dos
+% melhores"). Numa estrutura que dá ao predicativo um nó próprio
+% (pred), o SN que vem do objeto não o teria, e não é lido assim.
+clitico_e_complementos(clitico(Forma, Caso), pleno(Lema), Complementos) :-
     Caso == acusativo, !,
     transitivo(Lema),
-    \+ ( member(SN, Complementos), functor(SN, sn, _) ).
+    (   \+ ( member(SN, Complementos), functor(SN, sn, _) )
+    ->  true
+    ;   Complementos = [SN],
+        predicativo_sn_do_pronome(Lema),
+        predicativo_na_estrutura(Lema, SN, [], SN),  % sem nó próprio
+        \+ ( nome_sozinho(SN, Nome), palavra(Nome, _, adj, _) ),  % o SADJ
+        SN =.. [sn, Primeira|Resto],
+        (   functor(Primeira, pro, _)
+        ->  Resto = [sp(p(de), _)|_]           % "um dos melhores"
+        ;   once(palavra(Forma, _, pro, t(_, Numero, _, _))),
+            numero_do_sn(SN, Numero)
+        )
+    ).
 clitico_e_complementos(_, _, _).
+
+% Com o pronome acusativo por objeto e nada mais depois do verbo, o SADJ
+% predicativo do objeto, que concorda com o pronome, e os adjuntos:
+% "encontrou-o morto", "a notícia deixou-os preocupados" -> sv,[v,[deixou]
+% pro,[os] sadj,[adj,[preocupados]]]. O predicativo entra no SV como o
+% da estrutura (predicativo_na_estrutura/4).
+predicativo_do_pronome(clitico(Forma, Caso), pleno(Lema), [], [],
+                       [Complemento], Adjuntos) -->
+    { Caso == acusativo,
+      predicativo_adjetivo_do_pronome(Lema),
+      once(palavra(Forma, _, pro, t(Genero, Numero, _, _))) },
+    sadj(SADJ, Genero, Numero),
+    adjuntos(sadj, Adjuntos),
+    { predicativo_na_estrutura(Lema, SADJ, Adjuntos, Complemento) }.
+predicativo_do_pronome(_, _, Complementos, Adjuntos, Complementos, Adjuntos) -->
+    [].
+
+predicativo_adjetivo_do_pronome(Lema) :-
+    memberchk(Lema, [considerar, julgar, achar, deixar, tornar, manter,
+                     encontrar, declarar]).
+
+predicativo_sn_do_pronome(Lema) :-
+    memberchk(Lema, [considerar, julgar, achar, chamar, eleger, reeleger,
+                     nomear, designar, proclamar, declarar, tornar]).
+
+% O número do SN pelo seu núcleo, um nome comum (o primeiro nome na
+% árvore).
+numero_do_sn(SN, Numero) :-
+    sub_nome(SN, Forma), !,
+    once(palavra(Forma, _, n, t(_, Numero, _, _))).
+
+sub_nome(n(Forma), Forma) :-
+    atom(Forma), !.
+sub_nome(Arvore, Forma) :-
+    compound(Arvore),
+    Arvore =.. [_|Filhas],
+    member(Filha, Filhas),
+    compound(Filha),
+    sub_nome(Filha, Forma), !.
 
 % clitico_aceito(Clitico, Papel, Complementos): para as variantes de
 % auxiliares, que conferem o pronome com o verbo principal depois de
@@ -351,6 +407,30 @@ depois_do_verbo_lido(Papel, Genero, Numero, [Intercalado|Complementos], Adjuntos
     complementos_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos),
     { complemento_depois_do_intercalado(Papel, Intercalado, Complementos) },
     sem_verbo_depois_do_objeto(Intercalado, Complementos, Adjuntos).
+% Entre o verbo de ligação e o SADJ predicativo, uma locução com
+% preposição ("é de facto grave", "é no entanto complexo") ou um SP cujo
+% último nome não poderia levar o adjetivo ("está neste momento parada",
+% "são na sua maior parte acústicos", "é por isso importante"); um SADJ
+% que concorda com esse nome fica com ele.
+depois_do_verbo_lido(copula(Lema, Tempo), Genero, Numero, [SP, Complemento], []) -->
+    sp(SP, _),
+    { SP = sp(_, Termo),
+      functor(Termo, sn, _),
+      \+ tem_lacuna(SP) },                   % a lacuna de uma pergunta
+    \+ \+ sadj(_, Genero, Numero),
+    complementos_do_verbo(copula(Lema, Tempo), Genero, Numero, [Complemento], []),
+    { sintagma_do_complemento(Complemento, SADJ),
+      functor(SADJ, sadj, _),
+      sp_antes_do_predicativo(SP, SADJ) }.
+
+sp_antes_do_predicativo(SP, SADJ) :-
+    (   locucao_de_sp(SP)
+    ->  true
+    ;   \+ ( nome_mais_a_direita(SP, Nome),
+              palavra(Nome, _, n, t(Genero, Numero, _, _)),
+              nucleo_do_sintagma(SADJ, adj(Adjetivo)),
+              palavra(Adjetivo, _, adj, t(Genero, Numero, _, _)) )
+    ).
 
 % O SN depois de um SP, logo antes de um verbo, é o sujeito dele, da
 % oração seguinte ("se você bate nele o revide vem forte"), não o objeto.
@@ -434,6 +514,24 @@ complementos_do_verbo(copula(Lema, Tempo), Genero, Numero, [Complemento], Adjunt
     predicativo(Lema, Tempo, Genero, Numero, Predicativo, Anterior),
     adjuntos(Anterior, Adjuntos),
     { predicativo_na_estrutura(Lema, Predicativo, Adjuntos, Complemento) }.
+% O particípio dos verbos com predicativo do objeto (considerar, eleger,
+% nomear, declarar...), depois de "ser", leva esse predicativo, que
+% concorda com o sujeito: um SN, com ou sem determinante, ou um SADJ
+% ("foi eleito presidente da câmara", "foi considerado o maior
+% especialista", "foram consideradas fundamentais"). Os dois são filhos
+% do SV, como o objeto e o seu predicativo na voz ativa.
+%
+%   "ela foi eleita presidente"
+%       -> sv,[vl,[foi] sadj,[adj,[eleita]] sn,[n,[presidente]]]
+complementos_do_verbo(copula(ser, _), Genero, Numero, [Complemento, Segundo], Adjuntos) -->
+    \+ \+ participio_com_predicativo(_, Genero, Numero),
+    sadj_simples(SADJ, Genero, Numero),
+    { nucleo_do_sintagma(SADJ, adj(Forma)),
+      once(participio_com_predicativo(Forma, Genero, Numero, Tipos)) },
+    predicativo_do_participio(Tipos, Genero, Numero, Predicativo, Anterior),
+    adjuntos(Anterior, Adjuntos),
+    { predicativo_na_estrutura(ser, SADJ, [], Complemento),
+      predicativo_na_estrutura(ser, Predicativo, Adjuntos, Segundo) }.
 
 % ---------------------------------------------------------------------
 % Um adjunto entre o verbo e o complemento: um advérbio ("ela tem também
@@ -533,6 +631,12 @@ nome_mal_lido(Lema, SN) :-
     nome_sozinho(SN, Forma),
     copula(Lema),
     palavra(Forma, _, adj, _).
+%   - "ser" ou "estar" sem determinante, seguido de um particípio, que
+%     é o verbo ("pode ser condenado" não é o imperativo de podar com o
+%     objeto "ser condenado");
+nome_mal_lido(_, SN) :-
+    SN =.. [sn, n(_)|_],
+    ser_lido_como_nome(SN).
 %   - um objeto que acaba num aposto com artigo, depois de um verbo que
 %     tem um SN por predicativo do objeto: em "elegeram pedro o
 %     presidente do partido", o SN com artigo é o predicativo.
@@ -598,6 +702,43 @@ nucleo_do_sintagma(Sintagma, Nucleo) :-
     ).
 
 sintagma_preposicional(sp(_, _)).
+
+% O particípio seguinte, de um verbo com predicativo do objeto, e os
+% predicativos que ele leva: sn e sadj. Um fato por verbo.
+participio_com_predicativo(Forma, Genero, Numero) -->
+    [Forma],
+    { atom(Forma),                    % numa frase incompleta, ainda por vir
+      participio_com_predicativo(Forma, Genero, Numero, _) }.
+
+participio_com_predicativo(Forma, Genero, Numero, Tipos) :-
+    (   palavra(Forma, Lema, v, t(Genero, Numero, _, pp))
+    ;   palavra(Forma, Adjetivo, adj, t(Genero, Numero, _, _)),
+        participio_so_adjetivo(Adjetivo, Lema)
+    ),
+    predicativo_do_participio(Lema, Tipos).
+
+% O dicionário só conhece "eleita" e "eleitas" como o adjetivo.
+participio_so_adjetivo(eleito, eleger).
+
+predicativo_do_participio(considerar, [sn, sadj]).
+predicativo_do_participio(julgar, [sn, sadj]).
+predicativo_do_participio(declarar, [sn, sadj]).
+predicativo_do_participio(encontrar, [sadj]).
+predicativo_do_participio(eleger, [sn]).
+predicativo_do_participio(reeleger, [sn]).
+predicativo_do_participio(nomear, [sn]).
+predicativo_do_participio(designar, [sn]).
+predicativo_do_participio(proclamar, [sn]).
+predicativo_do_participio(chamar, [sn]).
+predicativo_do_participio(escolher, [sn]).
+
+% O SN predicativo tem o número do sujeito ("foram eleitos deputados").
+predicativo_do_participio(Tipos, _, Numero, SN, sn) -->
+    { memberchk(sn, Tipos) },
+    sn(SN, c(_, Numero, _), predicativo).
+predicativo_do_participio(Tipos, Genero, Numero, SADJ, sadj) -->
+    { memberchk(sadj, Tipos) },
+    sadj(SADJ, Genero, Numero).
 
 % ---------------------------------------------------------------------
 % Predicativo do sujeito, depois do verbo de ligação: um SADJ que

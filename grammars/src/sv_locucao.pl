@@ -134,7 +134,7 @@ resto_do_grupo(Forma, ter, _, Concordancia, Clitico0, Clitico, [v(Forma), p(que)
                    Enclitico, Papel),
     { append(Antes, Verbos0, Verbos) }.
 resto_do_grupo(Forma, ser, _, c(Genero, Numero, _), Clitico, Clitico,
-               [v(Forma), v(Participio)], [], passiva(Agente)) -->
+               [v(Forma), v(Participio)], [], passiva(Agente, Participio)) -->
     participio_passivo(Participio, _, Genero, Numero, Agente).
 resto_do_grupo(Forma, Lema, Tempo, c(_, _, Pessoa), Clitico0, Clitico, [vl(Forma)],
                Enclitico, copula(Lema, Tempo)) -->

@@ -20,7 +20,9 @@
 sv_simples(SV, c(Genero, Numero, Pessoa), Presenca) -->
     antes_do_verbo(Presenca, Antes),
     grupo_verbal(Verbos, Papel, Clitico, Numero, Pessoa, Presenca),
-    depois_do_verbo(Papel, Genero, Numero, Complementos, Adjuntos),
+    depois_do_verbo(Papel, Genero, Numero, Complementos0, Adjuntos0),
+    predicativo_do_pronome(Clitico, Papel, Complementos0, Adjuntos0,
+                           Complementos, Adjuntos),
     { clitico_e_complementos(Clitico, Papel, Complementos),
       principal_admite_sujeito(Papel, Complementos, Adjuntos, Numero, Presenca) },
     principal_coordenado(Verbos, Complementos, Adjuntos, Genero, Numero,

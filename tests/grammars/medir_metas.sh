@@ -66,7 +66,11 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     sintagmas_jornal9_infinitivos_coordenados sintagmas_jornal9_ate_a \
     oracoes_jornal9_foco_no_adverbio_inicial oracoes_jornal9_de_com_infinitivo_e_sujeito \
     nomes_jornal9_nome_do_meio_desconhecido cliticos_jornal9_acusativo_antes_do_infinitivo \
-    oracoes_jornal9_tanto_mais_que sintagmas_jornal9_nada_disso; do
+    oracoes_jornal9_tanto_mais_que sintagmas_jornal9_nada_disso \
+    nomes_jornal10_sobrenome_comum sintagmas_jornal10_adjetivo_depois_do_sp \
+    oracoes_jornal10_predicativo_do_participio oracoes_jornal10_relativa_no_subjuntivo \
+    oracoes_jornal10_predicativo_com_pronome oracoes_jornal10_predicativo_adjetivo_do_pronome \
+    oracoes_jornal10_sp_antes_do_predicativo; do
   for part in ajuste reserva; do
     medir gram_prim "$here/medidas/${set}_$part.txt"
   done
