@@ -278,6 +278,7 @@ oracao_de(_, S, Presenca) -->
 %   "é bom ver os amigos"
 %       -> s,[sv,[vl,[é] sadj,[adj,[bom]]] sv,[v,[ver] sn,[det,[os] n,[amigos]]]]
 oracao_de(_, S, Presenca) -->
+    verbo_adiante(de_ligacao),
     adjunto_inicial(Inicio),
     { modo_da_oracao(Presenca, Inicio, com_sujeito, PresencaDoSV) },
     sv(SV, c(_, sg, 3), PresencaDoSV),
@@ -293,6 +294,7 @@ oracao_de(_, S, Presenca) -->
 % problema" -> s,[sv,[v,[cabe] sp,[...]] sv,[v,[resolver] sn,[...]]],
 % "basta ver os números", "resta saber se o acordo vai funcionar".
 oracao_de(_, S, Presenca) -->
+    verbo_adiante(de_sujeito_oracao),
     adjunto_inicial(Inicio),
     { modo_da_oracao(Presenca, Inicio, com_sujeito, PresencaDoSV) },
     sv(SV, c(_, sg, 3), PresencaDoSV),
@@ -637,6 +639,35 @@ verbo_de_sujeito_infinitivo(Lema) :-
 
 verbo_de_sujeito_oracao(Lema) :-
     memberchk(Lema, [acontecer, ocorrer, constar, suceder]).
+
+% verbo_adiante(Classe): uma das palavras adiante (ou o verbo de uma
+% palavra com um pronome pegado, enclise/3) é um verbo da Classe, sem
+% consumir nada. As orações que pedem um verbo de ligação ou um verbo de
+% sujeito oracional não leem o SV inteiro em vão sem ele (o fim das
+% palavras, se ainda está por vir, pode trazê-lo).
+verbo_adiante(Classe, Palavras, Palavras) :-
+    verbo_da_classe_em_alguma(Palavras, Classe).
+
+verbo_da_classe_em_alguma(Palavras, _) :-
+    var(Palavras), !.
+verbo_da_classe_em_alguma([Palavra|Palavras], Classe) :-
+    (   atom(Palavra),
+        (   Forma = Palavra
+        ;   enclise(Palavra, Forma, _)
+        ),
+        palavra(Forma, Lema, v, _),
+        verbo_da_classe(Classe, Lema)
+    ->  true
+    ;   verbo_da_classe_em_alguma(Palavras, Classe)
+    ).
+
+verbo_da_classe(de_ligacao, Lema) :-
+    copula(Lema).
+verbo_da_classe(de_sujeito_oracao, Lema) :-
+    (   verbo_de_sujeito_infinitivo(Lema)
+    ->  true
+    ;   verbo_de_sujeito_oracao(Lema)
+    ).
 
 % O que vem com o verbo antes do infinitivo sujeito: a negação, um
 % advérbio, um SP ("cabe ao governo") ou "a pena" ("vale a pena ver").
