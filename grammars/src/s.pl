@@ -1091,6 +1091,7 @@ oracoes_coordenadas(Primeira, S) -->
       \+ palavra(Ultima, _, v, _),
       \+ abre_oracao(Ultima) },
     \+ \+ pronome_seguinte,
+    \+ \+ pronome_sujeito_seguinte,
     oracao(Segunda, com_sujeito),
     { Segunda =.. [s, sn(pro(Pronome))|_],
       \+ interrogativa(Pronome),
@@ -1123,6 +1124,18 @@ sem_o_verbo(_, sadv(adv(não))) -->
 pronome_seguinte -->
     [Forma],
     { once(( palavra(Forma, _, Categoria, _), memberchk(Categoria, [pro, det]) )) }.
+
+% A oração inteira só é lida quando o seu sujeito pode ser o pronome: um
+% SN sujeito que é só um pronome, nem interrogativo nem átono, ou (para
+% não perder nenhuma) um SN de tempo à frente. O SN sujeito pedido aqui
+% fica na memória (memoria.pl) para a oração que o lê de novo.
+pronome_sujeito_seguinte -->
+    sn(SN, _, sujeito),
+    { SN = sn(pro(Pronome)),
+      \+ interrogativa(Pronome),
+      \+ pronome_atono(Pronome, _, _) }.
+pronome_sujeito_seguinte -->
+    sn_de_tempo_inicial(_).
 
 % ---------------------------------------------------------------------
 % Discurso relatado: a fala vem primeiro, e depois o verbo de dizer, com
