@@ -185,9 +185,10 @@ dia_da_semana(Lema) :-
 
 % Um SN adjunto só tem por núcleo um nome de tempo, um dia da semana ou
 % "por cento" (nucleo_possivel/6; as outras regras do SN excluem o
-% adjunto): sem um deles adiante nas palavras, sn_lido//3 nem o procura,
-% e o SN de tempo pedido depois de cada verbo não lê em vão os SNs e SPs
-% que começam ali (o fim das palavras, se ainda está por vir, pode
+% adjunto): sem um deles adiante nas palavras, sn_lido//3 e
+% sn_de_tempo_inicial//1 nem o procuram, e o SN de tempo pedido depois de
+% cada verbo ou no começo da oração não lê em vão os SNs e SPs que
+% começam ali (o fim das palavras, se ainda está por vir, pode
 % trazê-lo). Uma regra nova que deixe outro núcleo num SN adjunto tem de
 % entrar aqui.
 nome_de_tempo_adiante(Funcao, Palavras, Palavras) :-
@@ -1135,6 +1136,7 @@ nucleo_nominal(Barra, Categoria, Forma) :-
 % ---------------------------------------------------------------------
 
 sn_de_tempo_inicial(SN) -->
+    nome_de_tempo_adiante(adjunto),
     sn_simples(SN, _, adjunto),
     \+ \+ sn(_, _, sujeito).
 
