@@ -1151,6 +1151,11 @@ citacao(S, S) -->
 citacao(Fala, S) -->
     verbo_de_dizer_adiante,
     { fala_com_mais_de_uma_palavra(Fala) },
+    citacao_com_verbo(Fala, S).
+
+% O verbo de dizer adiante e a fala de mais de uma palavra, olhados uma
+% vez para as duas formas: o sujeito depois do verbo ou antes dele.
+citacao_com_verbo(Fala, S) -->
     comeco_de_sv,
     sv(SV, Concordancia, com_sujeito),
     { verbo_de_citacao(SV) },
@@ -1158,9 +1163,7 @@ citacao(Fala, S) -->
     depois_do_sujeito_posposto(Sujeito, Adjuntos),
     { append([[Fala, SV], Sujeito, Adjuntos], Filhas),
       S =.. [s|Filhas] }.
-citacao(Fala, s(Fala, SN, SV)) -->
-    verbo_de_dizer_adiante,
-    { fala_com_mais_de_uma_palavra(Fala) },
+citacao_com_verbo(Fala, s(Fala, SN, SV)) -->
     sn(SN, Concordancia, sujeito),
     sv(SV, Concordancia, com_sujeito),
     { verbo_de_citacao(SV) }.
