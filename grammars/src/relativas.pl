@@ -293,12 +293,13 @@ relativa_sem_nome(sn(pro(Forma), Orel), c(Genero, Numero, 3), Funcao) -->
     relativa([Orel], c(Genero, Numero, 3)).
 
 % Só as orações relativas com "que" à frente dão o relativo sn(pro(que)):
-% sem ele, a relativa nem é tentada. Numa frase incompleta, o fim por vir
-% não é tocado.
+% sem ele, a relativa nem é tentada. Numa frase incompleta, ela é tentada
+% como antes: as outras relativas (com uma locução prepositiva) podem ler
+% até o fim que está por vir.
 que_seguinte(Palavras, Palavras) :-
-    (   nonvar(Palavras),
-        Palavras = [Seguinte|_],
-        nonvar(Seguinte)
+    (   '$skip_list'(_, Palavras, Fim),
+        Fim == [],
+        Palavras = [Seguinte|_]
     ->  Seguinte == que
     ;   true
     ).

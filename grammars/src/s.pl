@@ -1128,13 +1128,22 @@ pronome_seguinte -->
 % A oração inteira só é lida quando o seu sujeito pode ser o pronome: um
 % SN sujeito que é só um pronome, nem interrogativo nem átono, ou (para
 % não perder nenhuma) um SN de tempo à frente. O SN sujeito pedido aqui
-% fica na memória (memoria.pl) para a oração que o lê de novo.
-pronome_sujeito_seguinte -->
+% fica na memória (memoria.pl) para a oração que o lê de novo. Numa
+% frase incompleta, a oração é lida como antes: o que ela lê até o fim
+% que está por vir não muda.
+pronome_sujeito_seguinte(Palavras, Resto) :-
+    '$skip_list'(_, Palavras, Fim),
+    (   Fim == []
+    ->  pronome_sujeito_lido(Palavras, Resto)
+    ;   Resto = Palavras
+    ).
+
+pronome_sujeito_lido -->
     sn(SN, _, sujeito),
     { SN = sn(pro(Pronome)),
       \+ interrogativa(Pronome),
       \+ pronome_atono(Pronome, _, _) }.
-pronome_sujeito_seguinte -->
+pronome_sujeito_lido -->
     sn_de_tempo_inicial(_).
 
 % ---------------------------------------------------------------------
