@@ -23,6 +23,7 @@
 % ---------------------------------------------------------------------
 
 sn_lido(SN, Concordancia, Funcao) -->
+    nome_de_tempo_adiante(Funcao),
     sn_um(Primeiro, Concordancia1, Funcao),
     sn_coordenado(Primeiro, Concordancia1, Funcao, SN, Concordancia).
 % A coordenação correlativa ("não só ... mas também", "nem ... nem", "ou

@@ -279,6 +279,7 @@ relativa_sem_nome(sn(pro(Artigo), Orel), c(Genero, Numero, 3), Funcao) -->
     { Funcao \== adjunto },
     [Artigo],
     { artigo(Artigo, o, Genero, Numero) },
+    que_seguinte,
     relativa([Orel], c(Genero, Numero, 3)),
     { Orel = orel(sn(pro(que)), _) }.
 % "tudo o que", "todos os que", "todas as que": "tudo o que ele disse é
@@ -288,6 +289,7 @@ relativa_sem_nome(sn(pro(Todo), pro(Artigo), Orel), c(Genero, Numero, 3), Funcao
     [Todo, Artigo],
     { memberchk(Todo-Artigo-Genero-Numero, [tudo-o-m-sg, todos-os-m-pl,
                                            todas-as-f-pl]) },
+    que_seguinte,
     relativa([Orel], c(Genero, Numero, 3)),
     { Orel = orel(sn(pro(que)), _) }.
 relativa_sem_nome(sn(orel(sn(pro(quem)), s(SV))), c(_, sg, 3), Funcao) -->
@@ -301,6 +303,18 @@ relativa_sem_nome(sn(pro(Forma), Orel), c(Genero, Numero, 3), Funcao) -->
     { antecedente_pronominal(Forma),
       palavra(Forma, _, pro, t(Genero, Numero, _, _)) },
     relativa([Orel], c(Genero, Numero, 3)).
+
+% Só as orações relativas com "que" à frente dão o relativo sn(pro(que)):
+% sem ele, a relativa nem é tentada. Numa frase incompleta, ela é tentada
+% como antes: as outras relativas (com uma locução prepositiva) podem ler
+% até o fim que está por vir.
+que_seguinte(Palavras, Palavras) :-
+    (   '$skip_list'(_, Palavras, Fim),
+        Fim == [],
+        Palavras = [Seguinte|_]
+    ->  Seguinte == que
+    ;   true
+    ).
 
 antecedente_pronominal(Forma) :-
     memberchk(Forma, [tudo, aquilo, isso, isto, algo, nada, alguém, ninguém]), !.

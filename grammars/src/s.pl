@@ -278,6 +278,7 @@ oracao_de(_, S, Presenca) -->
 %   "é bom ver os amigos"
 %       -> s,[sv,[vl,[é] sadj,[adj,[bom]]] sv,[v,[ver] sn,[det,[os] n,[amigos]]]]
 oracao_de(_, S, Presenca) -->
+    verbo_adiante(de_ligacao),
     adjunto_inicial(Inicio),
     { modo_da_oracao(Presenca, Inicio, com_sujeito, PresencaDoSV) },
     sv(SV, c(_, sg, 3), PresencaDoSV),
@@ -293,6 +294,7 @@ oracao_de(_, S, Presenca) -->
 % problema" -> s,[sv,[v,[cabe] sp,[...]] sv,[v,[resolver] sn,[...]]],
 % "basta ver os números", "resta saber se o acordo vai funcionar".
 oracao_de(_, S, Presenca) -->
+    verbo_adiante(de_sujeito_oracao),
     adjunto_inicial(Inicio),
     { modo_da_oracao(Presenca, Inicio, com_sujeito, PresencaDoSV) },
     sv(SV, c(_, sg, 3), PresencaDoSV),
@@ -637,6 +639,35 @@ verbo_de_sujeito_infinitivo(Lema) :-
 
 verbo_de_sujeito_oracao(Lema) :-
     memberchk(Lema, [acontecer, ocorrer, constar, suceder]).
+
+% verbo_adiante(Classe): uma das palavras adiante (ou o verbo de uma
+% palavra com um pronome pegado, enclise/3) é um verbo da Classe, sem
+% consumir nada. As orações que pedem um verbo de ligação ou um verbo de
+% sujeito oracional não leem o SV inteiro em vão sem ele (o fim das
+% palavras, se ainda está por vir, pode trazê-lo).
+verbo_adiante(Classe, Palavras, Palavras) :-
+    verbo_da_classe_em_alguma(Palavras, Classe).
+
+verbo_da_classe_em_alguma(Palavras, _) :-
+    var(Palavras), !.
+verbo_da_classe_em_alguma([Palavra|Palavras], Classe) :-
+    (   atom(Palavra),
+        (   Forma = Palavra
+        ;   enclise(Palavra, Forma, _)
+        ),
+        palavra(Forma, Lema, v, _),
+        verbo_da_classe(Classe, Lema)
+    ->  true
+    ;   verbo_da_classe_em_alguma(Palavras, Classe)
+    ).
+
+verbo_da_classe(de_ligacao, Lema) :-
+    copula(Lema).
+verbo_da_classe(de_sujeito_oracao, Lema) :-
+    (   verbo_de_sujeito_infinitivo(Lema)
+    ->  true
+    ;   verbo_de_sujeito_oracao(Lema)
+    ).
 
 % O que vem com o verbo antes do infinitivo sujeito: a negação, um
 % advérbio, um SP ("cabe ao governo") ou "a pena" ("vale a pena ver").
@@ -1060,6 +1091,7 @@ oracoes_coordenadas(Primeira, S) -->
       \+ palavra(Ultima, _, v, _),
       \+ abre_oracao(Ultima) },
     \+ \+ pronome_seguinte,
+    \+ \+ pronome_sujeito_seguinte,
     oracao(Segunda, com_sujeito),
     { Segunda =.. [s, sn(pro(Pronome))|_],
       \+ interrogativa(Pronome),
@@ -1093,6 +1125,27 @@ pronome_seguinte -->
     [Forma],
     { once(( palavra(Forma, _, Categoria, _), memberchk(Categoria, [pro, det]) )) }.
 
+% A oração inteira só é lida quando o seu sujeito pode ser o pronome: um
+% SN sujeito que é só um pronome, nem interrogativo nem átono, ou (para
+% não perder nenhuma) um SN de tempo à frente. O SN sujeito pedido aqui
+% fica na memória (memoria.pl) para a oração que o lê de novo. Numa
+% frase incompleta, a oração é lida como antes: o que ela lê até o fim
+% que está por vir não muda.
+pronome_sujeito_seguinte(Palavras, Resto) :-
+    '$skip_list'(_, Palavras, Fim),
+    (   Fim == []
+    ->  pronome_sujeito_lido(Palavras, Resto)
+    ;   Resto = Palavras
+    ).
+
+pronome_sujeito_lido -->
+    sn(SN, _, sujeito),
+    { SN = sn(pro(Pronome)),
+      \+ interrogativa(Pronome),
+      \+ pronome_atono(Pronome, _, _) }.
+pronome_sujeito_lido -->
+    sn_de_tempo_inicial(_).
+
 % ---------------------------------------------------------------------
 % Discurso relatado: a fala vem primeiro, e depois o verbo de dizer, com
 % o sujeito depois dele, antes dele ou sem sujeito. A fala é a primeira
@@ -1107,6 +1160,11 @@ citacao(S, S) -->
 citacao(Fala, S) -->
     verbo_de_dizer_adiante,
     { fala_com_mais_de_uma_palavra(Fala) },
+    citacao_com_verbo(Fala, S).
+
+% O verbo de dizer adiante e a fala de mais de uma palavra, olhados uma
+% vez para as duas formas: o sujeito depois do verbo ou antes dele.
+citacao_com_verbo(Fala, S) -->
     comeco_de_sv,
     sv(SV, Concordancia, com_sujeito),
     { verbo_de_citacao(SV) },
@@ -1114,9 +1172,7 @@ citacao(Fala, S) -->
     depois_do_sujeito_posposto(Sujeito, Adjuntos),
     { append([[Fala, SV], Sujeito, Adjuntos], Filhas),
       S =.. [s|Filhas] }.
-citacao(Fala, s(Fala, SN, SV)) -->
-    verbo_de_dizer_adiante,
-    { fala_com_mais_de_uma_palavra(Fala) },
+citacao_com_verbo(Fala, s(Fala, SN, SV)) -->
     sn(SN, Concordancia, sujeito),
     sv(SV, Concordancia, com_sujeito),
     { verbo_de_citacao(SV) }.

@@ -119,6 +119,7 @@ adjetivo_antes_do_nome(Adjetivo, Genero, Numero) -->
     adjetivo(Adjetivo, Lema, Genero, Numero),
     { adjetivo_anteposto(Lema) }.
 adjetivo_antes_do_nome(adj(Forma), Genero, Numero) -->
+    nome_depois_da_seguinte,
     adjetivo(adj(Forma), Lema, Genero, Numero),
     { \+ adjetivo_anteposto(Lema),
       anteposto_ocasional(Forma) },
@@ -174,6 +175,7 @@ so_nome_seguinte(Genero, Numero) -->
              Genero0-Numero0 = Genero-Numero )) }.
 
 antepostos_coordenados(sadj(sadj(Primeiro), conj(Conjuncao), sadj(Segundo)), Genero, Numero) -->
+    conjuncao_depois_da_seguinte([e, ou]),
     adjetivo(Primeiro, Lema1, Genero, Numero),
     conjuncao(Conjuncao, [e, ou]),
     adjetivo(Segundo, Lema2, Genero, Numero),
@@ -193,6 +195,30 @@ antepostos_coordenados(sadj(det(Quantidade), conj(e), sadj(Adjetivo)), Genero, N
     { Adjetivo = adj(Forma),
       once(( adjetivo_anteposto(Lema) ; anteposto_ocasional(Forma) )) },
     \+ \+ nome_seguinte_que_concorda(Genero, Numero).
+
+% Antes de ler o adjetivo (uma palavra), o que as regras acima pedem logo
+% depois dele: um nome ou a conjunção. Numa frase incompleta, só quando
+% a palavra já está na lista (o fim por vir não é tocado).
+nome_depois_da_seguinte(Palavras, Palavras) :-
+    (   segunda_palavra(Palavras, Segunda),
+        atom(Segunda)
+    ->  \+ palavra(Segunda, _, adj, _),
+        once(palavra(Segunda, _, n, _))
+    ;   true
+    ).
+
+conjuncao_depois_da_seguinte(Conjuncoes, Palavras, Palavras) :-
+    (   segunda_palavra(Palavras, Segunda)
+    ->  memberchk(Segunda, Conjuncoes)
+    ;   true
+    ).
+
+segunda_palavra(Palavras, Segunda) :-
+    nonvar(Palavras),
+    Palavras = [_|Resto],
+    nonvar(Resto),
+    Resto = [Segunda|_],
+    nonvar(Segunda).
 
 nome_seguinte_que_concorda(Genero, Numero) -->
     [Nome],

@@ -190,6 +190,34 @@ dia_da_semana(Lema) :-
     memberchk(Lema, [sábado, domingo, segundafeira, terçafeira, quartafeira,
                      quintafeira, sextafeira]).
 
+% Um SN adjunto só tem por núcleo um nome de tempo, um dia da semana ou
+% "por cento" (nucleo_possivel/6; as outras regras do SN excluem o
+% adjunto): sem um deles adiante nas palavras, sn_lido//3 e
+% sn_de_tempo_inicial//1 nem o procuram, e o SN de tempo pedido depois de
+% cada verbo ou no começo da oração não lê em vão os SNs e SPs que
+% começam ali (o fim das palavras, se ainda está por vir, pode
+% trazê-lo). Uma regra nova que deixe outro núcleo num SN adjunto tem de
+% entrar aqui.
+nome_de_tempo_adiante(Funcao, Palavras, Palavras) :-
+    (   Funcao \== adjunto
+    ->  true
+    ;   nome_de_tempo_em_alguma(Palavras)
+    ).
+
+nome_de_tempo_em_alguma(Palavras) :-
+    var(Palavras), !.
+nome_de_tempo_em_alguma([Palavra|Palavras]) :-
+    (   atom(Palavra),
+        (   Palavra == cento
+        ;   palavra(Palavra, Lema, n, _),
+            (   nome_de_tempo(Lema)
+            ;   dia_da_semana(Lema)
+            )
+        )
+    ->  true
+    ;   nome_de_tempo_em_alguma(Palavras)
+    ).
+
 % ---------------------------------------------------------------------
 % O possessivo depois do nome, que concorda com ele, num SN com o artigo
 % indefinido, um numeral, um demonstrativo ou um quantificador, ou sem
@@ -1111,6 +1139,7 @@ nucleo_nominal(Barra, Categoria, Forma) :-
 % ---------------------------------------------------------------------
 
 sn_de_tempo_inicial(SN) -->
+    nome_de_tempo_adiante(adjunto),
     sn_simples(SN, _, adjunto),
     \+ \+ sn(_, _, sujeito).
 

@@ -340,12 +340,15 @@ sp_de_qualquer_preposicao(SP) -->
 % menino", "de ele", "em a casa".
 % ---------------------------------------------------------------------
 
-preposicao_do_sp(Locucao, Locucao) -->
-    locucao_prepositiva(Locucao).
+% A locução, quando há uma, é procurada uma vez só: com ela, a preposição
+% simples nem é tentada.
 preposicao_do_sp(Preposicao, Lema) -->
-    \+ locucao_prepositiva(_),
-    \+ locucao_sem_contracao(_),
-    preposicao_simples(Preposicao, Lema).
+    (   locucao_prepositiva(Locucao)
+    *-> { Preposicao = Locucao,
+          Lema = Locucao }
+    ;   \+ locucao_sem_contracao(_),
+        preposicao_simples(Preposicao, Lema)
+    ).
 
 preposicao_simples(Preposicao, Preposicao), [Segunda] -->
     [Forma],
