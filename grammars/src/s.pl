@@ -1041,9 +1041,11 @@ oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), Segunda)) -->
 oracoes_coordenadas(Primeira, s(Primeira, conj('ou seja'), Segunda)) -->
     [ou, seja],
     oracao(Segunda, com_sujeito).
+% Depois de "pelo que", a segunda oração pode não ter sujeito, que não
+% há SVs coordenados por ele ("está lesionado pelo que não joga").
 oracoes_coordenadas(Primeira, s(Primeira, conj('pelo que'), Segunda)) -->
     [pelo, que],
-    oracao(Segunda, com_sujeito).
+    oracao(Segunda, _).
 % A segunda oração sem o verbo, que é o da primeira: o sujeito e um
 % complemento, um SN ou um SP, como os que seguem o verbo da primeira
 % ("ele comprou o carro e ela a casa" -> s,[s,[...] conj,[e] s,[sn,[pro,[ela]]
