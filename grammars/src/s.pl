@@ -197,10 +197,14 @@ s_declarativa(S) -->
     adjuntos_finais(Ultima, Fim),
     { append([[Vocativo], Inicio, [SV], Fim], Filhas),
       S =.. [s|Filhas] }.
+% A frase que é só um SN com relativa não abre com um nome sem
+% determinante escrito como uma contração: "pelo que o governo recuou" é
+% o conectivo "pelo que" com a sua oração, não o nome "pelo".
 s_declarativa(SN) -->
     sn(SN, _, sujeito),
     { \+ SN = sn(orel(_, _)),
       \+ SN = sn(pro(o), _),
+      \+ ( SN =.. [sn, n(Forma)|_], contracao(Forma, _, _) ),
       once(( sub_termo(Relativa, SN),
              compound(Relativa),
              functor(Relativa, orel, _) )) }.
@@ -1068,6 +1072,11 @@ oracoes_coordenadas(Primeira, s(Primeira, conj(Conjuncao), Segunda)) -->
 oracoes_coordenadas(Primeira, s(Primeira, conj('ou seja'), Segunda)) -->
     [ou, seja],
     oracao(Segunda, com_sujeito).
+% Depois de "pelo que", a segunda oração pode não ter sujeito, que não
+% há SVs coordenados por ele ("está lesionado pelo que não joga").
+oracoes_coordenadas(Primeira, s(Primeira, conj('pelo que'), Segunda)) -->
+    [pelo, que],
+    oracao(Segunda, _).
 % A segunda oração sem o verbo, que é o da primeira: o sujeito e um
 % complemento, um SN ou um SP, como os que seguem o verbo da primeira
 % ("ele comprou o carro e ela a casa" -> s,[s,[...] conj,[e] s,[sn,[pro,[ela]]
@@ -1482,6 +1491,10 @@ conectivo(Arvore) -->
       ) }.
 conectivo(conj('no entanto')) -->
     [no, entanto].
+% "pelo que", de conclusão como "portanto" ("pelo que o governo recuou"):
+% só com uma oração a seguir, que o nome "pelo" com uma relativa não é.
+conectivo(conj('pelo que')) -->
+    [pelo, que].
 
 % No começo da oração, antes do sujeito, um SP de outra preposição que
 % vem logo depois do SP é do nome deste, como depois do nome do sujeito

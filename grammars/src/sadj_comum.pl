@@ -41,9 +41,25 @@ segundo_termo(Grau, Adjetivo, [conj(do, que), SP]) -->
     { comparativo(Grau, Adjetivo) },
     [do, que],
     sp(SP, _).
+% Um SP entre o adjetivo e "do que", quando "do que" vem adiante ("mais
+% agressivo sobre a bola do que o benfica" -> sadj,[adv,[mais]
+% adj,[agressivo] sp,[...] conj,[do que] sn,[...]]): sem o segundo termo,
+% o SP fica com o verbo.
+segundo_termo(Grau, Adjetivo, [SP, conj(do, que), Termo]) -->
+    { comparativo(Grau, Adjetivo) },
+    do_que_adiante,
+    sp(SP, _),
+    [do, que],
+    (   sn_um(Termo, _, comparacao)
+    ;   sp(Termo, _)
+    ).
 segundo_termo([adv(tão)], _, [conj(quanto), SN]) -->
     [quanto],
     sn_um(SN, _, comparacao).
+
+% "do que" mais adiante nas palavras por ler, antes de ler o SP.
+do_que_adiante(Palavras, Palavras) :-
+    append(_, [do, que|_], Palavras), !.
 
 comparativo([sn(_, n(vezes))|Grau], Nucleo) :-
     comparativo(Grau, Nucleo).

@@ -56,7 +56,7 @@ for set in cotidiano cliticos relativas adverbiais interrogativas elipse_compara
     sintagmas_jornal7_possessivo_posposto sintagmas_jornal7_numeral_outro \
     sintagmas_jornal7_sp_sem_nome nomes_jornal7_nomes_em_falta \
     sintagmas_jornal7_nomes_coordenados sintagmas_jornal7_ordinal_numeral \
-    oracoes_jornal7_clivagem oracoes_jornal7_participio_final \
+    oracoes_jornal7_clivagem oracoes_jornal7_participio_final oracoes_jornal11_pelo_que sintagmas_jornal11_sp_antes_do_segundo_termo \
     oracoes_jornal7_tal_como oracoes_jornal7_oracao_sujeito_nome \
     oracoes_jornal7_grau_antes_do_verbo oracoes_jornal7_acontece_que \
     oracoes_jornal7_clivagem_pronome oracoes_jornal7_nao_antes_do_infinitivo \
