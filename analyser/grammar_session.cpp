@@ -125,11 +125,11 @@ Answer GrammarSession::Sentence::Go() {
 }
 
 bool GrammarSession::Sentence::AssertWords(Answer* answer) {
-  if (!session_.morphology_ && session_.settings_.morphology == nullptr)
+  Morphology* shared = session_.settings_.morphology;
+  if (shared == nullptr && !session_.morphology_)
     session_.morphology_ = std::make_unique<Morphology>(session_.settings_.fst_path,
                                                         session_.settings_.table_path);
-  Morphology& morphology =
-      session_.settings_.morphology != nullptr ? *session_.settings_.morphology : *session_.morphology_;
+  Morphology& morphology = shared != nullptr ? *shared : *session_.morphology_;
   times_->used_table = morphology.UsesTable();
   std::set<std::string> done;
   // The pieces of a word with a glued pronoun are looked up after it.

@@ -54,20 +54,18 @@ Morphology::Found Morphology::LookUp(std::string_view cp1252_word) {
 
 bool Morphology::Readings(std::string_view cp1252_word, std::vector<std::string>* readings,
                           std::string* problem) {
-  auto kept = words_.find(std::string(cp1252_word));
-  if (kept == words_.end()) kept = words_.emplace(std::string(cp1252_word), LookUp(cp1252_word)).first;
+  auto [kept, fresh] = words_.try_emplace(std::string(cp1252_word));
+  if (fresh) kept->second = LookUp(cp1252_word);
   return Give(kept->second, readings, problem);
 }
 
 bool Morphology::PieceReadings(std::string_view cp1252_piece, std::vector<std::string>* readings,
                                std::string* problem) {
   if (!table_.IsOpen()) return Readings(cp1252_piece, readings, problem);
-  auto kept = pieces_.find(std::string(cp1252_piece));
-  if (kept == pieces_.end()) {
-    Found found;
-    found.ok = true;
-    found.readings = table_.Find(cp1252_piece).value_or(std::vector<std::string>{});
-    kept = pieces_.emplace(std::string(cp1252_piece), std::move(found)).first;
+  auto [kept, fresh] = pieces_.try_emplace(std::string(cp1252_piece));
+  if (fresh) {
+    kept->second.ok = true;
+    kept->second.readings = table_.Find(cp1252_piece).value_or(std::vector<std::string>{});
   }
   return Give(kept->second, readings, problem);
 }

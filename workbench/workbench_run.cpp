@@ -10,7 +10,6 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <thread>
 
 #include "comparison.h"
@@ -181,9 +180,10 @@ void StartEngineBeforeForking(const RunSettings& run) {
 // processes are forked: they find each word's readings in the memory they
 // start with, instead of each searching the table's pages for it again.
 void LookUpEveryWord(const std::vector<std::vector<std::string>>& sentences, Morphology* morphology) {
-  std::set<std::string> unique;
-  for (const std::vector<std::string>& words : sentences) unique.insert(words.begin(), words.end());
-  LookUpAhead(*morphology, std::vector<std::string>(unique.begin(), unique.end()));
+  std::vector<std::string> words;  // LookUpAhead takes each one once
+  for (const std::vector<std::string>& sentence : sentences)
+    words.insert(words.end(), sentence.begin(), sentence.end());
+  LookUpAhead(*morphology, words);
 }
 
 }  // namespace
