@@ -463,6 +463,12 @@ esquece_leituras :-
     retractall(forma_lida(_)),
     retractall(leitura_da_frase(_, _, _, _)).
 
+% palavras_completas(Palavras): o fim da lista de palavras já veio (não é
+% uma frase incompleta, cujo fim, ainda por vir, o diagnóstico espera).
+palavras_completas(Palavras) :-
+    '$skip_list'(_, Palavras, Fim),
+    Fim == [].
+
 % alguma_adiante(Formas): uma das formas vem adiante nas palavras, sem
 % consumi-las. Serve para não tentar em vão uma construção que precisa
 % de uma palavra que não está na frase (a conjunção de uma lista, o

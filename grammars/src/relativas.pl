@@ -309,8 +309,7 @@ relativa_sem_nome(sn(pro(Forma), Orel), c(Genero, Numero, 3), Funcao) -->
 % como antes: as outras relativas (com uma locução prepositiva) podem ler
 % até o fim que está por vir.
 que_seguinte(Palavras, Palavras) :-
-    (   '$skip_list'(_, Palavras, Fim),
-        Fim == [],
+    (   palavras_completas(Palavras),
         Palavras = [Seguinte|_]
     ->  Seguinte == que
     ;   true

@@ -1141,8 +1141,7 @@ pronome_seguinte -->
 % frase incompleta, a oração é lida como antes: o que ela lê até o fim
 % que está por vir não muda.
 pronome_sujeito_seguinte(Palavras, Resto) :-
-    '$skip_list'(_, Palavras, Fim),
-    (   Fim == []
+    (   palavras_completas(Palavras)
     ->  pronome_sujeito_lido(Palavras, Resto)
     ;   Resto = Palavras
     ).
